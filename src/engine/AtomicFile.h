@@ -1,0 +1,13 @@
+// Writes a whole file so that a crash or power loss leaves either the old or the new content:
+// a temporary file beside it, flushed to disk, then renamed over the target.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+// False (and the old file untouched) if any step fails.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace engine

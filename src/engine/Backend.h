@@ -1,0 +1,37 @@
+// What a platform gives the engine: a frame clock, input events, a place to show frames and the
+// device services. Desktop (GLFW), headless and, later, web and Android implement it.
+#pragma once
+
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+struct FrameClock {
+    float deltaTime;   // seconds since the last frame
+    double realtime;   // seconds since start
+    double wallClock;  // seconds since 1970
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Waits as long as the target frame rate asks, then reads the clocks for the next frame.
+    virtual FrameClock NextFrame(int targetFrameRate) = 0;
+    // Feeds the input that arrived since the last call, and the screen size.
+    virtual void PollEvents(Input& input) = 0;
+    // True once the user closed the window or the app was told to stop.
+    virtual bool CloseRequested() const = 0;
+    // True while the app is in the background (window minimised or hidden).
+    virtual bool Paused() const { return false; }
+    // Shows the frame that was drawn.
+    virtual void Present(Color background) = 0;
+    virtual bool HasDisplay() const = 0;
+
+    virtual void OpenUrl(const std::string& url);
+};
+
+}  // namespace engine

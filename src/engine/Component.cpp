@@ -1,0 +1,23 @@
+#include "engine/Component.h"
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+World& Component::GetWorld() const { return owner_->GetWorld(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled) {
+        if (owner_->ActiveInHierarchy()) owner_->GetWorld().Activate(*this);
+    } else if (enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy(); }
+
+}  // namespace engine

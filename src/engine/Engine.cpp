@@ -1,0 +1,81 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+uint32_t ClockSeed() {
+    return uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+Engine::CurrentScope::CurrentScope(Engine* self) : previous(g_current) { g_current = self; }
+Engine::CurrentScope::~CurrentScope() { g_current = previous; }
+
+Engine::Engine(EngineConfig cfg)
+    : current_(this),
+      config(std::move(cfg)),
+      random(config.seed ? config.seed : ClockSeed()),
+      prefs(config.dataFolder.empty() ? PreferenceStore() : PreferenceStore(config.dataFolder / "prefs.json")),
+      assets(config.assetsRoot.empty() ? AssetLoader::FindDefaultRoot() : config.assetsRoot) {
+    levelClock_ = world.sceneLoaded.Connect([this](Scene&, LoadMode mode) {
+        if (mode == LoadMode::Single) time.ResetLevelTime();
+    });
+}
+
+Engine::~Engine() = default;
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Step(float deltaTime) {
+    const double realtime = time.RealtimeSinceStartup() + deltaTime;
+    const double wall = time.WallClock() == 0.0
+                            ? double(std::chrono::duration<double>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count())
+                            : time.WallClock() + deltaTime;
+    Step(FrameClock{deltaTime, realtime, wall});
+}
+
+void Engine::Step(const FrameClock& clock) {
+    time.Advance(clock.deltaTime, clock.realtime, clock.wallClock);
+    world.ProcessSceneLoads(time.FrameCount());
+    input.BeginFrame();
+    world.Update();
+    tweens.Update(clock.deltaTime);
+    routines.Update();
+    world.LateUpdate();
+    world.FlushDestroyed();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world.BroadcastApplicationPause(paused);
+}
+
+void Engine::Run(Backend& backend, long frames) {
+    backend_ = &backend;
+    while (!quitRequested_ && !backend.CloseRequested() && (frames < 0 || time.FrameCount() < frames)) {
+        const FrameClock clock = backend.NextFrame(time.TargetFrameRate());
+        backend.PollEvents(input);
+        SetApplicationPaused(backend.Paused());
+        Step(clock);
+        backend.Present(clearColor);
+    }
+    world.BroadcastApplicationQuit();
+    backend_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// One running game: its world, clocks, input, tweens, routines, random source, preferences and
+// assets. A program has one; each test makes its own. The newest live engine is Current().
+//
+//   Engine engine({.dataFolder = dir, .seed = 7});
+//   engine.world.LoadSceneAsync("Placeholder");
+//   for (int i = 0; i < 60; ++i) engine.Step(1.f / 60.f);
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/AssetLoader.h"
+#include "engine/Backend.h"
+#include "engine/Input.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Signal.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path dataFolder;   // empty: preferences live in memory only
+    std::filesystem::path assetsRoot;   // empty: AssetLoader::FindDefaultRoot()
+    uint32_t seed = 0;                  // 0: seeded from the clock
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame: scene loads, input, updates, tweens and routines, late updates, destroys.
+    void Step(float deltaTime);
+    void Step(const FrameClock& clock);
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // The application went to the background or came back; components hear of each change once.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return paused_; }
+    const std::filesystem::path& DataFolder() const { return config.dataFolder; }
+    Backend* GetBackend() const { return backend_; }
+
+    // Runs frames on `backend` until quit, the window closes, or `frames` frames ran (-1: no limit).
+    void Run(Backend& backend, long frames = -1);
+
+private:
+    // Declared first, destroyed last: this engine stays Current() while its members go, so the
+    // world's OnDestroy hooks (the world goes first) still reach tweens and routines.
+    struct CurrentScope {
+        Engine* previous;
+        explicit CurrentScope(Engine* self);
+        ~CurrentScope();
+    } current_;
+
+public:
+    EngineConfig config;
+    Tweens tweens;
+    Routines routines;
+    Time time;
+    Input input;
+    Random random;
+    PreferenceStore prefs;
+    AssetLoader assets;
+    World world;
+    Color clearColor{0.55f, 0.78f, 0.52f, 1.f};  // shown where nothing is drawn
+
+private:
+    Backend* backend_ = nullptr;
+    Connection levelClock_;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

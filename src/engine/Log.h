@@ -1,0 +1,49 @@
+// The engine's log: three levels, one sink. Tests swap the sink to read what was logged.
+//
+//   Log::Warning(Format("Can not play {0}", name));
+#pragma once
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void Info(const std::string& message) { Write(LogLevel::Info, message); }
+    static void Warning(const std::string& message) { Write(LogLevel::Warning, message); }
+    static void Error(const std::string& message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, const std::string& message);
+
+    // Replaces the sink (an empty one restores standard error); returns the previous sink.
+    static Sink SetSink(Sink sink);
+};
+
+namespace detail {
+template <typename T>
+std::string ToText(const T& value) {
+    if constexpr (std::is_convertible_v<T, std::string_view>) {
+        return std::string(std::string_view(value));
+    } else {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+}
+std::string FormatList(std::string_view pattern, const std::string* args, size_t count);
+}  // namespace detail
+
+// Replaces "{0}", "{1}", ... in `pattern` by the arguments; other text is kept as it is.
+template <typename... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+    const std::string texts[] = {std::string(), detail::ToText(args)...};
+    return detail::FormatList(pattern, texts + 1, sizeof...(Args));
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// A list of callbacks and the move-only tokens that keep them connected.
+//
+//   Connection c = world.sceneLoaded.Connect([](Scene& s) { ... });  // disconnects when c dies
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Keeps one subscription alive; destroying or resetting it disconnects.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
+    Connection(Connection&& other) noexcept : disconnect_(std::move(other.disconnect_)) { other.disconnect_ = {}; }
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            disconnect_ = std::move(other.disconnect_);
+            other.disconnect_ = {};
+        }
+        return *this;
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { Reset(); }
+
+    void Reset() {
+        if (disconnect_) {
+            auto d = std::move(disconnect_);
+            disconnect_ = {};
+            d();
+        }
+    }
+    bool Connected() const { return bool(disconnect_); }
+
+private:
+    std::function<void()> disconnect_;
+};
+
+template <typename... Args>
+class Signal {
+public:
+    using Slot = std::function<void(Args...)>;
+
+    // Connects `slot`; it stays connected as long as the returned token lives.
+    [[nodiscard]] Connection Connect(Slot slot) {
+        auto entry = std::make_shared<Entry>(Entry{std::move(slot), true});
+        state_->entries.push_back(entry);
+        std::weak_ptr<State> state = state_;
+        return Connection([state, entry] {
+            entry->connected = false;
+            if (auto s = state.lock()) std::erase(s->entries, entry);
+        });
+    }
+
+    // Calls every slot connected when the emit starts and still connected when its turn comes.
+    void Emit(Args... args) {
+        auto snapshot = state_->entries;
+        for (auto& entry : snapshot) {
+            if (entry->connected) entry->slot(args...);
+        }
+    }
+
+    size_t Count() const { return state_->entries.size(); }
+
+private:
+    struct Entry {
+        Slot slot;
+        bool connected;
+    };
+    struct State {
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace engine
