@@ -27,8 +27,10 @@ public:
     virtual bool CloseRequested() const = 0;
     // True while the app is in the background (window minimised or hidden).
     virtual bool Paused() const { return false; }
+    // Starts drawing a frame: the whole framebuffer cleared to `background`.
+    virtual void BeginDraw(Color background) = 0;
     // Shows the frame that was drawn.
-    virtual void Present(Color background) = 0;
+    virtual void Present() = 0;
     virtual bool HasDisplay() const = 0;
 
     virtual void OpenUrl(const std::string& url);

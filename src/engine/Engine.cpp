@@ -72,7 +72,11 @@ void Engine::Run(Backend& backend, long frames) {
         backend.PollEvents(input);
         SetApplicationPaused(backend.Paused());
         Step(clock);
-        backend.Present(clearColor);
+        if (backend.HasDisplay()) {
+            backend.BeginDraw(clearColor);
+            drawPasses.Emit(input.ScreenSize());
+            backend.Present();
+        }
     }
     world.BroadcastApplicationQuit();
     backend_ = nullptr;

@@ -73,6 +73,9 @@ public:
     AssetLoader assets;
     World world;
     Color clearColor{0.55f, 0.78f, 0.52f, 1.f};  // shown where nothing is drawn
+    // Drawing passes, run after each frame on a backend with a display, in the order they were
+    // connected (the 3D world, then the UI); the argument is the framebuffer size in pixels.
+    Signal<Vec2> drawPasses;
 
 private:
     Backend* backend_ = nullptr;

@@ -97,14 +97,15 @@ void DesktopBackend::PollEvents(engine::Input& input) {
 
 bool DesktopBackend::CloseRequested() const { return glfwWindowShouldClose(window_); }
 
-void DesktopBackend::Present(engine::Color background) {
+void DesktopBackend::BeginDraw(engine::Color background) {
     int w = 0, h = 0;
     glfwGetFramebufferSize(window_, &w, &h);
     glViewport(0, 0, w, h);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glfwSwapBuffers(window_);
 }
+
+void DesktopBackend::Present() { glfwSwapBuffers(window_); }
 
 void DesktopBackend::OnCursor(GLFWwindow* w, double x, double y) {
     DesktopBackend* self = Self(w);

@@ -19,7 +19,8 @@ public:
     void PollEvents(engine::Input& input) override;
     bool CloseRequested() const override;
     bool Paused() const override { return iconified_; }
-    void Present(engine::Color background) override;
+    void BeginDraw(engine::Color background) override;
+    void Present() override;
     bool HasDisplay() const override { return true; }
 
     GLFWwindow* Window() const { return window_; }

@@ -23,7 +23,8 @@ public:
     engine::FrameClock NextFrame(int targetFrameRate) override;
     void PollEvents(engine::Input& input) override;
     bool CloseRequested() const override { return false; }
-    void Present(engine::Color) override {}
+    void BeginDraw(engine::Color) override {}
+    void Present() override {}
     bool HasDisplay() const override { return false; }
 
 private:
