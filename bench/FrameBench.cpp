@@ -7,9 +7,7 @@ namespace {
 
 class Spinner : public engine::Component {
 public:
-    void Update() override {
-        Owner().SetLocalEulerAngles({0.f, angle_ += 1.f, 0.f});
-    }
+    void Update() override { Owner().SetLocalEulerAngles({0.f, angle_ += 1.f, 0.f}); }
 
 private:
     float angle_ = 0.f;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        engine::Engine engine({.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
+        engine::Engine engine(
+            {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         app::RegisterPlaceholderScene(engine.world);
         engine.world.LoadSceneAsync(app::kPlaceholderScene, engine::LoadMode::Single);
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
         if (options.headless) {
             backend = std::make_unique<platform::HeadlessBackend>();
         } else {
-            backend = std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
+            backend =
+                std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
         }
         engine.Run(*backend, options.frames);
     } catch (const std::exception& e) {

@@ -28,8 +28,8 @@ void AssetLoader::SetRoot(std::filesystem::path root) {
     jsons_.clear();
 }
 
-std::optional<std::filesystem::path> AssetLoader::Resolve(const std::string& name,
-                                                          std::initializer_list<const char*> extensions) const {
+std::optional<std::filesystem::path> AssetLoader::Resolve(
+    const std::string& name, std::initializer_list<const char*> extensions) const {
     if (!IsSafeName(name)) return std::nullopt;
     for (const char* ext : extensions) {
         std::filesystem::path p = root_ / (name + ext);
@@ -78,7 +78,9 @@ size_t AssetLoader::UnloadUnused() {
     return n;
 }
 
-AssetLoader& AssetLoader::Current() { return Engine::Current().assets; }
+AssetLoader& AssetLoader::Current() {
+    return Engine::Current().assets;
+}
 
 std::filesystem::path AssetLoader::FindDefaultRoot() {
     if (const char* env = std::getenv("ORVO_ASSETS"); env && *env) return env;

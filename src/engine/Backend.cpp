@@ -5,6 +5,8 @@
 namespace engine {
 
 // No browser to hand the link to: tell whoever watches the log.
-void Backend::OpenUrl(const std::string& url) { Log::Info(Format("Open URL: {0}", url)); }
+void Backend::OpenUrl(const std::string& url) {
+    Log::Info(Format("Open URL: {0}", url));
+}
 
 }  // namespace engine

@@ -12,11 +12,16 @@ constexpr float kHalfPi = std::numbers::pi_v<float> / 2.f;
 
 float Evaluate(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.f * t * t : -1.f + (4.f - 2.f * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.f * t * t : -1.f + (4.f - 2.f * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1.f;
             return u * u * u + 1.f;
@@ -26,7 +31,8 @@ float Evaluate(Ease ease, float t) {
             const float u = 2.f * t - 2.f;
             return 0.5f * u * u * u + 1.f;
         }
-        case Ease::InBack: return t * t * ((kBack + 1.f) * t - kBack);
+        case Ease::InBack:
+            return t * t * ((kBack + 1.f) * t - kBack);
         case Ease::OutBack: {
             const float u = t - 1.f;
             return u * u * ((kBack + 1.f) * u + kBack) + 1.f;
@@ -38,9 +44,12 @@ float Evaluate(Ease ease, float t) {
             u -= 2.f;
             return 0.5f * (u * u * ((s + 1.f) * u + s) + 2.f);
         }
-        case Ease::InSine: return 1.f - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1.f);
+        case Ease::InSine:
+            return 1.f - std::cos(t * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1.f);
     }
     return t;
 }

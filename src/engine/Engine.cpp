@@ -15,14 +15,19 @@ uint32_t ClockSeed() {
 }
 }  // namespace
 
-Engine::CurrentScope::CurrentScope(Engine* self) : previous(g_current) { g_current = self; }
-Engine::CurrentScope::~CurrentScope() { g_current = previous; }
+Engine::CurrentScope::CurrentScope(Engine* self) : previous(g_current) {
+    g_current = self;
+}
+Engine::CurrentScope::~CurrentScope() {
+    g_current = previous;
+}
 
 Engine::Engine(EngineConfig cfg)
     : current_(this),
       config(std::move(cfg)),
       random(config.seed ? config.seed : ClockSeed()),
-      prefs(config.dataFolder.empty() ? PreferenceStore() : PreferenceStore(config.dataFolder / "prefs.json")),
+      prefs(config.dataFolder.empty() ? PreferenceStore()
+                                      : PreferenceStore(config.dataFolder / "prefs.json")),
       assets(config.assetsRoot.empty() ? AssetLoader::FindDefaultRoot() : config.assetsRoot) {
     levelClock_ = world.sceneLoaded.Connect([this](Scene&, LoadMode mode) {
         if (mode == LoadMode::Single) time.ResetLevelTime();
@@ -36,15 +41,17 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Step(float deltaTime) {
     const double realtime = time.RealtimeSinceStartup() + deltaTime;
-    const double wall = time.WallClock() == 0.0
-                            ? double(std::chrono::duration<double>(
-                                         std::chrono::system_clock::now().time_since_epoch())
-                                         .count())
-                            : time.WallClock() + deltaTime;
+    const double wall =
+        time.WallClock() == 0.0
+            ? double(
+                  std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count())
+            : time.WallClock() + deltaTime;
     Step(FrameClock{deltaTime, realtime, wall});
 }
 

@@ -23,9 +23,9 @@
 namespace engine {
 
 struct EngineConfig {
-    std::filesystem::path dataFolder;   // empty: preferences live in memory only
-    std::filesystem::path assetsRoot;   // empty: AssetLoader::FindDefaultRoot()
-    uint32_t seed = 0;                  // 0: seeded from the clock
+    std::filesystem::path dataFolder;  // empty: preferences live in memory only
+    std::filesystem::path assetsRoot;  // empty: AssetLoader::FindDefaultRoot()
+    uint32_t seed = 0;                 // 0: seeded from the clock
 };
 
 class Engine {

@@ -7,9 +7,9 @@ namespace engine {
 
 Key KeyFromName(std::string_view name) {
     static const std::pair<std::string_view, Key> named[] = {
-        {"Escape", Key::Escape}, {"Delete", Key::Delete}, {"Backspace", Key::Backspace},
-        {"Space", Key::Space},   {"Enter", Key::Enter},   {"Tab", Key::Tab},
-        {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+        {"Escape", Key::Escape}, {"Delete", Key::Delete},       {"Backspace", Key::Backspace},
+        {"Space", Key::Space},   {"Enter", Key::Enter},         {"Tab", Key::Tab},
+        {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
         {"Down", Key::Down},     {"LeftShift", Key::LeftShift}, {"LeftControl", Key::LeftControl},
     };
     for (auto& [n, k] : named) {
@@ -86,7 +86,8 @@ void Input::TouchesFromFingers() {
             later.push_back(e);
             continue;
         }
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.fingerId == e.fingerId; });
+        auto it =
+            std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.fingerId == e.fingerId; });
         if (e.phase == TouchPhase::Began) {
             if (it != touches_.end()) touches_.erase(it);
             touches_.push_back({e.fingerId, e.position, Vec2(0.f), TouchPhase::Began});
@@ -101,14 +102,18 @@ void Input::TouchesFromFingers() {
     fingerEvents_ = std::move(later);
 }
 
-void Input::OnMouseMove(Vec2 position) { mouse_ = position; }
+void Input::OnMouseMove(Vec2 position) {
+    mouse_ = position;
+}
 
 void Input::OnMouseButton(MouseButton button, bool down) {
     ButtonState& b = buttons_[size_t(button)];
     (down ? b.pressesPending : b.releasesPending)++;
 }
 
-void Input::OnScroll(Vec2 delta) { scrollPending_ += delta; }
+void Input::OnScroll(Vec2 delta) {
+    scrollPending_ += delta;
+}
 
 void Input::OnKey(Key key, bool down) {
     if (key == Key::Unknown || key == Key::Count) return;

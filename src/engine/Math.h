@@ -28,7 +28,11 @@ Vec3 EulerFromQuat(Quat q);
 // Rotation of `degrees` about `axis`.
 Quat AngleAxis(float degrees, Vec3 axis);
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float Clamp01(float v) {
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 
 }  // namespace engine

@@ -38,8 +38,7 @@ public:
     Weak(T* target) : target_(target), life_(target ? target->Life() : nullptr) {}
     Weak(T& target) : Weak(&target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : Weak(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other) : Weak(other.Get()) {}
 
     T* Get() const { return life_ && life_->alive ? target_ : nullptr; }
     T* operator->() const { return Get(); }

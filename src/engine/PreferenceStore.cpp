@@ -73,6 +73,8 @@ void PreferenceStore::Save() const {
     }
 }
 
-PreferenceStore& PreferenceStore::Current() { return Engine::Current().prefs; }
+PreferenceStore& PreferenceStore::Current() {
+    return Engine::Current().prefs;
+}
 
 }  // namespace engine

@@ -16,6 +16,8 @@ int Random::Range(int min, int maxExclusive) {
     return d(generator_);
 }
 
-Random& Random::Current() { return Engine::Current().random; }
+Random& Random::Current() {
+    return Engine::Current().random;
+}
 
 }  // namespace engine

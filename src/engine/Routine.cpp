@@ -47,7 +47,9 @@ bool RoutineHandle::IsRunning() const {
     return s && !s->stopped && s->owner->alive && !s->handle.done();
 }
 
-Routines& Routines::Current() { return Engine::Current().routines; }
+Routines& Routines::Current() {
+    return Engine::Current().routines;
+}
 
 void Routines::Resume(detail::RoutineState& state) {
     state.handle.resume();

@@ -28,9 +28,11 @@ struct WaitForNextFrame {};
 class Routine {
 public:
     struct promise_type {
-        double resumeAt = 0.0;   // game time
-        long resumeFrame = 0;    // frame count
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        double resumeAt = 0.0;  // game time
+        long resumeFrame = 0;   // frame count
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

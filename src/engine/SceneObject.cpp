@@ -166,7 +166,9 @@ Mat4 SceneObject::LocalToWorldMatrix() const {
     return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Mat4 SceneObject::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 SceneObject::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vec3 SceneObject::Position() const {
     return parent_ ? Vec3(parent_->LocalToWorldMatrix() * Vec4(localPosition_, 1.f)) : localPosition_;
@@ -176,13 +178,17 @@ void SceneObject::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? Vec3(parent_->WorldToLocalMatrix() * Vec4(world, 1.f)) : world;
 }
 
-Quat SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat SceneObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void SceneObject::SetRotation(Quat world) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
-Vec3 SceneObject::EulerAngles() const { return parent_ ? EulerFromQuat(Rotation()) : LocalEulerAngles(); }
+Vec3 SceneObject::EulerAngles() const {
+    return parent_ ? EulerFromQuat(Rotation()) : LocalEulerAngles();
+}
 
 void SceneObject::SetEulerAngles(Vec3 degrees) {
     if (parent_) {
@@ -192,9 +198,13 @@ void SceneObject::SetEulerAngles(Vec3 degrees) {
     }
 }
 
-Vec3 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 SceneObject::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
-Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorldMatrix() * Vec4(local, 1.f)); }
+Vec3 SceneObject::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorldMatrix() * Vec4(local, 1.f));
+}
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return Vec3(WorldToLocalMatrix() * Vec4(world, 1.f));

@@ -14,7 +14,9 @@ class Connection {
 public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
-    Connection(Connection&& other) noexcept : disconnect_(std::move(other.disconnect_)) { other.disconnect_ = {}; }
+    Connection(Connection&& other) noexcept : disconnect_(std::move(other.disconnect_)) {
+        other.disconnect_ = {};
+    }
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Reset();

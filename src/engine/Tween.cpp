@@ -204,7 +204,9 @@ float Tween::Elapsed() const {
 
 // --- runner
 
-Tweens& Tweens::Current() { return Engine::Current().tweens; }
+Tweens& Tweens::Current() {
+    return Engine::Current().tweens;
+}
 
 Tween Tweens::Add(std::shared_ptr<detail::TweenCore> core) {
     core->fresh = stepping_;
@@ -268,10 +270,12 @@ Tween TweenTo(const Object& owner, std::function<Color()> get, std::function<voi
 }
 
 Tween TweenPosition(SceneObject& o, Vec3 to, float duration) {
-    return TweenTo(o, [&o] { return o.Position(); }, [&o](Vec3 p) { o.SetPosition(p); }, to, duration);
+    return TweenTo(
+        o, [&o] { return o.Position(); }, [&o](Vec3 p) { o.SetPosition(p); }, to, duration);
 }
 Tween TweenLocalPosition(SceneObject& o, Vec3 to, float duration) {
-    return TweenTo(o, [&o] { return o.LocalPosition(); }, [&o](Vec3 p) { o.SetLocalPosition(p); }, to, duration);
+    return TweenTo(
+        o, [&o] { return o.LocalPosition(); }, [&o](Vec3 p) { o.SetLocalPosition(p); }, to, duration);
 }
 Tween TweenRotation(SceneObject& o, Vec3 euler, float duration, RotateMode mode) {
     return MakeRotationTween(o, euler, duration, mode, false);
@@ -280,9 +284,12 @@ Tween TweenLocalRotation(SceneObject& o, Vec3 euler, float duration, RotateMode 
     return MakeRotationTween(o, euler, duration, mode, true);
 }
 Tween TweenScale(SceneObject& o, Vec3 to, float duration) {
-    return TweenTo(o, [&o] { return o.LocalScale(); }, [&o](Vec3 s) { o.SetLocalScale(s); }, to, duration);
+    return TweenTo(
+        o, [&o] { return o.LocalScale(); }, [&o](Vec3 s) { o.SetLocalScale(s); }, to, duration);
 }
-Tween TweenScale(SceneObject& o, float to, float duration) { return TweenScale(o, Vec3(to), duration); }
+Tween TweenScale(SceneObject& o, float to, float duration) {
+    return TweenScale(o, Vec3(to), duration);
+}
 Tween TweenJump(SceneObject& o, Vec3 to, float power, int count, float duration) {
     return MakeJumpTween(o, to, power, count, duration, false);
 }

@@ -126,7 +126,8 @@ Tween TweenTo(const Object& owner, std::function<Color()> get, std::function<voi
 
 Tween TweenPosition(SceneObject& target, Vec3 to, float duration);
 Tween TweenLocalPosition(SceneObject& target, Vec3 to, float duration);
-Tween TweenRotation(SceneObject& target, Vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+Tween TweenRotation(SceneObject& target, Vec3 eulerDegrees, float duration,
+                    RotateMode mode = RotateMode::Fast);
 Tween TweenLocalRotation(SceneObject& target, Vec3 eulerDegrees, float duration,
                          RotateMode mode = RotateMode::Fast);
 Tween TweenScale(SceneObject& target, Vec3 to, float duration);
@@ -139,14 +140,15 @@ Tween TweenLocalJump(SceneObject& target, Vec3 to, float power, int count, float
 
 template <typename T>
 Tween TweenAlpha(T& target, float to, float duration) {
-    return TweenTo(target, [&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to,
-                   duration);
+    return TweenTo(
+        target, [&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to,
+        duration);
 }
 template <typename T>
 Tween TweenFillAmount(T& target, float to, float duration) {
     return TweenTo(
-        target, [&target] { return target.FillAmount(); }, [&target](float f) { target.SetFillAmount(f); }, to,
-        duration);
+        target, [&target] { return target.FillAmount(); }, [&target](float f) { target.SetFillAmount(f); },
+        to, duration);
 }
 
 // Calls `callback` after `delay` seconds of game time unless `owner` is destroyed first.

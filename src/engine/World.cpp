@@ -71,7 +71,8 @@ void World::Destroy(Component& component) {
 
 void World::DontDestroyOnLoad(SceneObject& object) {
     if (object.parent_) {
-        Log::Warning(Format("DontDestroyOnLoad works on root objects only; '{0}' has a parent", object.Name()));
+        Log::Warning(
+            Format("DontDestroyOnLoad works on root objects only; '{0}' has a parent", object.Name()));
         return;
     }
     if (!persistentScene_) {
@@ -217,7 +218,9 @@ void World::CompactUpdateList() {
 
 // --- templates
 
-void World::RegisterTemplate(std::string name, Template::Builder build) { templates_[std::move(name)] = std::move(build); }
+void World::RegisterTemplate(std::string name, Template::Builder build) {
+    templates_[std::move(name)] = std::move(build);
+}
 
 Template World::FindTemplate(const std::string& name) const {
     auto it = templates_.find(name);
@@ -246,7 +249,9 @@ SceneObject* World::Instantiate(const Template& what, SceneObject* parent) {
 
 // --- scenes
 
-void World::RegisterScene(std::string name, SceneBuilder build) { sceneBuilders_[std::move(name)] = std::move(build); }
+void World::RegisterScene(std::string name, SceneBuilder build) {
+    sceneBuilders_[std::move(name)] = std::move(build);
+}
 
 SceneLoad World::LoadSceneAsync(const std::string& name, LoadMode mode) {
     auto state = std::make_shared<SceneLoadState>();

@@ -7,7 +7,8 @@ namespace platform {
 HeadlessBackend::HeadlessBackend(engine::Vec2 screen, float frameTime)
     : screen_(screen),
       frameTime_(frameTime),
-      startWall_(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()) {}
+      startWall_(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()) {
+}
 
 void HeadlessBackend::At(long frame, std::function<void(engine::Input&)> feed) {
     script_.emplace(frame, std::move(feed));

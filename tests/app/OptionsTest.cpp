@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace {
+
+TEST(Options, ReadsEveryOption) {
+    auto r = app::ParseOptions(
+        {"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "42", "--window", "720x1280"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(r.options->frames, 12);
+    EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_EQ(r.options->seed, 42u);
+    EXPECT_EQ(r.options->windowWidth, 720);
+    EXPECT_EQ(r.options->windowHeight, 1280);
+}
+
+TEST(Options, RejectsWhatItDoesNotKnow) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},         {"--frames"},        {"--frames", "ten"},
+        {"--window", "720"}, {"--window", "0x5"}, {"--seed", "-1"},
+    };
+    for (const auto& args : bad) {
+        auto r = app::ParseOptions(args);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_FALSE(r.error.empty());
+    }
+}
+
+}  // namespace
