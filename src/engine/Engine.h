@@ -49,6 +49,8 @@ public:
     bool ApplicationPaused() const { return paused_; }
     const std::filesystem::path& DataFolder() const { return config.dataFolder; }
     Backend* GetBackend() const { return backend_; }
+    // Distinct for every engine made in this process: run-long state keyed on it starts afresh.
+    uint64_t RunId() const { return runId_; }
 
     // Runs frames on `backend` until quit, the window closes, or `frames` frames ran (-1: no limit).
     void Run(Backend& backend, long frames = -1);
@@ -82,6 +84,7 @@ private:
     Connection levelClock_;
     bool quitRequested_ = false;
     bool paused_ = false;
+    uint64_t runId_;
 };
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+// The event bus: announcements are queued and delivered later, at most one per frame, to the
+// handlers subscribed for their type. A handler is a method bound to an object; the same method of
+// the same object subscribes only once.
+//
+//   bus->Subscribe(EventType::CoinAmountChanged, EventHandler::Bind<&UICoin::OnCoinAmountChanged>(this));
+//   bus->Annouce(EventType::CoinAmountChanged);
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "core/EventType.h"
+#include "core/Singleton.h"
+
+namespace Orvo {
+
+class EventHandler {
+public:
+    // A handler calling `target->*Method(data)`; equal to any other made from the same pair.
+    template <auto Method, typename C>
+    static EventHandler Bind(C* target) {
+        return EventHandler(target, &Thunk<Method, C>);
+    }
+
+    void operator()(void* data) const { call_(target_, data); }
+    bool operator==(const EventHandler& other) const {
+        return target_ == other.target_ && call_ == other.call_;
+    }
+
+private:
+    using Call = void (*)(void* target, void* data);
+    EventHandler(void* target, Call call) : target_(target), call_(call) {}
+    template <auto Method, typename C>
+    static void Thunk(void* target, void* data) {
+        (static_cast<C*>(target)->*Method)(data);
+    }
+    void* target_;
+    Call call_;
+};
+
+class EventManager : public Singleton<EventManager> {
+public:
+    EventManager();
+
+    void Subscribe(EventType type, EventHandler handler);
+    void Unsubscribe(EventType type, EventHandler handler);
+    // Queues the event; no handler runs inside this call.
+    void Annouce(EventType type, void* data = nullptr);
+
+    void Update() override { Dispatch(); }
+
+    size_t QueuedCount() const { return events.size(); }
+
+private:
+    struct Event {
+        EventType type;
+        void* data;
+    };
+    using Chain = std::shared_ptr<const std::vector<EventHandler>>;
+
+    // Delivers at most one queued event.
+    void Dispatch();
+
+    std::vector<Chain> actions;
+    std::deque<Event> events;
+};
+
+}  // namespace Orvo
