@@ -42,6 +42,8 @@ public:
 
     T* Get() const { return life_ && life_->alive ? target_ : nullptr; }
     T* operator->() const { return Get(); }
+    // The target; only for a handle known to be alive.
+    T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() { *this = Weak(); }
     bool operator==(const Weak& other) const { return Get() == other.Get(); }

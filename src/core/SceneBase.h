@@ -1,0 +1,31 @@
+// A screen or popup: initialised with a payload, animated in and out. A screen that animates
+// must tell the scene manager when each animation has ended; the base forms end at once.
+#pragma once
+
+#include "core/SceneID.h"
+#include "engine/Component.h"
+
+namespace Orvo {
+
+class SceneBase : public engine::Component {
+public:
+    // Parked and reused when closed, instead of destroyed and loaded again.
+    bool AliveAfterClose() const { return aliveAfterClose; }
+    void SetAliveAfterClose(bool alive) { aliveAfterClose = alive; }
+    SceneID Id() const { return id; }
+    void SetId(SceneID sceneId) { id = sceneId; }
+
+    virtual void Init(void* data) {}
+    virtual void OnBackButtonPressed() {}
+    virtual void AnimateIn();
+    virtual void AnimateOut();
+
+protected:
+    bool aliveAfterClose = true;
+    SceneID id = SceneID::END;
+};
+
+// A full screen.
+class Scene : public SceneBase {};
+
+}  // namespace Orvo
