@@ -1,0 +1,37 @@
+// Timed input for scripted runs, one event per line:
+//   FRAME swipe left|right|up|down    a finger drag of 300 px from the screen centre over 6 frames
+//   FRAME tap X Y                     a press and release at pixel (X, Y), measured from the top left
+//   FRAME key NAME                    a key press and release (Escape, Space, Left, A, ...)
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "platform/HeadlessBackend.h"
+
+namespace app {
+
+struct ScriptedInput {
+    enum class Kind { Swipe, Tap, Key };
+    long frame = 0;
+    Kind kind = Kind::Tap;
+    engine::Vec2 direction{0.f};  // swipe: a unit step, y up
+    engine::Vec2 point{0.f};      // tap: pixels from the top left
+    engine::Key key = engine::Key::Unknown;
+};
+
+struct InputScript {
+    std::vector<ScriptedInput> events;
+    std::string error;  // "FILE:LINE: what is wrong", when the script could not be read
+};
+
+InputScript ParseInputScript(const std::string& text, const std::string& fileName);
+InputScript LoadInputScript(const std::string& path);
+
+// Queues the script's raw events on the headless backend for a screen of the given size.
+void ScheduleInput(const InputScript& script, platform::HeadlessBackend& backend, engine::Vec2 screen);
+
+}  // namespace app
