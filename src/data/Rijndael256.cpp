@@ -1,5 +1,7 @@
 #include "data/Rijndael256.h"
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -109,6 +111,10 @@ Rijndael256::Rijndael256(const Key& key) {
         }
         for (size_t b = 0; b < 4; ++b) roundKeys_[4 * i + b] = roundKeys_[4 * (i - keyWords) + b] ^ w[b];
     }
+}
+
+Rijndael256::~Rijndael256() {
+    OPENSSL_cleanse(roundKeys_.data(), roundKeys_.size());
 }
 
 void Rijndael256::EncryptBlock(const Block& in, Block& out) const {

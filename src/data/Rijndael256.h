@@ -24,6 +24,9 @@ public:
     using Key = std::array<uint8_t, KeySize>;
 
     explicit Rijndael256(const Key& key);
+    ~Rijndael256();  // wipes the round keys
+    Rijndael256(const Rijndael256&) = delete;
+    Rijndael256& operator=(const Rijndael256&) = delete;
 
     // One block in place of the other; `in` and `out` may be the same block.
     void EncryptBlock(const Block& in, Block& out) const;
