@@ -17,8 +17,7 @@ namespace {
 
 constexpr size_t SaltSize = 32;
 constexpr size_t IvSize = Rijndael256::BlockSize;
-// Far beyond any save; keeps every length inside the int that OpenSSL takes.
-constexpr size_t MaxTextSize = size_t(16) << 20;
+constexpr size_t MaxTextSize = Security::MaxTextSize;
 
 std::optional<Rijndael256::Key> DeriveKey(std::string_view passPhrase, const uint8_t* salt) {
     static_assert(Security::Keysize / 8 == Rijndael256::KeySize);
