@@ -4,10 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "data/SaveSettings.h"
+#include "data/TempFolder.h"
 
 using Orvo::SaveFile;
 using Orvo::SecurityResult;
@@ -17,24 +16,7 @@ namespace {
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("orvo-save-test-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Slurp(const fs::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void Put(const fs::path& path, const std::string& text) const {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-
-    fs::path folder;
+    test::TempFolder folder;
     const std::string pass = Orvo::SaveSettings{}.passPhrase;
     const std::string json = R"({"nCoins":3,"characterSkin":"duck","characterSkins":["duck"],"level":2})";
 };
@@ -44,7 +26,7 @@ protected:
 TEST_F(SaveFileTest, WrittenFileReadsBackAndIsOneLineOfBase64) {
     const fs::path path = folder / "save.dat";
     ASSERT_EQ(SaveFile::Write(path, json, pass), std::nullopt);
-    const std::string text = Slurp(path);
+    const std::string text = test::ReadText(path);
     EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
               std::string::npos);
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
@@ -56,8 +38,8 @@ TEST_F(SaveFileTest, WrittenFileReadsBackAndIsOneLineOfBase64) {
 TEST_F(SaveFileTest, ErrorsNameTheFileAndTheReason) {
     const fs::path good = folder / "good.dat", garbage = folder / "garbage.dat", empty = folder / "empty.dat";
     ASSERT_EQ(SaveFile::Write(good, json, pass), std::nullopt);
-    Put(garbage, "not a save file");
-    Put(empty, "");
+    test::WriteText(garbage, "not a save file");
+    test::WriteText(empty, "");
     struct Case {
         fs::path path;
         std::string pass;
@@ -65,7 +47,7 @@ TEST_F(SaveFileTest, ErrorsNameTheFileAndTheReason) {
     };
     const Case cases[] = {
         {folder / "missing.dat", pass, "no such file"},
-        {folder, pass, "not a file"},
+        {folder.Path(), pass, "not a file"},
         {garbage, pass, "not Base64"},
         {empty, pass, "too short"},
         {good, "another pass", "bad padding"},
@@ -88,19 +70,20 @@ TEST_F(SaveFileTest, ToolEncodesAndDecodes) {
     };
     const std::string in = (folder / "in.json").string(), save = (folder / "save.dat").string(),
                       out = (folder / "out.json").string(), err = (folder / "err.txt").string();
-    Put(in,
+    test::WriteText(
+        in,
         "{ \"nCoins\": 3,\n  \"characterSkin\": \"duck\", \"characterSkins\": [\"duck\"], \"level\": 2 }\n");
     ASSERT_EQ(run("encode " + save + " --pass secret < " + in), 0);
     ASSERT_EQ(run("decode " + save + " --pass secret > " + out), 0);
-    EXPECT_EQ(Slurp(out), json + "\n");
+    EXPECT_EQ(test::ReadText(out), json + "\n");
     ASSERT_EQ(run("encode < " + in + " > " + save), 0);
     EXPECT_EQ(*SaveFile::Read(save, pass).text, json);
 
     EXPECT_EQ(run("decode " + save + " --pass wrong 2> " + err), 1);
-    EXPECT_NE(Slurp(err).find(save + ": bad padding"), std::string::npos) << Slurp(err);
-    Put(in, "{\"nCoins\": ");
+    EXPECT_NE(test::ReadText(err).find(save + ": bad padding"), std::string::npos) << test::ReadText(err);
+    test::WriteText(in, "{\"nCoins\": ");
     EXPECT_EQ(run("encode " + save + " < " + in + " 2> " + err), 1);
-    EXPECT_NE(Slurp(err).find("not JSON"), std::string::npos) << Slurp(err);
+    EXPECT_NE(test::ReadText(err).find("not JSON"), std::string::npos) << test::ReadText(err);
     EXPECT_EQ(*SaveFile::Read(save, pass).text, json) << "a failed encode must leave the file alone";
     EXPECT_EQ(run("decode 2> " + err), 2);
     EXPECT_EQ(run("transcode " + save + " 2> " + err), 2);
