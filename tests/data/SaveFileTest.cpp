@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "data/McryptReference.h"
 #include "data/SaveSettings.h"
 #include "data/TempFolder.h"
 
@@ -37,7 +38,7 @@ TEST_F(SaveFileTest, WrittenFileReadsBackAndIsOneLineOfBase64) {
 
 TEST_F(SaveFileTest, ErrorsNameTheFileAndTheReason) {
     const fs::path good = folder / "good.dat", garbage = folder / "garbage.dat", empty = folder / "empty.dat";
-    ASSERT_EQ(SaveFile::Write(good, json, pass), std::nullopt);
+    test::WriteText(good, test::ReferenceSeal(json, pass));
     test::WriteText(garbage, "not a save file");
     test::WriteText(empty, "");
     struct Case {
@@ -79,6 +80,7 @@ TEST_F(SaveFileTest, ToolEncodesAndDecodes) {
     ASSERT_EQ(run("encode < " + in + " > " + save), 0);
     EXPECT_EQ(*SaveFile::Read(save, pass).text, json);
 
+    test::WriteText(save, test::ReferenceSeal(json, pass));
     EXPECT_EQ(run("decode " + save + " --pass wrong 2> " + err), 1);
     EXPECT_NE(test::ReadText(err).find(save + ": bad padding"), std::string::npos) << test::ReadText(err);
     test::WriteText(in, "{\"nCoins\": ");

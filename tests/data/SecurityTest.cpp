@@ -1,7 +1,6 @@
 #include "data/Security.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include "data/McryptReference.h"
 #include "data/SaveSettings.h"
@@ -9,47 +8,17 @@
 using Orvo::SaveSettings;
 using Orvo::Security;
 using Orvo::SecurityResult;
+using test::DeriveKey;
+using test::FromBase64;
 using test::McryptDecrypt;
 using test::McryptEncrypt;
+using test::ReferenceSeal;
 using test::Sequence;
+using test::ToBase64;
 
 namespace {
 
 const std::string Pass = SaveSettings{}.passPhrase;
-
-std::string ToBase64(const std::vector<uint8_t>& bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(size_t(
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), int(bytes.size()))));
-    return text;
-}
-
-std::vector<uint8_t> FromBase64(const std::string& text) {
-    std::vector<uint8_t> bytes(text.size() / 4 * 3);
-    const int n =
-        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-    bytes.resize(size_t(n) - (text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0));
-    return bytes;
-}
-
-std::vector<uint8_t> DeriveKey(const std::string& pass, const std::vector<uint8_t>& salt) {
-    std::vector<uint8_t> key(32);
-    PKCS5_PBKDF2_HMAC_SHA1(pass.data(), int(pass.size()), salt.data(), int(salt.size()), 1000, 32,
-                           key.data());
-    return key;
-}
-
-// A save text put together from libmcrypt and OpenSSL alone, without our cipher.
-std::string ReferenceSeal(const std::string& plain, const std::string& pass) {
-    const std::vector<uint8_t> salt = Sequence(32, 0x11), iv = Sequence(32, 0x77);
-    std::vector<uint8_t> padded(plain.begin(), plain.end());
-    padded.resize(padded.size() / 32 * 32 + 32, uint8_t(32 - plain.size() % 32));
-    std::vector<uint8_t> bytes = salt;
-    bytes.insert(bytes.end(), iv.begin(), iv.end());
-    const std::vector<uint8_t> sealed = McryptEncrypt("cbc", DeriveKey(pass, salt), iv, padded);
-    bytes.insert(bytes.end(), sealed.begin(), sealed.end());
-    return ToBase64(bytes);
-}
 
 }  // namespace
 
@@ -135,5 +104,18 @@ TEST(Security, DecryptRejectsMalformedInputWithAReason) {
         EXPECT_FALSE(result) << c.name;
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.name << ": " << result.error;
         EXPECT_EQ(result.error.find(c.pass), std::string::npos) << c.name << " leaks the pass phrase";
+    }
+}
+
+// Every cut of a real save, with and without a damaged last character, fails cleanly (run under
+// the sanitizers this also shows nothing is read out of range).
+TEST(Security, EveryTruncationOfASaveIsRejected) {
+    const std::string good = *Security::Encrypt(std::string(70, 'x'), Pass).text;
+    for (size_t length = 0; length < good.size(); ++length) {
+        for (const bool damage : {false, true}) {
+            std::string cut = good.substr(0, length);
+            if (damage && !cut.empty()) cut.back() = '*';
+            EXPECT_FALSE(Security::Decrypt(cut, Pass)) << length;
+        }
     }
 }

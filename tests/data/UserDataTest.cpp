@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/McryptReference.h"
 #include "data/SaveFile.h"
 #include "data/SaveSettings.h"
 #include "data/TempFolder.h"
@@ -121,30 +122,24 @@ TEST_F(LoadUserDataTest, StoredRecordIsRepairedButNotMarkedDirty) {
 TEST_F(LoadUserDataTest, UnreadableFileIsKeptAsideWithAWarning) {
     struct Case {
         const char* name;
-        std::string json;  // empty: not a save file at all
-        std::string pass;
+        std::string text;  // the whole file
         const char* reason;
     };
     const Case cases[] = {
-        {"garbage", "", pass, "not Base64"},
-        {"other pass phrase", R"({"nCoins":1})", "Kwol7395-other", "bad padding"},
-        {"not JSON inside", R"({"nCoins":)", pass, "not JSON"},
-        {"bad member", R"({"nCoins":"many"})", pass, "nCoins: expected an integer"},
+        {"garbage", "garbage!", "not Base64"},
+        {"other pass phrase", test::ReferenceSeal(R"({"nCoins":1})", "Kwol7395-other"), "bad padding"},
+        {"not JSON inside", test::ReferenceSeal(R"({"nCoins":)", pass), "not JSON"},
+        {"bad member", test::ReferenceSeal(R"({"nCoins":"many"})", pass), "nCoins: expected an integer"},
     };
     for (const Case& c : cases) {
         logged.clear();
         fs::remove(path().string() + ".corrupt");
-        if (c.json.empty()) {
-            test::WriteText(path(), "garbage!");
-        } else {
-            ASSERT_EQ(Orvo::SaveFile::Write(path(), c.json, c.pass), std::nullopt);
-        }
-        const std::string before = test::ReadText(path());
+        test::WriteText(path(), c.text);
         const LoadedUserData loaded = Load();
         EXPECT_TRUE(loaded.modifed) << c.name;
         EXPECT_EQ(loaded.data.nCoins, 0) << c.name;
         EXPECT_FALSE(fs::exists(path())) << c.name;
-        EXPECT_EQ(test::ReadText(path().string() + ".corrupt"), before) << c.name;
+        EXPECT_EQ(test::ReadText(path().string() + ".corrupt"), c.text) << c.name;
         EXPECT_NE(logged.find(path().string()), std::string::npos) << c.name << ": " << logged;
         EXPECT_NE(logged.find(c.reason), std::string::npos) << c.name << ": " << logged;
         EXPECT_EQ(logged.find(pass), std::string::npos) << c.name << " logged the pass phrase";
