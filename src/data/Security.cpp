@@ -17,12 +17,11 @@ namespace {
 
 constexpr size_t SaltSize = 32;
 constexpr size_t IvSize = Rijndael256::BlockSize;
-constexpr size_t MaxTextSize = Security::MaxTextSize;
 
 std::optional<Rijndael256::Key> DeriveKey(std::string_view passPhrase, const uint8_t* salt) {
     static_assert(Security::Keysize / 8 == Rijndael256::KeySize);
     Rijndael256::Key key;
-    if (passPhrase.size() > MaxTextSize ||
+    if (passPhrase.size() > Security::MaxTextSize ||
         PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), int(passPhrase.size()), salt, int(SaltSize),
                                Security::DerivationIterations, int(key.size()), key.data()) != 1) {
         return std::nullopt;
@@ -73,8 +72,9 @@ SecurityResult Failure(std::string error) {
 }  // namespace
 
 SecurityResult Security::Encrypt(std::string_view plainText, std::string_view passPhrase) {
-    if (plainText.size() > MaxTextSize)
+    if (plainText.size() > MaxTextSize) {
         return Failure(engine::Format("text of {0} bytes is too long", plainText.size()));
+    }
     std::vector<uint8_t> bytes(SaltSize + IvSize);
     if (RAND_bytes(bytes.data(), int(bytes.size())) != 1) return Failure("the system gave no random bytes");
     std::optional<Rijndael256::Key> key = DeriveKey(passPhrase, bytes.data());
