@@ -15,8 +15,7 @@ class TempFolder {
 public:
     TempFolder()
         : path_(std::filesystem::temp_directory_path() /
-                ("orvo-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                ("orvo-test-" + std::to_string(::getpid()) + "-" + CurrentTest())) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -28,6 +27,11 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    static std::string CurrentTest() {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(info->test_suite_name()) + "." + info->name();
+    }
+
     std::filesystem::path path_;
 };
 
