@@ -1,0 +1,46 @@
+// Rijndael with a 32-byte block and a 32-byte key (14 rounds), the cipher of the save file.
+// AES fixes the block at 16 bytes, so no maintained library offers this variant.
+//
+//   Rijndael256 cipher(key);
+//   std::vector<uint8_t> sealed = cipher.EncryptCbc(plain, iv);
+//   std::optional<std::vector<uint8_t>> opened = cipher.DecryptCbc(sealed, iv);  // empty: bad padding
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Orvo {
+
+class Rijndael256 {
+public:
+    static constexpr size_t BlockSize = 32;  // bytes
+    static constexpr size_t KeySize = 32;    // bytes
+    static constexpr int Rounds = 14;
+
+    using Block = std::array<uint8_t, BlockSize>;
+    using Key = std::array<uint8_t, KeySize>;
+
+    explicit Rijndael256(const Key& key);
+    ~Rijndael256();  // wipes the round keys
+    Rijndael256(const Rijndael256&) = delete;
+    Rijndael256& operator=(const Rijndael256&) = delete;
+
+    // One block in place of the other; `in` and `out` may be the same block.
+    void EncryptBlock(const Block& in, Block& out) const;
+    void DecryptBlock(const Block& in, Block& out) const;
+
+    // CBC over the whole text after PKCS#7 padding to a multiple of the block (always 1 to 32 bytes
+    // of padding, so the result is longer than `plain`).
+    std::vector<uint8_t> EncryptCbc(std::span<const uint8_t> plain, const Block& iv) const;
+    // Empty when `sealed` is empty or not a multiple of the block, or when the padding is not valid
+    // PKCS#7 (the usual sign of a wrong key).
+    std::optional<std::vector<uint8_t>> DecryptCbc(std::span<const uint8_t> sealed, const Block& iv) const;
+
+private:
+    std::array<uint8_t, BlockSize*(Rounds + 1)> roundKeys_;
+};
+
+}  // namespace Orvo

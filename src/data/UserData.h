@@ -1,0 +1,57 @@
+// The player's saved progress: the record, its JSON form inside the save file, and loading it with the
+// repairs an old or damaged record needs.
+//
+//   LoadedUserData loaded = LoadUserData(folder / "save.dat", settings.passPhrase, firstSkinId, now);
+//   std::string json = loaded.data.ToJson();
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvo {
+
+struct UserData {
+    int32_t nCoins = 0;
+    std::string characterSkin;                              // id of the selected skin in the skin catalogue
+    std::vector<std::string> characterSkins;                // owned skin ids, in order of acquisition
+    int32_t level = 1;                                      // counted from 1
+    std::chrono::system_clock::time_point firstOpenTime{};  // set for a new record only; not saved
+
+    // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins", "level".
+    std::string ToJson() const;
+};
+
+// Either the record or, when it is empty, what was wrong, naming the member.
+struct UserDataResult {
+    std::optional<UserData> data;
+    std::string error;
+
+    explicit operator bool() const { return data.has_value(); }
+};
+
+// Unknown members are ignored and missing ones keep their defaults; a member of the wrong type or
+// outside 32 bits is an error.
+UserDataResult ParseUserData(std::string_view json);
+
+// Fixes a loaded record in place: a level below 1 becomes 1; no selected skin takes the catalogue's
+// first one (when the catalogue has any); no owned skins owns the selected one. Does not mark it dirty.
+void RepairUserData(UserData& data, std::optional<std::string_view> firstCatalogueSkin);
+
+struct LoadedUserData {
+    UserData data;
+    bool modifed = false;  // true for a new record, which should be saved at once
+};
+
+// The repaired record in the save file, or a new one with `now` as its first-open time. A file that
+// exists but cannot be read is moved aside to "<file>.corrupt" with a warning (never the pass
+// phrase), so saving the new record does not destroy it.
+LoadedUserData LoadUserData(const std::filesystem::path& path, std::string_view passPhrase,
+                            std::optional<std::string_view> firstCatalogueSkin,
+                            std::chrono::system_clock::time_point now);
+
+}  // namespace Orvo

@@ -1,0 +1,147 @@
+#include "data/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include "data/McryptReference.h"
+#include "data/SaveFile.h"
+#include "data/SaveSettings.h"
+#include "data/TempFolder.h"
+#include "engine/Log.h"
+
+using Orvo::LoadedUserData;
+using Orvo::LoadUserData;
+using Orvo::ParseUserData;
+using Orvo::RepairUserData;
+using Orvo::UserData;
+namespace fs = std::filesystem;
+using Skins = std::vector<std::string>;
+
+TEST(UserData, JsonKeepsFieldOrderAndReadsBack) {
+    const UserData data{7, "duck", {"duck", "cat"}, 4, {}};
+    const std::string json = data.ToJson();
+    EXPECT_EQ(json, R"({"nCoins":7,"characterSkin":"duck","characterSkins":["duck","cat"],"level":4})");
+    const auto parsed = ParseUserData(json);
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_EQ(parsed.data->ToJson(), json);
+}
+
+TEST(UserData, ParseIgnoresUnknownMembersAndDefaultsMissingOnes) {
+    const auto parsed = ParseUserData(R"({"level":9,"firstOpenTime":"2026-01-01T10:00:00","extra":[1,{}]})");
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_EQ(parsed.data->ToJson(), R"({"nCoins":0,"characterSkin":"","characterSkins":[],"level":9})");
+}
+
+TEST(UserData, ParseNamesTheBadMember) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"nCoins":)", "not JSON"},
+        {R"([1,2])", "expected a JSON object, found array"},
+        {R"({"nCoins":"5"})", "nCoins: expected an integer, found string"},
+        {R"({"level":1.5})", "level: expected an integer, found number"},
+        {R"({"nCoins":3000000000})", "nCoins: 3000000000 is outside 32 bits"},
+        {R"({"level":-3000000000})", "level: -3000000000 is outside 32 bits"},
+        {R"({"nCoins":18446744073709551615})", "nCoins: 18446744073709551615 is outside 32 bits"},
+        {R"({"characterSkin":null})", "characterSkin: expected a string, found null"},
+        {R"({"characterSkins":"duck"})", "characterSkins: expected an array, found string"},
+        {R"({"characterSkins":["duck",2]})", "characterSkins[1]: expected a string, found number"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseUserData(c.json);
+        EXPECT_FALSE(parsed) << c.json;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.json << " gave: " << parsed.error;
+    }
+    EXPECT_EQ(ParseUserData(R"({"nCoins":-2147483648})").data->nCoins, INT32_MIN);
+}
+
+TEST(UserData, RepairFixesLevelSelectedAndOwnedSkins) {
+    struct Case {
+        const char* name;
+        UserData in;
+        std::optional<std::string_view> firstSkin;
+        std::string skin;
+        Skins owned;
+        int level;
+    };
+    const Case cases[] = {
+        {"level 0", {0, "cat", {"cat"}, 0, {}}, "duck", "cat", {"cat"}, 1},
+        {"negative level", {0, "cat", {"cat"}, -4, {}}, "duck", "cat", {"cat"}, 1},
+        {"no skin takes the first", {0, "", {"cat"}, 2, {}}, "duck", "duck", {"cat"}, 2},
+        {"unknown skin stays", {0, "zebra", {"zebra"}, 2, {}}, "duck", "zebra", {"zebra"}, 2},
+        {"no owned list owns the selected", {0, "cat", {}, 2, {}}, "duck", "cat", {"cat"}, 2},
+        {"fresh record", {}, "duck", "duck", {"duck"}, 1},
+        {"empty catalogue", {}, std::nullopt, "", {""}, 1},
+    };
+    for (const Case& c : cases) {
+        UserData data = c.in;
+        RepairUserData(data, c.firstSkin);
+        EXPECT_EQ(data.characterSkin, c.skin) << c.name;
+        EXPECT_EQ(data.characterSkins, c.owned) << c.name;
+        EXPECT_EQ(data.level, c.level) << c.name;
+    }
+}
+
+class LoadUserDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSink =
+            engine::Log::SetSink([this](engine::LogLevel, const std::string& m) { logged += m + "\n"; });
+    }
+    void TearDown() override { engine::Log::SetSink(previousSink); }
+    LoadedUserData Load() { return LoadUserData(path(), pass, "duck", now); }
+    fs::path path() const { return folder / "save.dat"; }
+
+    test::TempFolder folder;
+    engine::Log::Sink previousSink;
+    std::string logged;
+    const std::string pass = Orvo::SaveSettings{}.passPhrase;
+    const std::chrono::system_clock::time_point now = std::chrono::system_clock::from_time_t(1'800'000'000);
+};
+
+TEST_F(LoadUserDataTest, FirstRunGivesANewProfileToSave) {
+    const LoadedUserData loaded = Load();
+    EXPECT_TRUE(loaded.modifed);
+    EXPECT_EQ(loaded.data.ToJson(),
+              R"({"nCoins":0,"characterSkin":"duck","characterSkins":["duck"],"level":1})");
+    EXPECT_EQ(loaded.data.firstOpenTime, now);
+    EXPECT_EQ(logged, "") << "a first run is not a problem";
+}
+
+TEST_F(LoadUserDataTest, StoredRecordIsRepairedButNotMarkedDirty) {
+    ASSERT_EQ(Orvo::SaveFile::Write(path(), R"({"nCoins":40,"characterSkin":"cat","level":0})", pass),
+              std::nullopt);
+    const LoadedUserData loaded = Load();
+    EXPECT_FALSE(loaded.modifed);
+    EXPECT_EQ(loaded.data.ToJson(),
+              R"({"nCoins":40,"characterSkin":"cat","characterSkins":["cat"],"level":1})");
+}
+
+// Losing the player's progress silently is worse than a fresh start: the unreadable file is kept.
+TEST_F(LoadUserDataTest, UnreadableFileIsKeptAsideWithAWarning) {
+    struct Case {
+        const char* name;
+        std::string text;  // the whole file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", "garbage!", "not Base64"},
+        {"other pass phrase", test::ReferenceSeal(R"({"nCoins":1})", "Kwol7395-other"), "bad padding"},
+        {"not JSON inside", test::ReferenceSeal(R"({"nCoins":)", pass), "not JSON"},
+        {"bad member", test::ReferenceSeal(R"({"nCoins":"many"})", pass), "nCoins: expected an integer"},
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        fs::remove(path().string() + ".corrupt");
+        test::WriteText(path(), c.text);
+        const LoadedUserData loaded = Load();
+        EXPECT_TRUE(loaded.modifed) << c.name;
+        EXPECT_EQ(loaded.data.nCoins, 0) << c.name;
+        EXPECT_FALSE(fs::exists(path())) << c.name;
+        EXPECT_EQ(test::ReadText(path().string() + ".corrupt"), c.text) << c.name;
+        EXPECT_NE(logged.find(path().string()), std::string::npos) << c.name << ": " << logged;
+        EXPECT_NE(logged.find(c.reason), std::string::npos) << c.name << ": " << logged;
+        EXPECT_EQ(logged.find(pass), std::string::npos) << c.name << " logged the pass phrase";
+    }
+}
