@@ -26,14 +26,14 @@ TEST(Preference, StoredIntegersAboveZeroReadAsOn) {
 }
 
 TEST(Statistics, CountersWriteThroughAndSurviveARestart) {
-    TempFolder dir;
+    test::TempFolder dir;
     {
-        engine::Engine engine({.dataFolder = dir.path, .seed = 1});
+        engine::Engine engine({.dataFolder = dir.Path(), .seed = 1});
         Statistics::Instance()->SetPlayCount(12);
         Statistics::Instance()->SetRatingRequestShown(true);
         Preference::Instance()->SetVibrationOn(false);
     }
-    engine::Engine engine({.dataFolder = dir.path, .seed = 1});
+    engine::Engine engine({.dataFolder = dir.Path(), .seed = 1});
     EXPECT_EQ(Statistics::Instance()->PlayCount(), 12);
     EXPECT_TRUE(Statistics::Instance()->RatingRequestShown());
     EXPECT_FALSE(Preference::Instance()->VibrationOn());

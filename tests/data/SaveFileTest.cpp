@@ -7,7 +7,7 @@
 
 #include "data/McryptReference.h"
 #include "data/SaveSettings.h"
-#include "data/TempFolder.h"
+#include "TempFolder.h"
 
 using Orvo::SaveFile;
 using Orvo::SecurityResult;

@@ -5,7 +5,7 @@
 #include "data/McryptReference.h"
 #include "data/SaveFile.h"
 #include "data/SaveSettings.h"
-#include "data/TempFolder.h"
+#include "TempFolder.h"
 #include "engine/Log.h"
 
 using Orvo::LoadedUserData;

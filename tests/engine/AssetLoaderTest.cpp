@@ -11,16 +11,16 @@ namespace {
 class AssetLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(dir.path / "Levels");
-        std::ofstream(dir.path / "LevelList.csv") << "Level\nlv001\n";
-        std::ofstream(dir.path / "Levels" / "lv001.json") << R"({"theme": 2})";
-        std::ofstream(dir.path / "Levels" / "bad.json") << "{";
-        std::ofstream(dir.path.parent_path() / "outside.json") << "{}";
+        std::filesystem::create_directories(dir.Path() / "Levels");
+        std::ofstream(dir.Path() / "LevelList.csv") << "Level\nlv001\n";
+        std::ofstream(dir.Path() / "Levels" / "lv001.json") << R"({"theme": 2})";
+        std::ofstream(dir.Path() / "Levels" / "bad.json") << "{";
+        std::ofstream(dir.Path().parent_path() / "outside.json") << "{}";
         quiet = engine::Log::SetSink([this](engine::LogLevel, const std::string& m) { logged.push_back(m); });
     }
     void TearDown() override { engine::Log::SetSink(quiet); }
-    TempFolder dir;
-    engine::AssetLoader assets{dir.path};
+    test::TempFolder dir;
+    engine::AssetLoader assets{dir.Path()};
     std::vector<std::string> logged;
     engine::Log::Sink quiet;
 };

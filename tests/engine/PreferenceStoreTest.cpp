@@ -12,36 +12,36 @@ namespace {
 using engine::PreferenceStore;
 
 TEST(PreferenceStore, ValuesSurviveARestart) {
-    TempFolder dir;
+    test::TempFolder dir;
     {
-        PreferenceStore prefs(dir.path / "prefs.json");
+        PreferenceStore prefs(dir.Path() / "prefs.json");
         prefs.SetInt("PlayCount", 7);
         prefs.SetFloat("tunning_speed", 2.5f);
         prefs.SetString("name", "Hen");
     }
-    PreferenceStore prefs(dir.path / "prefs.json");
+    PreferenceStore prefs(dir.Path() / "prefs.json");
     EXPECT_EQ(prefs.GetInt("PlayCount"), 7);
     EXPECT_FLOAT_EQ(prefs.GetFloat("tunning_speed"), 2.5f);
     EXPECT_EQ(prefs.GetString("name"), "Hen");
     EXPECT_TRUE(prefs.HasKey("name"));
     EXPECT_EQ(prefs.GetInt("missing", 4), 4);
     EXPECT_EQ(prefs.GetInt("name", 9), 9);  // a string is no int
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
 }
 
 TEST(PreferenceStore, CorruptFileIsReportedKeptAsideAndReplaced) {
-    TempFolder dir;
-    std::ofstream(dir.path / "prefs.json") << "{\"PlayCount\": 3,";
+    test::TempFolder dir;
+    std::ofstream(dir.Path() / "prefs.json") << "{\"PlayCount\": 3,";
     int errors = 0;
     auto previous = engine::Log::SetSink(
         [&](engine::LogLevel level, const std::string&) { errors += level == engine::LogLevel::Error; });
-    PreferenceStore prefs(dir.path / "prefs.json");
+    PreferenceStore prefs(dir.Path() / "prefs.json");
     engine::Log::SetSink(previous);
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(prefs.GetInt("PlayCount", 0), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.path / "prefs.json.corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "prefs.json.corrupt"));
     prefs.SetInt("PlayCount", 1);
-    EXPECT_EQ(PreferenceStore(dir.path / "prefs.json").GetInt("PlayCount"), 1);
+    EXPECT_EQ(PreferenceStore(dir.Path() / "prefs.json").GetInt("PlayCount"), 1);
 }
 
 }  // namespace
