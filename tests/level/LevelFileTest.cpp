@@ -69,6 +69,8 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
         {LevelText("", R"({"begin": 0, "end": 1, "height": 0, "eggCount": 2.5})"),
          "edges[0].eggCount is a fractional number, expected an integer"},
         {LevelText("", R"({"begin": 0, "end": 1, "height": 0})"), "edges[0].eggCount is missing"},
+        {LevelText("", R"({"begin": 0, "end": 18446744073709551615, "height": 0, "eggCount": 0})"),
+         "edges[0].end = 18446744073709551615 is out of range"},
         {LevelText("", R"({"begin": 0, "end": 1, "height": 1e300, "eggCount": 0})"),
          "edges[0].height = 1e+300 is out of range"},
         {LevelText(R"("fields": [{"points": [{"x": 0, "y": 0}]}])"),
