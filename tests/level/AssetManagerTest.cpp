@@ -12,6 +12,9 @@ TEST(AssetManager, LevelListTakesTheLevelColumn) {
               (std::vector<std::string>{"lv001", "lv002"}));
     EXPECT_EQ(AssetManager::ParseLevelList("Id,Level\r\n7,lv005\r\n"), std::vector<std::string>{"lv005"});
     EXPECT_EQ(AssetManager::ParseLevelList(",Level,\na,b,c\n"), std::vector<std::string>{"b"});
+    // Blank lines and empty cells name no level.
+    EXPECT_EQ(AssetManager::ParseLevelList("Id,Level\n1,lv001\n\n2,\n3,lv003\n\n"),
+              (std::vector<std::string>{"lv001", "lv003"}));
 }
 
 TEST(AssetManager, AMalformedLevelListIsAClearError) {
