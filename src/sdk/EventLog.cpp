@@ -1,6 +1,7 @@
 #include "sdk/EventLog.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 
