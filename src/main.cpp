@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
+#include "sdk/Sdks.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     try {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
+        sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
         app::RegisterPlaceholderScene(engine.world);
         engine.world.LoadSceneAsync(app::kPlaceholderScene, engine::LoadMode::Single);
 

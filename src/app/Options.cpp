@@ -13,7 +13,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]";
+    return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
+           " [--analytics available|unavailable|never]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -42,6 +43,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0) {
                 return {{}, "--window needs WIDTHxHEIGHT, e.g. 540x960"};
             }
+        } else if (a == "--analytics") {
+            const auto check = value(v) ? sdk::AnalyticsCheckFromName(v) : std::nullopt;
+            if (!check) return {{}, "--analytics needs available, unavailable or never"};
+            o.analytics = *check;
         } else {
             return {{}, "unknown option " + a};
         }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/SdkSettings.h"
+
 namespace app {
 
 struct Options {
@@ -16,6 +18,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
+    sdk::AnalyticsCheck analytics = sdk::AnalyticsCheck::Available;  // what the dependency check answers
 };
 
 struct ParseResult {
