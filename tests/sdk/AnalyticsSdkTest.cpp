@@ -86,9 +86,9 @@ TEST(AnalyticsSdk, AnAnswerUnderWayFinishesBeforeTheEngineGoes) {
 }
 
 TEST(AnalyticsSdk, WritesOneJsonLinePerEventOnceCollectionIsOn) {
-    TempFolder dir;
+    test::TempFolder dir;
     {
-        engine::Engine engine({.dataFolder = dir.path, .seed = 1});
+        engine::Engine engine({.dataFolder = dir.Path(), .seed = 1});
         Sdks& sdks = *Sdks::Current();
         AnalyticsSdk& analytics = sdks.Analytics();
         analytics.LogEvent("before_collection");  // dropped
@@ -105,9 +105,9 @@ TEST(AnalyticsSdk, WritesOneJsonLinePerEventOnceCollectionIsOn) {
         ASSERT_TRUE(WaitFor([&] { return social.IsInitialized(); }));
         social.LogAppEvent("level_1_start");
         social.LogAppEvent("ad_rw_clicked", 1.f, AppEventParameters{{"place", "revive"}});
-        EXPECT_EQ(sdks.Events().File(), dir.path / "analytics.log");
+        EXPECT_EQ(sdks.Events().File(), dir.Path() / "analytics.log");
     }
-    const std::vector<nlohmann::json> lines = ReadLines(dir.path / "analytics.log");
+    const std::vector<nlohmann::json> lines = ReadLines(dir.Path() / "analytics.log");
     ASSERT_EQ(lines.size(), 4u);
     const struct {
         const char* service;
@@ -130,16 +130,16 @@ TEST(AnalyticsSdk, WritesOneJsonLinePerEventOnceCollectionIsOn) {
 }
 
 TEST(AnalyticsSdk, AnUnwritableLogIsWarnedAboutOnceAndNothingElseHappens) {
-    TempFolder dir;
-    std::filesystem::create_directory(dir.path / "analytics.log");  // a folder where the file should be
-    engine::Engine engine({.dataFolder = dir.path, .seed = 1});
+    test::TempFolder dir;
+    std::filesystem::create_directory(dir.Path() / "analytics.log");  // a folder where the file should be
+    engine::Engine engine({.dataFolder = dir.Path(), .seed = 1});
     AnalyticsSdk& analytics = Sdks::Current()->Analytics();
     analytics.SetAnalyticsCollectionEnabled(true);
     LogCapture log;
     analytics.LogEvent("one");
     analytics.LogEvent("two");
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning),
-              std::vector<std::string>{"Can not write events to " + (dir.path / "analytics.log").string()});
+              std::vector<std::string>{"Can not write events to " + (dir.Path() / "analytics.log").string()});
 }
 
 TEST(Sdks, OnePerEngineAndNoneOnceItIsGone) {
