@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 Key KeyFromName(std::string_view name) {
     static const std::pair<std::string_view, Key> named[] = {
-        {"Escape", Key::Escape}, {"Delete", Key::Delete}, {"Backspace", Key::Backspace},
-        {"Space", Key::Space},   {"Enter", Key::Enter},   {"Tab", Key::Tab},
-        {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+        {"Escape", Key::Escape}, {"Delete", Key::Delete},       {"Backspace", Key::Backspace},
+        {"Space", Key::Space},   {"Enter", Key::Enter},         {"Tab", Key::Tab},
+        {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
         {"Down", Key::Down},     {"LeftShift", Key::LeftShift}, {"LeftControl", Key::LeftControl},
     };
     for (auto& [n, k] : named) {
@@ -43,6 +45,8 @@ void Input::Advance(ButtonState& b) {
 void Input::BeginFrame() {
     for (auto& b : buttons_) Advance(b);
     for (auto& k : keys_) Advance(k);
+    typed_ = std::move(typedPending_);
+    typedPending_.clear();
     scroll_ = scrollPending_;
     scrollPending_ = Vec2(0.f);
     if (realTouches_) {
@@ -86,7 +90,8 @@ void Input::TouchesFromFingers() {
             later.push_back(e);
             continue;
         }
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.fingerId == e.fingerId; });
+        auto it =
+            std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.fingerId == e.fingerId; });
         if (e.phase == TouchPhase::Began) {
             if (it != touches_.end()) touches_.erase(it);
             touches_.push_back({e.fingerId, e.position, Vec2(0.f), TouchPhase::Began});
@@ -101,19 +106,27 @@ void Input::TouchesFromFingers() {
     fingerEvents_ = std::move(later);
 }
 
-void Input::OnMouseMove(Vec2 position) { mouse_ = position; }
+void Input::OnMouseMove(Vec2 position) {
+    mouse_ = position;
+}
 
 void Input::OnMouseButton(MouseButton button, bool down) {
     ButtonState& b = buttons_[size_t(button)];
     (down ? b.pressesPending : b.releasesPending)++;
 }
 
-void Input::OnScroll(Vec2 delta) { scrollPending_ += delta; }
+void Input::OnScroll(Vec2 delta) {
+    scrollPending_ += delta;
+}
 
 void Input::OnKey(Key key, bool down) {
     if (key == Key::Unknown || key == Key::Count) return;
     ButtonState& k = keys_[size_t(key)];
     (down ? k.pressesPending : k.releasesPending)++;
+}
+
+void Input::OnChar(char32_t codepoint) {
+    if (codepoint >= 0x20 && codepoint != 0x7F) AppendUtf8(typedPending_, codepoint);
 }
 
 void Input::OnTouch(int fingerId, TouchPhase phase, Vec2 position) {

@@ -16,24 +16,39 @@ Key MapKey(int key) {
     if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) return Key(int(Key::A) + (key - GLFW_KEY_A));
     if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9) return Key(int(Key::Num0) + (key - GLFW_KEY_0));
     switch (key) {
-        case GLFW_KEY_ESCAPE: return Key::Escape;
-        case GLFW_KEY_DELETE: return Key::Delete;
-        case GLFW_KEY_BACKSPACE: return Key::Backspace;
-        case GLFW_KEY_SPACE: return Key::Space;
+        case GLFW_KEY_ESCAPE:
+            return Key::Escape;
+        case GLFW_KEY_DELETE:
+            return Key::Delete;
+        case GLFW_KEY_BACKSPACE:
+            return Key::Backspace;
+        case GLFW_KEY_SPACE:
+            return Key::Space;
         case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER: return Key::Enter;
-        case GLFW_KEY_TAB: return Key::Tab;
-        case GLFW_KEY_LEFT: return Key::Left;
-        case GLFW_KEY_RIGHT: return Key::Right;
-        case GLFW_KEY_UP: return Key::Up;
-        case GLFW_KEY_DOWN: return Key::Down;
-        case GLFW_KEY_LEFT_SHIFT: return Key::LeftShift;
-        case GLFW_KEY_LEFT_CONTROL: return Key::LeftControl;
-        default: return Key::Unknown;
+        case GLFW_KEY_KP_ENTER:
+            return Key::Enter;
+        case GLFW_KEY_TAB:
+            return Key::Tab;
+        case GLFW_KEY_LEFT:
+            return Key::Left;
+        case GLFW_KEY_RIGHT:
+            return Key::Right;
+        case GLFW_KEY_UP:
+            return Key::Up;
+        case GLFW_KEY_DOWN:
+            return Key::Down;
+        case GLFW_KEY_LEFT_SHIFT:
+            return Key::LeftShift;
+        case GLFW_KEY_LEFT_CONTROL:
+            return Key::LeftControl;
+        default:
+            return Key::Unknown;
     }
 }
 
-DesktopBackend* Self(GLFWwindow* w) { return static_cast<DesktopBackend*>(glfwGetWindowUserPointer(w)); }
+DesktopBackend* Self(GLFWwindow* w) {
+    return static_cast<DesktopBackend*>(glfwGetWindowUserPointer(w));
+}
 
 double WallNow() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -58,6 +73,7 @@ DesktopBackend::DesktopBackend(int width, int height, const std::string& title) 
     glfwSetMouseButtonCallback(window_, OnButton);
     glfwSetScrollCallback(window_, OnScroll);
     glfwSetKeyCallback(window_, OnKey);
+    glfwSetCharCallback(window_, OnChar);
     glfwSetWindowIconifyCallback(window_, OnIconify);
     start_ = lastFrame_ = glfwGetTime();
 }
@@ -95,7 +111,9 @@ void DesktopBackend::PollEvents(engine::Input& input) {
     input.SetScreen({float(w), float(h)}, dpi);
 }
 
-bool DesktopBackend::CloseRequested() const { return glfwWindowShouldClose(window_); }
+bool DesktopBackend::CloseRequested() const {
+    return glfwWindowShouldClose(window_);
+}
 
 void DesktopBackend::BeginDraw(engine::Color background) {
     int w = 0, h = 0;
@@ -105,7 +123,9 @@ void DesktopBackend::BeginDraw(engine::Color background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void DesktopBackend::Present() { glfwSwapBuffers(window_); }
+void DesktopBackend::Present() {
+    glfwSwapBuffers(window_);
+}
 
 void DesktopBackend::OnCursor(GLFWwindow* w, double x, double y) {
     DesktopBackend* self = Self(w);
@@ -134,6 +154,13 @@ void DesktopBackend::OnKey(GLFWwindow* w, int key, int, int action, int) {
     self->input_->OnKey(MapKey(key), action == GLFW_PRESS);
 }
 
-void DesktopBackend::OnIconify(GLFWwindow* w, int iconified) { Self(w)->iconified_ = iconified != 0; }
+void DesktopBackend::OnChar(GLFWwindow* w, unsigned int codepoint) {
+    DesktopBackend* self = Self(w);
+    if (self->input_) self->input_->OnChar(char32_t(codepoint));
+}
+
+void DesktopBackend::OnIconify(GLFWwindow* w, int iconified) {
+    Self(w)->iconified_ = iconified != 0;
+}
 
 }  // namespace platform
