@@ -10,6 +10,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/UiPass.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        engine::Engine engine({.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
+        engine::Engine engine(
+            {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         app::RegisterPlaceholderScene(engine.world);
         engine.world.LoadSceneAsync(app::kPlaceholderScene, engine::LoadMode::Single);
 
@@ -33,8 +35,10 @@ int main(int argc, char** argv) {
         if (options.headless) {
             backend = std::make_unique<platform::HeadlessBackend>();
         } else {
-            backend = std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
+            backend =
+                std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
         }
+        const engine::Connection ui = engine::ConnectUiPass(engine);  // drawn over the 3D passes
         engine.Run(*backend, options.frames);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
