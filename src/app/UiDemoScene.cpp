@@ -189,21 +189,26 @@ void BuildCard(World& w, SceneObject& canvas, UiDemo& demo) {
     }
 }
 
+// A chunky button standing on a darker copy of itself, anchored at the bottom of the canvas; a
+// disabled one lies flat.
+Button& BottomButton(World& w, SceneObject& canvas, const std::string& label, Color color, float anchorX,
+                     float x, float width, float fontSize, bool enabled = true) {
+    if (enabled) {
+        const Color shade{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.f};
+        Image& shadow = CreatePanel(w, canvas, label + " Shadow", shade);
+        Rect(shadow).Place({anchorX, 0.f}, {width, 180.f}, {x, 132.f});
+    }
+    Button& button = CreateButton(w, canvas, label, color);
+    Rect(button).Place({anchorX, 0.f}, {width, 180.f}, {x, 150.f});
+    button.Owner().GetComponentInChildren<Text>()->fontSize = fontSize;
+    button.SetInteractable(enabled);
+    return button;
+}
+
 void BuildButtons(World& w, SceneObject& canvas, UiDemo& demo) {
-    Image& playShadow = CreatePanel(w, canvas, "Play Shadow", {0.1f, 0.45f, 0.2f, 1.f});
-    Rect(playShadow).Place({0.5f, 0.f}, {520.f, 180.f}, {0.f, 132.f});
-    Button& play = CreateButton(w, canvas, "PLAY", kGreen);
-    Rect(play).Place({0.5f, 0.f}, {520.f, 180.f}, {0.f, 150.f});
-    play.Owner().GetComponentInChildren<Text>()->fontSize = 90.f;
-    Button& shop = CreateButton(w, canvas, "SHOP", kOrange);
-    Rect(shop).Place({0.f, 0.f}, {190.f, 180.f}, {50.f, 150.f});
-    shop.Owner().GetComponentInChildren<Text>()->fontSize = 48.f;
-    Button& rate = CreateButton(w, canvas, "RATE", kPink);
-    Rect(rate).Place({1.f, 0.f}, {190.f, 180.f}, {-50.f, 150.f});
-    rate.Owner().GetComponentInChildren<Text>()->fontSize = 48.f;
-    rate.SetInteractable(false);
-    demo.play = play;
-    demo.shop = shop;
+    demo.play = BottomButton(w, canvas, "PLAY", kGreen, 0.5f, 0.f, 520.f, 90.f);
+    demo.shop = BottomButton(w, canvas, "SHOP", kOrange, 0.f, 50.f, 190.f, 48.f);
+    BottomButton(w, canvas, "RATE", kPink, 1.f, -50.f, 190.f, 48.f, false);
 }
 
 }  // namespace
