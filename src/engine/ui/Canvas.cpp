@@ -9,7 +9,24 @@
 
 namespace engine {
 
-Canvas::Canvas() = default;
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return Registry();
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 void Canvas::Awake() {
     if (!Owner().GetComponent<RectTransform>()) Owner().AddComponent<RectTransform>();

@@ -20,7 +20,7 @@ void Send(SceneObject* object, Fn fn) {
     if (!object) return;
     std::vector<Weak<Component>> targets;
     for (Component* c : object->GetComponents<Component>()) {
-        if (dynamic_cast<H*>(c) && c->Enabled()) targets.emplace_back(c);
+        if (dynamic_cast<H*>(c) && c->IsActiveAndEnabled()) targets.emplace_back(c);
     }
     for (auto& t : targets) {
         if (Component* c = t.Get()) fn(*dynamic_cast<H*>(c));
@@ -32,7 +32,7 @@ template <typename H>
 SceneObject* FindHandler(SceneObject* object) {
     for (SceneObject* o = object; o; o = o->Parent()) {
         for (Component* c : o->GetComponents<Component>()) {
-            if (dynamic_cast<H*>(c) && c->Enabled()) return o;
+            if (dynamic_cast<H*>(c) && c->IsActiveAndEnabled()) return o;
         }
     }
     return nullptr;

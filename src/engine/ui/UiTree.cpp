@@ -40,8 +40,8 @@ void Walk(SceneObject& object, UiElement element, const std::function<void(const
 
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (!c->Enabled()) continue;
+    for (Canvas* c : Canvas::Enabled()) {
+        if (&c->GetWorld() != &world) continue;
         const SceneObject* p = c->Owner().Parent();
         while (p && !p->GetComponent<Canvas>()) p = p->Parent();
         if (!p) roots.push_back(c);
