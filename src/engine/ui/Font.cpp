@@ -33,14 +33,15 @@ Font::Font(std::string name, std::vector<unsigned char> data)
     : name_(std::move(name)), data_(std::move(data)) {}
 
 std::shared_ptr<Font> Font::Load(const std::string& assetName) {
-    static std::map<std::string, std::weak_ptr<Font>> cache;
+    // Kept for the run: a font's glyphs hold their place in the atlas anyway.
+    static std::map<std::string, std::shared_ptr<Font>> cache;
     const auto file = AssetLoader::Current().Resolve(assetName, {".ttf", ".otf", ""});
     if (!file) {
         Log::Error(Format("Font {0} not found under {1}", assetName, AssetLoader::Current().Root().string()));
         return nullptr;
     }
     auto& slot = cache[file->string()];
-    if (auto font = slot.lock()) return font;
+    if (slot) return slot;
     std::ifstream in(*file, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto font = std::make_shared<Font>(assetName, std::move(bytes));
@@ -53,7 +54,6 @@ std::shared_ptr<Font> Font::Load(const std::string& assetName) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-    // Kept for the run: every text without a font of its own uses it.
     static std::shared_ptr<Font> font;
     static bool tried = false;
     if (!font && !tried) {

@@ -1,5 +1,5 @@
 // A TrueType font baked with stb_truetype into signed-distance glyphs in the UI atlas, so text
-// stays sharp at any size. Fonts load by asset name and are shared while in use.
+// stays sharp at any size. Fonts load by asset name, once per run.
 //
 //   auto font = Font::Load("fonts/Comfortaa-Bold");   // null (logged) if missing or broken
 //   const Glyph* g = font->Find(U'A');

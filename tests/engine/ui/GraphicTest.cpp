@@ -98,7 +98,7 @@ TEST(Font, AMissingFontIsNamedAndDrawsNothing) {
     EXPECT_NE(errors[0].find("fonts/NoSuchFont"), std::string::npos);
     auto font = Font::Load(Font::kDefaultFont);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(Font::Load(Font::kDefaultFont), font);  // shared while in use
+    EXPECT_EQ(Font::Load(Font::kDefaultFont), font);  // baked once
     ASSERT_NE(font->Find(U'é'), nullptr);
     EXPECT_EQ(font->Find(U'\u4E2D'), font->Find(U'?'));  // no CJK in the font: shown as '?'
 }
