@@ -84,6 +84,7 @@ void Text::Build(UiMesh& mesh, const UiElement& element) const {
     if (!f || text_.empty()) return;
     const UiRect rect = element.layout;
     const auto lines = Layout(rect.Size().x);
+    if (lines.empty()) return;
     const float scale = fontSize / Font::kBakeSize;
     const float lineHeight = f->LineHeight() * scale * lineSpacing;
     const float ascent = f->Ascent() * scale, descent = f->Descent() * scale;

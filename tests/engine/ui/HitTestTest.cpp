@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Toggle.h"
 
 using namespace engine;
 
@@ -28,8 +31,32 @@ TEST_F(HitTest, ATouchOnAButtonIsOverAControlAndBesideItIsNot) {
     EXPECT_TRUE(OverControl({739.f, 474.f}));  // just inside the corner
     EXPECT_FALSE(OverControl({742.f, 400.f}));
     EXPECT_FALSE(OverControl({540.f, 480.f}));
+    auto& b = *button.GetComponent<Button>();
+    Press({540.f, 400.f});
+    EXPECT_EQ(button.GetComponent<Image>()->Tint(), b.pressedColor);
+    Release({540.f, 400.f});
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(button.GetComponent<Image>()->Tint(), b.highlightedColor);  // the mouse still hovers
+    b.SetInteractable(false);
     Tap({540.f, 400.f});
     EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(button.GetComponent<Image>()->Tint(), b.disabledColor);
+}
+
+TEST_F(HitTest, ATapFlipsAToggleAndItsCheckFollows) {
+    SceneObject& box = Panel("Toggle", {540.f, 1200.f}, {100.f, 100.f}, &group);
+    SceneObject& check = Panel("Check", {50.f, 50.f}, {80.f, 80.f}, &box);
+    auto& toggle = box.AddComponent<Toggle>();
+    toggle.graphic = *check.GetComponent<Image>();
+    std::vector<bool> reported;
+    Connection c = toggle.onValueChanged.Connect([&](bool on) { reported.push_back(on); });
+    Tap({540.f, 1200.f});
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(check.GetComponent<Image>()->Enabled());
+    Tap({540.f, 1200.f});
+    EXPECT_FALSE(check.GetComponent<Image>()->Enabled());
+    toggle.SetIsOn(false);  // no change, no report
+    EXPECT_EQ(reported, (std::vector<bool>{true, false}));
 }
 
 TEST_F(HitTest, GraphicsThatDoNotTakeTouchesAreNotControls) {
