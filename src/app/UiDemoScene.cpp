@@ -67,7 +67,7 @@ public:
         if (Button* b = play.Get())
             onPlay_ = b->onClick.Connect([this] { audio_->PlayOneShot("Sounds/select"); });
         if (Button* b = shop.Get())
-            onShop_ = b->onClick.Connect([this] { audio_->PlayOneShot("Sounds/coin"); });
+            onShop_ = b->onClick.Connect([this] { audio_->PlayOneShot("Sounds/tap"); });
     }
 
     void Update() override {
