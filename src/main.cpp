@@ -10,6 +10,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/UiPass.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
         }
+        const engine::Connection ui = engine::ConnectUiPass(engine);  // drawn over the 3D passes
         engine.Run(*backend, options.frames);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
