@@ -69,6 +69,15 @@ SceneObject* EventSystem::Raycast(const World& world, Vec2 screen) {
     return hit;
 }
 
+void EventSystem::OnEnable() {
+    previousTest_ =
+        SetPointerOverControlTest([this](int fingerId) { return IsPointerOverControl(fingerId); });
+}
+
+void EventSystem::OnDisable() {
+    SetPointerOverControlTest(std::move(previousTest_));
+}
+
 bool EventSystem::IsPointerOverControl(int fingerId) const {
     const Input& input = Engine::Current().input;
     for (const Touch& t : input.Touches()) {

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/PointerOverUi.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -37,6 +38,9 @@ public:
     SceneObject* Selected() const { return selected_.Get(); }
     void SetSelected(SceneObject* object);
 
+    // While enabled, this event system answers engine::IsPointerOverControl.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -56,6 +60,7 @@ private:
     float DragThreshold() const;
 
     std::map<int, Pointer> pointers_;
+    PointerOverControlTest previousTest_;
     Weak<SceneObject> selected_;
 };
 

@@ -31,6 +31,9 @@ TEST_F(HitTest, ATouchOnAButtonIsOverAControlAndBesideItIsNot) {
     EXPECT_TRUE(OverControl({739.f, 474.f}));  // just inside the corner
     EXPECT_FALSE(OverControl({742.f, 400.f}));
     EXPECT_FALSE(OverControl({540.f, 480.f}));
+    // Game code asks the engine-wide question, which the event system answers.
+    EXPECT_TRUE(OverControl({540.f, 400.f}));
+    EXPECT_TRUE(engine::IsPointerOverControl(0));
     auto& b = *button.GetComponent<Button>();
     Press({540.f, 400.f});
     EXPECT_EQ(button.GetComponent<Image>()->Tint(), b.pressedColor);
