@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/PlaceholderScene.h"
+#include "app/StartupScene.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
-        app::RegisterPlaceholderScene(engine.world);
-        engine.world.LoadSceneAsync(app::kPlaceholderScene, engine::LoadMode::Single);
+        app::RegisterStartupScene(engine.world);
+        engine.world.LoadSceneAsync(app::kStartupScene, engine::LoadMode::Single);
 
         std::unique_ptr<engine::Backend> backend;
         if (options.headless) {

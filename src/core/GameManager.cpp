@@ -1,39 +1,60 @@
 #include "core/GameManager.h"
 
+#include "engine/Backend.h"
+
 #include "core/SceneManager.h"
 #include "sdk/Sdks.h"
 
 namespace Orvo {
 
 void GameManager::Awake() {
-    engine::Engine& engine = engine::Engine::Current();
-    engine.time.SetTargetFrameRate(60);
-    startedAt = engine.time.RealtimeSinceStartup();
+    engine::Engine::Current().time.SetTargetFrameRate(60);
+    startedAt = std::chrono::steady_clock::now();
     analyticsOK = false;
     sdk::Sdks* sdks = sdk::Sdks::Current();
     if (!sdks) return;
     sdk::AnalyticsSdk& analytics = sdks->Analytics();
-    analytics.CheckAndFixDependenciesAsync([&analytics](sdk::DependencyStatus status) {
-        if (status != sdk::DependencyStatus::Available) return;
-        analytics.SetAnalyticsCollectionEnabled(true);
-        analyticsOK = true;
+    analytics.CheckAndFixDependenciesAsync([&analytics, answer = answer](sdk::DependencyStatus status) {
+        if (status == sdk::DependencyStatus::Available) {
+            analytics.SetAnalyticsCollectionEnabled(true);
+            analyticsOK = true;
+        }
+        std::lock_guard lock(answer->mutex);
+        answer->given = true;
+        answer->arrived.notify_all();
     });
     sdks->Social().Init();
 }
 
 void GameManager::Update() {
     if (done) return;
+    const bool answered = WaitForAnswer();
     if (analyticsOK) {
         OpenGame();
-        return;
-    }
-    const double waited = engine::Engine::Current().time.RealtimeSinceStartup() - startedAt;
-    if (waited >= kAnalyticsWaitSeconds) {
-        engine::Log::Warning(
-            engine::Format("Analytics did not report itself ready within {0} s; starting without it",
-                           kAnalyticsWaitSeconds));
+    } else if (answered) {
+        engine::Log::Warning("Analytics reported itself unavailable; starting without it");
+        OpenGame();
+    } else if (std::chrono::steady_clock::now() >= Deadline()) {
+        engine::Log::Warning(engine::Format("Analytics did not answer within {0} s; starting without it",
+                                            analyticsWaitSeconds));
         OpenGame();
     }
+}
+
+std::chrono::steady_clock::time_point GameManager::Deadline() const {
+    return startedAt + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(analyticsWaitSeconds));
+}
+
+bool GameManager::WaitForAnswer() {
+    std::unique_lock lock(answer->mutex);
+    // Without a display, frames run faster than real time, so a scripted run would start at a
+    // frame that depends on how fast the SDK's thread answers; there the wait blocks instead.
+    const engine::Backend* backend = engine::Engine::Current().GetBackend();
+    if (!answer->given && backend && !backend->HasDisplay()) {
+        answer->arrived.wait_until(lock, Deadline(), [this] { return answer->given; });
+    }
+    return answer->given;
 }
 
 void GameManager::OpenGame() {

@@ -5,6 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "core/Singleton.h"
 
@@ -12,8 +16,8 @@ namespace Orvo {
 
 class GameManager : public Singleton<GameManager> {
 public:
-    // How long start-up waits for the analytics answer before going on without it.
-    static constexpr double kAnalyticsWaitSeconds = 5.0;
+    // How long start-up waits for the analytics answer before going on without it: real seconds.
+    double analyticsWaitSeconds = 5.0;
 
     // True once the analytics SDK reported that what it depends on is available. Written by the
     // SDK's worker thread, read on the main thread.
@@ -23,10 +27,20 @@ public:
     void Update() override;
 
 private:
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        bool given = false;
+    };
+
+    // Whether the SDK has answered (blocking for it, up to the deadline, when headless).
+    bool WaitForAnswer();
+    std::chrono::steady_clock::time_point Deadline() const;
     void OpenGame();
 
     static inline std::atomic<bool> analyticsOK = false;
-    double startedAt = 0.0;  // real time
+    std::shared_ptr<Answer> answer = std::make_shared<Answer>();
+    std::chrono::steady_clock::time_point startedAt;
     bool done = false;
 };
 

@@ -28,6 +28,8 @@ void SceneManager::Awake() {
     poolNode = &world.CreateObject("pool", &Owner());
     sceneNode = &world.CreateObject("scenes", &Owner());
     popupNode = &world.CreateObject("popups", &Owner());
+    // Screens draw in sibling order: the popup shield goes between the screens and the popups.
+    PlacePopupShield();
 
     // Adopt the screens of assets already loaded, so the game can start from any scene asset.
     std::vector<engine::Scene*> loaded;
@@ -47,8 +49,14 @@ void SceneManager::Awake() {
             screen->Owner().SetParent(popupNode);
         }
         world.UnloadScene(*asset);
-        if (SceneShield* shield = popupShield.Get())
-            shield->Owner().SetSiblingIndex(sceneNode->SiblingIndex());
+        PlacePopupShield();
+    }
+}
+
+void SceneManager::PlacePopupShield() {
+    SceneShield* shield = popupShield.Get();
+    if (shield && shield->Owner().Parent() == sceneNode->Parent()) {
+        shield->Owner().SetSiblingIndex(sceneNode->SiblingIndex());
     }
 }
 

@@ -93,6 +93,7 @@ private:
     void Consume(SceneBase& screen);
     void ConsumeVisibleScenes();
     void HidePopupShield();
+    void PlacePopupShield();
     void Enqueue(Action action) { actions.push_back(action); }
 
     engine::SceneObject* poolNode = nullptr;

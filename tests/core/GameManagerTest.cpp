@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
+#include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
 
 namespace Orvo {
@@ -25,7 +26,7 @@ protected:
         engine.world.RegisterScene("Gameplay", [](engine::World& w, engine::Scene&) {
             w.CreateObject("Gameplay").AddComponent<GameplayScreen>();
         });
-        engine.world.CreateObject("GameManager").AddComponent<GameManager>();
+        engine.world.CreateObject("GameManager").AddComponent<GameManager>().analyticsWaitSeconds = 0.3;
     }
     // Frames of 1/60 s, each after a short real pause so the SDK's worker thread gets to answer.
     void Frames(int n) {
@@ -50,13 +51,38 @@ TEST_F(GameManagerTest, OpensTheGameplayScreenOnceWhenAnalyticsIsReady) {
 TEST_F(GameManagerTest, WithoutAnAnswerItWaitsThenStartsWithoutAnalytics) {
     LogCapture log;
     Start(sdk::AnalyticsCheck::Never);
-    const int waitFrames = int(GameManager::kAnalyticsWaitSeconds * 60.0);
-    Frames(waitFrames - 10);
+    Frames(5);
     EXPECT_EQ(g_gameplayInits, 0);  // still on the splash
-    Frames(20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    Frames(5);
     EXPECT_FALSE(GameManager::AnalyticsOK());
     EXPECT_EQ(g_gameplayInits, 1);
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(GameManagerTest, AnUnavailableAnswerStartsAtOnceWithoutAnalytics) {
+    LogCapture log;
+    Start(sdk::AnalyticsCheck::Unavailable);
+    for (int i = 0; i < 200 && g_gameplayInits == 0; ++i) Frames(1);
+    EXPECT_FALSE(GameManager::AnalyticsOK());
+    EXPECT_EQ(g_gameplayInits, 1);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST(GameManagerHeadless, AScriptedRunStartsOnTheSameFrameEveryTime) {
+    // Headless frames outrun the SDK's thread; start-up waits for its answer so frame counts repeat.
+    for (int run = 0; run < 20; ++run) {
+        engine::Engine engine({.seed = 1});
+        long openedAt = -1;
+        engine.world.RegisterScene("Gameplay", [&](engine::World& w, engine::Scene&) {
+            openedAt = engine.time.FrameCount();
+            w.CreateObject("Gameplay").AddComponent<GameplayScreen>();
+        });
+        engine.world.CreateObject("GameManager").AddComponent<GameManager>();
+        platform::HeadlessBackend backend;
+        engine.Run(backend, 10);
+        EXPECT_EQ(openedAt, 3) << "run " << run;
+    }
 }
 
 }  // namespace
