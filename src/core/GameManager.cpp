@@ -7,17 +7,21 @@
 
 namespace Orvo {
 
+bool GameManager::AnalyticsOK() {
+    return engine::Engine::HasCurrent() && analyticsOKRun == engine::Engine::Current().RunId();
+}
+
 void GameManager::Awake() {
     engine::Engine::Current().time.SetTargetFrameRate(60);
     startedAt = std::chrono::steady_clock::now();
-    analyticsOK = false;
     sdk::Sdks* sdks = sdk::Sdks::Current();
     if (!sdks) return;
     sdk::AnalyticsSdk& analytics = sdks->Analytics();
-    analytics.CheckAndFixDependenciesAsync([&analytics, answer = answer](sdk::DependencyStatus status) {
+    const uint64_t run = engine::Engine::Current().RunId();
+    analytics.CheckAndFixDependenciesAsync([&analytics, answer = answer, run](sdk::DependencyStatus status) {
         if (status == sdk::DependencyStatus::Available) {
             analytics.SetAnalyticsCollectionEnabled(true);
-            analyticsOK = true;
+            analyticsOKRun = run;
         }
         std::lock_guard lock(answer->mutex);
         answer->given = true;
@@ -29,7 +33,7 @@ void GameManager::Awake() {
 void GameManager::Update() {
     if (done) return;
     const bool answered = WaitForAnswer();
-    if (analyticsOK) {
+    if (AnalyticsOK()) {
         OpenGame();
     } else if (answered) {
         engine::Log::Warning("Analytics reported itself unavailable; starting without it");

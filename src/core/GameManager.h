@@ -19,9 +19,9 @@ public:
     // How long start-up waits for the analytics answer before going on without it: real seconds.
     double analyticsWaitSeconds = 5.0;
 
-    // True once the analytics SDK reported that what it depends on is available. Written by the
-    // SDK's worker thread, read on the main thread.
-    static bool AnalyticsOK() { return analyticsOK; }
+    // True once the analytics SDK of this run reported that what it depends on is available.
+    // Written by the SDK's worker thread, read on the main thread.
+    static bool AnalyticsOK();
 
     void Awake() override;
     void Update() override;
@@ -38,7 +38,7 @@ private:
     std::chrono::steady_clock::time_point Deadline() const;
     void OpenGame();
 
-    static inline std::atomic<bool> analyticsOK = false;
+    static inline std::atomic<uint64_t> analyticsOKRun = 0;  // the engine run whose SDK said yes
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();
     std::chrono::steady_clock::time_point startedAt;
     bool done = false;
