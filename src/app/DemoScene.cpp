@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/ShadowCaster.h"
 
 namespace app {
@@ -13,30 +15,113 @@ namespace app {
 namespace {
 using namespace engine;
 
+// A small road network in level coordinates, built the way the map builder places pieces.
+struct DemoNode {
+    Vec2 pos;
+    const char* model;
+    float yaw;
+};
+struct DemoEdge {
+    int a, b;
+    float height;
+};
+constexpr DemoNode kNodes[] = {
+    {{-3, 0}, "Models/road_end", 0},    {{0, 0}, "Models/road_t", 180},   {{3, 0}, "Models/road_corner", 180},
+    {{3, 5}, "Models/road_corner", 90}, {{0, 5}, "Models/road_cross", 0}, {{-3, 5}, "Models/road_end", 0},
+    {{0, 9}, "Models/road_end", 0},
+};
+constexpr DemoEdge kEdges[] = {{0, 1, 0}, {1, 2, 0}, {1, 4, 2}, {2, 3, 2}, {3, 4, 0}, {4, 5, 0}, {4, 6, -2}};
+
+SceneObject* Place(World& world, const char* model, SceneObject* parent, Vec3 position, Vec3 euler = {}) {
+    auto m = Model::Load(model);
+    if (!m) return nullptr;
+    SceneObject& o = m->Instantiate(world, parent);
+    o.SetLocalPosition(position);
+    if (euler != Vec3(0.f)) o.SetLocalEulerAngles(euler);
+    return &o;
+}
+
+void AddRoads(World& world, SceneObject& map) {
+    for (const DemoNode& n : kNodes) {
+        SceneObject& node = world.CreateObject("Node", &map);
+        node.SetLocalPosition({n.pos.x, 0.f, n.pos.y});
+        Place(world, n.model, &node, {}, {0.f, n.yaw, 0.f});
+    }
+    for (const DemoEdge& e : kEdges) {
+        const Vec2 a = kNodes[e.a].pos, b = kNodes[e.b].pos;
+        SceneObject& edge = world.CreateObject("Edge", &map);
+        edge.SetLocalPosition({(a.x + b.x) / 2, 0.f, (a.y + b.y) / 2});
+        if (std::abs(a.y - b.y) > 0.1f) edge.SetLocalEulerAngles({0.f, 90.f, 0.f});
+        const float m = glm::distance(a, b) - 0.8f;
+        if (std::abs(e.height) < 0.1f) {
+            if (SceneObject* s = Place(world, "Models/road_straight", &edge, {}))
+                s->SetLocalScale({m, 1.f, 1.f});
+            continue;
+        }
+        const char* ramp = e.height > 0 ? "Models/road_bridge" : "Models/road_tunnel";
+        Place(world, ramp, &edge, {-m / 2, 0.f, 0.f});
+        Place(world, ramp, &edge, {m / 2, 0.f, 0.f}, {0.f, 180.f, 0.f});
+        if (SceneObject* s = Place(world, "Models/road_straight", &edge, {0.f, e.height * 0.5f, 0.f})) {
+            s->SetLocalScale({std::max(m - 3.2f, 0.001f), 1.f, 1.f});
+        }
+    }
+}
+
+void AddRiver(World& world, SceneObject& map) {
+    Place(world, "Models/river_straight", &map, {0.f, 0.f, 2.f})->SetLocalScale({8.f, 1.f, 1.f});
+    Place(world, "Models/river_corner", &map, {5.f, 0.f, 2.f}, {0.f, 90.f, 0.f});
+    Place(world, "Models/river_straight", &map, {5.f, 0.f, -1.f}, {0.f, 90.f, 0.f})
+        ->SetLocalScale({4.f, 1.f, 1.f});
+}
+
+void AddProps(World& world, SceneObject& map) {
+    for (Vec2 p : {Vec2(-1.8f, 0.f), Vec2(-0.9f, 0.f), Vec2(1.f, 5.f), Vec2(2.f, 5.f), Vec2(0.f, 7.f)}) {
+        Place(world, "Models/egg", &map, {p.x, 0.04f, p.y});
+    }
+    for (float x : {-2.2f, -1.6f, -1.f}) Place(world, "Models/coin", &map, {x, 0.04f, 5.f});
+    const Vec3 trees[] = {{-4.f, 0, -2.f}, {-2.f, 0, -2.2f}, {4.4f, 0, 6.5f}, {-4.2f, 0, 7.f},
+                          {2.2f, 0, 8.2f}, {-1.6f, 0, 3.f},  {1.6f, 0, 3.6f}, {-4.5f, 0, 3.5f}};
+    int turn = 0;
+    for (Vec3 p : trees)
+        Place(world, "Models/tree", &map, {p.x, -0.21f, p.z}, {-90.f, 45.f + 90.f * float(turn++), 0.f});
+    for (Vec3 p : {Vec3(1.6f, 0, -2.f), Vec3(-2.f, 0, 7.6f), Vec3(4.6f, 0, 4.f), Vec3(-4.4f, 0, 1.f)}) {
+        Place(world, "Models/building", &map, p, {-90.f, 45.f + 90.f * float(turn++), 0.f});
+    }
+}
+
+void AddAnimals(World& world, SceneObject& map) {
+    // The leader runs along +x on the road from the T junction, its tail behind it.
+    Place(world, "Models/hen", &map, {2.1f, 0.04f, 0.f}, {0.f, 90.f, 0.f});
+    for (int i = 1; i <= 3; ++i)
+        Place(world, "Models/chick", &map, {2.1f - 0.6f * float(i), 0.04f, 0.f}, {0.f, 90.f, 0.f});
+    Place(world, "Models/chick", &map, {-0.6f, 0.04f, 5.4f}, {0.f, 200.f, 0.f});
+    Place(world, "Models/hen", &map, {-3.f, 0.04f, 5.f}, {0.f, 160.f, 0.f});
+}
+
 void AddGround(World& world) {
     auto mesh = std::make_shared<Mesh>("Ground");
-    MeshBuilder(*mesh).Box({0.f, -0.05f, 2.f}, {16.f, 0.1f, 24.f});
+    MeshBuilder(*mesh).Box({0.f, -0.05f, 3.f}, {40.f, 0.1f, 40.f});
     auto& r = world.CreateObject("Ground").AddComponent<MeshRenderer>();
     r.mesh = mesh;
-    r.SetSharedMaterial(std::make_shared<Material>("Grass", Color(0.58f, 0.8f, 0.42f, 1.f)));
+    r.SetSharedMaterial(std::make_shared<Material>("Grass", Color(0.6f, 0.83f, 0.45f, 1.f)));
 }
 
 void AddCameras(World& world) {
     SceneObject& view = world.CreateObject("Main Camera");
-    view.SetLocalPosition({0.f, 11.f, -9.f});
-    view.SetLocalEulerAngles({52.f, 0.f, 0.f});
+    view.SetLocalEulerAngles({60.f, 0.f, 0.f});
+    view.SetLocalPosition(Vec3(1.f, 0.f, 3.f) - view.Forward() * 17.f);
     Camera& camera = view.AddComponent<Camera>();
-    camera.fieldOfView = 40.f;
-    camera.backgroundColor = Color(0.55f, 0.78f, 0.93f, 1.f);
+    camera.fieldOfView = 50.f;
+    camera.backgroundColor = Color(0.6f, 0.83f, 0.45f, 1.f);
 
     SceneObject& sun = world.CreateObject("Light Camera");
-    sun.SetLocalEulerAngles({55.f, -30.f, 0.f});
-    sun.SetLocalPosition(Vec3(0.f, 0.f, 3.f) - sun.Forward() * 12.f);
+    sun.SetLocalEulerAngles({50.f, -30.f, 0.f});
+    sun.SetLocalPosition(Vec3(0.5f, 0.f, 3.f) - sun.Forward() * 12.f);
     Camera& light = sun.AddComponent<Camera>();
     light.orthographic = true;
-    light.orthographicSize = 10.f;
+    light.orthographicSize = 13.f;
     light.nearClipPlane = 0.5f;
-    light.farClipPlane = 40.f;
+    light.farClipPlane = 30.f;
     light.depth = -1.f;  // the shadow map is ready before the view draws
     sun.AddComponent<Light>();
     sun.AddComponent<ShadowCaster>();
@@ -47,18 +132,11 @@ void RegisterDemoScene(World& world) {
     world.RegisterScene(kDemoScene, [](World& w, Scene&) {
         AddCameras(w);
         AddGround(w);
-        auto box = std::make_shared<Mesh>("Box");
-        MeshBuilder b(*box);
-        b.SetColor({1.f, 0.6f, 0.3f, 1.f});
-        b.Box({0.f, 0.5f, 0.f}, {1.f, 1.f, 1.f});
-        b.SetColor({0.9f, 0.9f, 0.3f, 1.f});
-        b.SetTransform(glm::translate(Mat4(1.f), Vec3(2.f, 0.f, 1.f)));
-        b.Sphere({0.5f, 0.7f, 0.5f}, 10, 6);
-        b.SetTransform(glm::translate(Mat4(1.f), Vec3(-2.f, 0.f, 1.f)));
-        b.Cylinder(0.5f, 0.3f, 1.2f, 8);
-        auto& r = w.CreateObject("Shapes").AddComponent<MeshRenderer>();
-        r.mesh = box;
-        r.SetSharedMaterial(std::make_shared<Material>("White"));
+        SceneObject& map = w.CreateObject("Map");
+        AddRoads(w, map);
+        AddRiver(w, map);
+        AddProps(w, map);
+        AddAnimals(w, map);
     });
 }
 

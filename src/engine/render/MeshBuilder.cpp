@@ -110,4 +110,49 @@ void MeshBuilder::Sphere(Vec3 radii, int sides, int rings) {
     }
 }
 
+void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) {
+    auto at = [&](size_t k, int i) {
+        const float a = kTau * float(i) / float(sides);
+        return Vec3(std::cos(a) * profile[k].x, profile[k].y, std::sin(a) * profile[k].x);
+    };
+    for (size_t k = 0; k + 1 < profile.size(); ++k) {
+        for (int i = 0; i < sides; ++i) {
+            const Vec3 b0 = at(k, i), b1 = at(k, i + 1), t0 = at(k + 1, i), t1 = at(k + 1, i + 1);
+            if (profile[k].x <= 0.f) {
+                Triangle(b0, t0, t1);
+            } else if (profile[k + 1].x <= 0.f) {
+                Triangle(b0, t0, b1);
+            } else {
+                Quad(b0, t0, t1, b1);
+            }
+        }
+    }
+    const Vec2 first = profile.front(), last = profile.back();
+    for (int i = 0; i < sides; ++i) {
+        if (first.x > 0.f) Triangle(Vec3(0.f, first.y, 0.f), at(0, i), at(0, i + 1));
+        if (last.x > 0.f)
+            Triangle(Vec3(0.f, last.y, 0.f), at(profile.size() - 1, i + 1), at(profile.size() - 1, i));
+    }
+}
+
+void MeshBuilder::ArcBand(float r0, float r1, float y0, float y1, float fromDegrees, float toDegrees,
+                          int segments) {
+    auto at = [](float r, float y, float degrees) {
+        const float a = degrees * kDegToRad;
+        return Vec3(-std::sin(a) * r, y, std::cos(a) * r);
+    };
+    const bool forward = toDegrees > fromDegrees;
+    for (int i = 0; i < segments; ++i) {
+        float a0 = Lerp(fromDegrees, toDegrees, float(i) / float(segments));
+        float a1 = Lerp(fromDegrees, toDegrees, float(i + 1) / float(segments));
+        if (!forward) std::swap(a0, a1);
+        Quad(at(r0, y1, a0), at(r0, y1, a1), at(r1, y1, a1), at(r1, y1, a0));  // top
+        Quad(at(r1, y0, a0), at(r1, y1, a0), at(r1, y1, a1), at(r1, y0, a1));  // outer side
+        Quad(at(r0, y0, a1), at(r0, y1, a1), at(r0, y1, a0), at(r0, y0, a0));  // inner side
+    }
+    const float lo = std::min(fromDegrees, toDegrees), hi = std::max(fromDegrees, toDegrees);
+    Quad(at(r0, y0, lo), at(r0, y1, lo), at(r1, y1, lo), at(r1, y0, lo));
+    Quad(at(r1, y0, hi), at(r1, y1, hi), at(r0, y1, hi), at(r0, y0, hi));
+}
+
 }  // namespace engine

@@ -8,6 +8,8 @@
 //   b.Box({0, 0, 0}, {1, 1, 1});
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -37,6 +39,12 @@ public:
     void Cone(float radius, float height, int sides) { Cylinder(radius, 0.f, height, sides); }
     // Sphere of radius 1 around the origin, scaled per axis by `radii`; `rings` >= 2.
     void Sphere(Vec3 radii, int sides, int rings);
+    // Surface of revolution about y: `profile` holds (radius, height) pairs from bottom to top;
+    // the ends are closed when their radius is above zero.
+    void Lathe(const std::vector<Vec2>& profile, int sides);
+    // Part of a flat ring about y: radii r0 < r1, heights y0 < y1, angles in degrees (0 = +z,
+    // growing towards -x), with its top, sides and ends.
+    void ArcBand(float r0, float r1, float y0, float y1, float fromDegrees, float toDegrees, int segments);
     // Four corners in order around a flat face (clockwise seen from its front).
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
     void Triangle(Vec3 a, Vec3 b, Vec3 c);
