@@ -2,13 +2,16 @@
 
 #include <memory>
 
-#include "engine/Log.h"
+#include "app/BirdAnimations.h"
+#include "app/Effects.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ShadowCaster.h"
+#include "engine/render/StaticBatching.h"
 
 namespace app {
 
@@ -26,8 +29,8 @@ struct DemoEdge {
     float height;
 };
 constexpr DemoNode kNodes[] = {
-    {{-3, 0}, "Models/road_end", 0},    {{0, 0}, "Models/road_t", 180},   {{3, 0}, "Models/road_corner", 180},
-    {{3, 5}, "Models/road_corner", 90}, {{0, 5}, "Models/road_cross", 0}, {{-3, 5}, "Models/road_end", 0},
+    {{-2.5f, 0}, "Models/road_end", 0}, {{0, 0}, "Models/road_t", 180},   {{3, 0}, "Models/road_corner", 180},
+    {{3, 5}, "Models/road_corner", 90}, {{0, 5}, "Models/road_cross", 0}, {{-2.5f, 5}, "Models/road_end", 0},
     {{0, 9}, "Models/road_end", 0},
 };
 constexpr DemoEdge kEdges[] = {{0, 1, 0}, {1, 2, 0}, {1, 4, 2}, {2, 3, 2}, {3, 4, 0}, {4, 5, 0}, {4, 6, -2}};
@@ -78,24 +81,53 @@ void AddProps(World& world, SceneObject& map) {
     for (Vec2 p : {Vec2(-1.8f, 0.f), Vec2(-0.9f, 0.f), Vec2(1.f, 5.f), Vec2(2.f, 5.f), Vec2(0.f, 7.f)}) {
         Place(world, "Models/egg", &map, {p.x, 0.04f, p.y});
     }
-    for (float x : {-2.2f, -1.6f, -1.f}) Place(world, "Models/coin", &map, {x, 0.04f, 5.f});
+    for (float x : {-1.8f, -1.3f, -0.8f}) Place(world, "Models/coin", &map, {x, 0.04f, 5.f});
     const Vec3 trees[] = {{-4.f, 0, -2.f}, {-2.f, 0, -2.2f}, {4.4f, 0, 6.5f}, {-4.2f, 0, 7.f},
                           {2.2f, 0, 8.2f}, {-1.6f, 0, 3.f},  {1.6f, 0, 3.6f}, {-4.5f, 0, 3.5f}};
     int turn = 0;
     for (Vec3 p : trees)
         Place(world, "Models/tree", &map, {p.x, -0.21f, p.z}, {-90.f, 45.f + 90.f * float(turn++), 0.f});
-    for (Vec3 p : {Vec3(1.6f, 0, -2.f), Vec3(-2.f, 0, 7.6f), Vec3(4.6f, 0, 4.f), Vec3(-4.4f, 0, 1.f)}) {
+    for (Vec3 p : {Vec3(1.5f, 0, -1.6f), Vec3(-1.8f, 0, 7.6f), Vec3(4.f, 0, 5.2f), Vec3(-3.6f, 0, 0.9f)}) {
         Place(world, "Models/building", &map, p, {-90.f, 45.f + 90.f * float(turn++), 0.f});
     }
 }
 
-void AddAnimals(World& world, SceneObject& map) {
-    // The leader runs along +x on the road from the T junction, its tail behind it.
-    Place(world, "Models/hen", &map, {2.1f, 0.04f, 0.f}, {0.f, 90.f, 0.f});
-    for (int i = 1; i <= 3; ++i)
-        Place(world, "Models/chick", &map, {2.1f - 0.6f * float(i), 0.04f, 0.f}, {0.f, 90.f, 0.f});
-    Place(world, "Models/chick", &map, {-0.6f, 0.04f, 5.4f}, {0.f, 200.f, 0.f});
-    Place(world, "Models/hen", &map, {-3.f, 0.04f, 5.f}, {0.f, 160.f, 0.f});
+SceneObject* Bird(World& world, const char* model, SceneObject& parent, Vec3 position, float yaw,
+                  const char* state, float time) {
+    SceneObject* bird = Place(world, model, &parent, position, {0.f, yaw, 0.f});
+    if (!bird) return nullptr;
+    auto& animator = bird->AddComponent<Animator>();
+    animator.controller = BirdAnimations();
+    animator.Play(state, -1, time);
+    return bird;
+}
+
+void AddAnimals(World& world) {
+    SceneObject& character = world.CreateObject("Character");
+    // The leader runs along +x on the road from the T junction, its tail behind it, kicking up dust.
+    for (int i = 0; i <= 3; ++i) {
+        SceneObject* bird = Bird(world, i == 0 ? "Models/hen" : "Models/chick", character,
+                                 {2.1f - 0.6f * float(i), 0.04f, 0.f}, 90.f, "Run", 0.23f * float(i));
+        if (bird) AddRunDust(world.CreateObject("Dust", bird)).Simulate(0.6f);
+    }
+    Bird(world, "Models/chick", character, {-0.6f, 0.04f, 5.5f}, 200.f, "Idle2", 0.f);
+    Bird(world, "Models/hen", character, {-2.5f, 0.04f, 5.f}, 160.f, "Idle3", 0.3f);
+    if (SceneObject* joined =
+            Bird(world, "Models/chick", character, {-2.5f, 0.04f, 0.f}, 200.f, "Idle3", 0.6f)) {
+        AddSmoke(world.CreateObject("Smoke", joined)).Play();
+    }
+}
+
+void AddEffects(World& world) {
+    SceneObject& confetti = world.CreateObject("Confetti");
+    confetti.SetLocalPosition({1.5f, 0.3f, 7.f});
+    AddConfetti(confetti).Play();
+    SceneObject& hit = world.CreateObject("Hit");
+    hit.SetLocalPosition({3.f, 0.3f, 5.f});
+    AddHit(hit).Play();
+    SceneObject& egg = world.CreateObject("Egg Break");
+    egg.SetLocalPosition({-1.f, 0.1f, 5.f});
+    AddEggBreak(egg).Play();
 }
 
 void AddGround(World& world) {
@@ -108,10 +140,10 @@ void AddGround(World& world) {
 
 void AddCameras(World& world) {
     SceneObject& view = world.CreateObject("Main Camera");
-    view.SetLocalEulerAngles({60.f, 0.f, 0.f});
-    view.SetLocalPosition(Vec3(1.f, 0.f, 3.f) - view.Forward() * 17.f);
+    view.SetLocalEulerAngles({54.f, 0.f, 0.f});
+    view.SetLocalPosition(Vec3(0.7f, 0.f, 3.f) - view.Forward() * 16.5f);
     Camera& camera = view.AddComponent<Camera>();
-    camera.fieldOfView = 50.f;
+    camera.fieldOfView = 46.f;
     camera.backgroundColor = Color(0.6f, 0.83f, 0.45f, 1.f);
 
     SceneObject& sun = world.CreateObject("Light Camera");
@@ -136,7 +168,10 @@ void RegisterDemoScene(World& world) {
         AddRoads(w, map);
         AddRiver(w, map);
         AddProps(w, map);
-        AddAnimals(w, map);
+        for (MeshRenderer* r : map.GetComponentsInChildren<MeshRenderer>()) r->isStatic = true;
+        StaticBatching::Combine(map);
+        AddAnimals(w);
+        AddEffects(w);
     });
 }
 

@@ -44,7 +44,8 @@ void RampSolid(MeshBuilder& b, float top, float z0, float z1, float bottom, floa
                bool fixedTop = false) {
     auto y = [&](float u) { return RampHeight(u, top); };
     for (int i = 0; i < kRampSteps; ++i) {
-        const float u0 = length * float(i) / kRampSteps, u1 = length * float(i + 1) / kRampSteps;
+        const float u0 = length * float(i) / float(kRampSteps),
+                    u1 = length * float(i + 1) / float(kRampSteps);
         const float lo0 = y(u0) + bottom, lo1 = y(u1) + bottom;
         const float hi0 = fixedTop ? up : y(u0) + up, hi1 = fixedTop ? up : y(u1) + up;
         b.Quad({u0, hi0, z0}, {u0, hi0, z1}, {u1, hi1, z1}, {u1, hi1, z0});  // top
@@ -144,12 +145,12 @@ ModelDraft TunnelRamp() {
     d.AddMaterial("Portal", palette::kPortal);
     RampSolid(d.Part(0, "Road"), -kRampDepth, -kHalf, kHalf, -0.03f, kDeck, 1.6f);
     MeshBuilder& curb = d.Part(0, "Curb");
-    // Retaining walls from the sinking road up to just above the ground.
-    for (float z : {-kHalf, kHalf}) {
-        RampSolid(curb, -kRampDepth, z - kCurbWidth / 2, z + kCurbWidth / 2, -0.03f, 0.06f, 1.6f, true);
-    }
-    // The portal where the road goes under.
+    // The portal where the road goes under, and retaining walls up to it from the sinking road to
+    // just above the ground.
     const float x = 0.9f, h = 0.42f;
+    for (float z : {-kHalf, kHalf}) {
+        RampSolid(curb, -kRampDepth, z - kCurbWidth / 2, z + kCurbWidth / 2, -0.03f, 0.06f, x, true);
+    }
     for (float s : {-1.f, 1.f}) curb.Box({x, (h - kRampDepth) / 2, 0.27f * s}, {0.12f, h + kRampDepth, 0.1f});
     curb.Box({x, h + 0.05f, 0.f}, {0.14f, 0.1f, 0.66f});
     d.Part(0, "Portal").Box({x + 0.02f, (h - kRampDepth) / 2, 0.f}, {0.08f, h + kRampDepth, 0.44f});
