@@ -99,7 +99,7 @@ ModelDraft RoadT() {
     MeshBuilder& curb = d.Part(0, "Curb");
     curb.Box({0.f, kCurbHeight / 2, kHalf}, {0.8f, kCurbHeight, kCurbWidth});
     for (float s : {-1.f, 1.f}) {
-        curb.Box({0.3f * s, kCurbHeight / 2, -kHalf}, {0.2f + kCurbWidth / 2, kCurbHeight, kCurbWidth});
+        curb.Box({0.3f * s, kCurbHeight / 2, -kHalf}, {0.2f, kCurbHeight, kCurbWidth});
         curb.Box({kHalf * s, kCurbHeight / 2, -0.3f}, {kCurbWidth, kCurbHeight, 0.2f});
     }
     return d;
@@ -113,8 +113,7 @@ ModelDraft RoadCross() {
     MeshBuilder& curb = d.Part(0, "Curb");
     for (float sx : {-1.f, 1.f}) {
         for (float sz : {-1.f, 1.f}) {
-            curb.Box({0.3f * sx, kCurbHeight / 2, kHalf * sz},
-                     {0.2f + kCurbWidth / 2, kCurbHeight, kCurbWidth});
+            curb.Box({0.3f * sx, kCurbHeight / 2, kHalf * sz}, {0.2f, kCurbHeight, kCurbWidth});
             curb.Box({kHalf * sx, kCurbHeight / 2, 0.3f * sz}, {kCurbWidth, kCurbHeight, 0.2f});
         }
     }
