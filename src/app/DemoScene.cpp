@@ -35,20 +35,35 @@ constexpr DemoNode kNodes[] = {
 };
 constexpr DemoEdge kEdges[] = {{0, 1, 0}, {1, 2, 0}, {1, 4, 2}, {2, 3, 2}, {3, 4, 0}, {4, 5, 0}, {4, 6, -2}};
 
-SceneObject* Place(World& world, const char* model, SceneObject* parent, Vec3 position, Vec3 euler = {}) {
+using MaterialSet = std::vector<std::shared_ptr<Material>>;
+
+SceneObject* Place(World& world, const char* model, SceneObject* parent, Vec3 position, Vec3 euler = {},
+                   const MaterialSet* materials = nullptr) {
     auto m = Model::Load(model);
     if (!m) return nullptr;
     SceneObject& o = m->Instantiate(world, parent);
     o.SetLocalPosition(position);
     if (euler != Vec3(0.f)) o.SetLocalEulerAngles(euler);
+    // Pieces of one kind share one material set, as a theme gives them, so they batch together.
+    if (materials) {
+        for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>()) r->SetSharedMaterials(*materials);
+    }
     return &o;
 }
 
+// The materials of the model's first mesh: road, curb (and portal) for roads, water and bank for rivers.
+MaterialSet MaterialsOf(const char* model) {
+    auto m = Model::Load(model);
+    return m && !m->meshMaterials.empty() ? m->meshMaterials[0] : MaterialSet{};
+}
+
 void AddRoads(World& world, SceneObject& map) {
+    const MaterialSet set = MaterialsOf("Models/road_tunnel");
+    const MaterialSet* roads = &set;
     for (const DemoNode& n : kNodes) {
         SceneObject& node = world.CreateObject("Node", &map);
         node.SetLocalPosition({n.pos.x, 0.f, n.pos.y});
-        Place(world, n.model, &node, {}, {0.f, n.yaw, 0.f});
+        Place(world, n.model, &node, {}, {0.f, n.yaw, 0.f}, roads);
     }
     for (const DemoEdge& e : kEdges) {
         const Vec2 a = kNodes[e.a].pos, b = kNodes[e.b].pos;
@@ -57,14 +72,15 @@ void AddRoads(World& world, SceneObject& map) {
         if (std::abs(a.y - b.y) > 0.1f) edge.SetLocalEulerAngles({0.f, 90.f, 0.f});
         const float m = glm::distance(a, b) - 0.8f;
         if (std::abs(e.height) < 0.1f) {
-            if (SceneObject* s = Place(world, "Models/road_straight", &edge, {}))
+            if (SceneObject* s = Place(world, "Models/road_straight", &edge, {}, {}, roads))
                 s->SetLocalScale({m, 1.f, 1.f});
             continue;
         }
         const char* ramp = e.height > 0 ? "Models/road_bridge" : "Models/road_tunnel";
-        Place(world, ramp, &edge, {-m / 2, 0.f, 0.f});
-        Place(world, ramp, &edge, {m / 2, 0.f, 0.f}, {0.f, 180.f, 0.f});
-        if (SceneObject* s = Place(world, "Models/road_straight", &edge, {0.f, e.height * 0.5f, 0.f})) {
+        Place(world, ramp, &edge, {-m / 2, 0.f, 0.f}, {}, roads);
+        Place(world, ramp, &edge, {m / 2, 0.f, 0.f}, {0.f, 180.f, 0.f}, roads);
+        if (SceneObject* s =
+                Place(world, "Models/road_straight", &edge, {0.f, e.height * 0.5f, 0.f}, {}, roads)) {
             s->SetLocalScale({std::max(m - 3.2f, 0.001f), 1.f, 1.f});
         }
     }

@@ -66,6 +66,16 @@ struct Writer {
             prim.attributes["NORMAL"] =
                 Add(normals.data(), normals.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
                     m.VertexCount(), TINYGLTF_TARGET_ARRAY_BUFFER);
+            // Vertex colours only where a slot paints its parts in several colours.
+            bool painted = false;
+            for (const engine::Color& c : m.colors) painted = painted || c != engine::Color(1.f);
+            if (painted) {
+                std::vector<float> colors;
+                for (const engine::Color& c : m.colors) colors.insert(colors.end(), {c.r, c.g, c.b, c.a});
+                prim.attributes["COLOR_0"] =
+                    Add(colors.data(), colors.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4,
+                        m.VertexCount(), TINYGLTF_TARGET_ARRAY_BUFFER);
+            }
             prim.indices = Add(indices.data(), indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
                                TINYGLTF_TYPE_SCALAR, indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
             for (size_t k = 0; k < materials.size(); ++k) {
