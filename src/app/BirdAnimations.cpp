@@ -13,12 +13,13 @@ const Vec3 kPitch{1.f, 0.f, 0.f};
 const Vec3 kRoll{0.f, 0.f, 1.f};
 const Vec3 kYaw{0.f, 1.f, 0.f};
 
-// The same motion on both sides, mirrored: right wing and leg move against the left ones.
-void Pair(std::vector<Motion>& out, const char* left, const char* right, Motion m, bool opposite) {
+// The same motion on both sides: half a wave apart (`alternate`, legs stepping in turn) or mirrored
+// (wings flapping together).
+void Pair(std::vector<Motion>& out, const char* left, const char* right, Motion m, bool alternate) {
     m.node = left;
     out.push_back(m);
     m.node = right;
-    if (opposite) {
+    if (alternate) {
         m.phase += 0.5f;
     } else {
         m.axis = -m.axis;

@@ -32,10 +32,6 @@ public:
     std::map<std::string, float> floats;
 
     void SetFloat(const std::string& key, float value) { floats[key] = value; }
-    float GetFloat(const std::string& key, float fallback = 0.f) const {
-        auto it = floats.find(key);
-        return it == floats.end() ? fallback : it->second;
-    }
 };
 
 }  // namespace engine

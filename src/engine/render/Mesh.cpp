@@ -29,12 +29,4 @@ Bounds Mesh::ComputeBounds() const {
     return b;
 }
 
-void Mesh::CompleteAttributes() {
-    const size_t n = positions.size();
-    normals.resize(n, Vec3(0.f, 1.f, 0.f));
-    colors.resize(n, Color(1.f));
-    uvs.resize(n, Vec2(0.f));
-    MarkChanged();
-}
-
 }  // namespace engine

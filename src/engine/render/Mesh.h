@@ -47,8 +47,6 @@ public:
     // Box around all vertices; cached until the next MarkChanged.
     Bounds ComputeBounds() const;
 
-    // Fills missing normals, colours and UVs so every attribute has one entry per vertex.
-    void CompleteAttributes();
     // Call after editing the arrays so the GPU copy is refreshed.
     void MarkChanged() { ++version_; }
     uint64_t Version() const { return version_; }
