@@ -47,20 +47,23 @@ out vec4 fragColor;
 
 float Visibility(vec3 n, vec3 toLight) {
     if (_ShadowOn < 0.5) return 1.0;
-    vec4 p = _ShadowMatrix * vec4(vWorld, 1.0);
+    // Looking up a point pushed slightly off the surface keeps faces from shadowing themselves
+    // (stripes on walls lit at a grazing angle); 0.03 units is about a texel of a level's map.
+    vec4 p = _ShadowMatrix * vec4(vWorld + n * 0.03, 1.0);
     p.xyz /= p.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, toLight), 0.0, 1.0);
     float depth = p.z - _ShadowBias * (1.0 + 2.0 * slope);
-    vec2 texel = 1.0 / vec2(textureSize(_ShadowTex, 0));
-    float lit = 0.0;
-    for (int y = -1; y <= 1; y += 2) {
-        for (int x = -1; x <= 1; x += 2) {
-            float stored = texture(_ShadowTex, p.xy + vec2(float(x), float(y)) * texel * 0.75).r;
-            lit += depth <= stored ? 1.0 : 0.0;
-        }
-    }
-    return lit * 0.25;
+    // Four neighbouring texels compared and blended by position: smooth, not stepped, edges.
+    vec2 size = vec2(textureSize(_ShadowTex, 0));
+    vec2 texel = p.xy * size - 0.5;
+    vec2 f = fract(texel);
+    vec2 base = (floor(texel) + 0.5) / size;
+    float s00 = depth <= texture(_ShadowTex, base).r ? 1.0 : 0.0;
+    float s10 = depth <= texture(_ShadowTex, base + vec2(1.0, 0.0) / size).r ? 1.0 : 0.0;
+    float s01 = depth <= texture(_ShadowTex, base + vec2(0.0, 1.0) / size).r ? 1.0 : 0.0;
+    float s11 = depth <= texture(_ShadowTex, base + vec2(1.0, 1.0) / size).r ? 1.0 : 0.0;
+    return mix(mix(s00, s10, f.x), mix(s01, s11, f.x), f.y);
 }
 
 void main() {
