@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 constexpr GLint kMainTextureUnit = 0;
 constexpr GLint kFirstGlobalUnit = 1;
+constexpr size_t kWholeMesh = SIZE_MAX;  // a draw of every sub-mesh at once
 
 bool DrawsLayer(const Camera& camera, int layer) {
     return layer < 0 || layer > 31 || (camera.cullingMask & (1u << uint32_t(layer))) != 0;
@@ -137,6 +138,16 @@ void RenderSystem::Collect(Camera& camera, const std::vector<Renderer*>& rendere
         std::shared_ptr<const Mesh> mesh = r->MeshFor(camera, model);
         if (!mesh || mesh->indices.empty()) continue;
         const auto& materials = r->SharedMaterials();
+        if (replacement) {
+            // One shader for every slot: an opaque mesh goes down in a single draw.
+            bool opaqueOnly = true;
+            for (const auto& m : materials) opaqueOnly = opaqueOnly && m && !m->transparent;
+            if (opaqueOnly) {
+                opaque.push_back(
+                    {mesh, kWholeMesh, fallback_.get(), replacement, model, 0.f, r->sortingOrder});
+                continue;
+            }
+        }
         float distance = -1.f;  // measured only for transparent draws, which are sorted by it
         for (size_t i = 0; i < mesh->SubMeshCount(); ++i) {
             const Material* m =
@@ -219,7 +230,8 @@ void RenderSystem::Submit(const Draw& d, const Mat4& viewProjection) {
     // Front faces are clockwise on screen in this left-handed world; a mirroring matrix flips them.
     glFrontFace(glm::determinant(glm::mat3(d.model)) < 0.f ? GL_CCW : GL_CW);
     gpu_.BindMesh(d.mesh);
-    const SubMesh s = d.mesh->GetSubMesh(d.subMesh);
+    const SubMesh s = d.subMesh == kWholeMesh ? SubMesh{0, uint32_t(d.mesh->indices.size())}
+                                              : d.mesh->GetSubMesh(d.subMesh);
     if (s.indexCount == 0) return;
     glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(s.firstIndex) * sizeof(uint32_t)));

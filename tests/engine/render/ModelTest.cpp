@@ -45,6 +45,13 @@ TEST(Model, GeneratedBirdKeepsItsNodeNamesAndGeometry) {
     const Mesh& mesh = *hen->meshes[size_t(body.mesh)];
     EXPECT_EQ(mesh.VertexCount(), 2u * 10u * 3u + 5u * 10u * 4u);
     EXPECT_EQ(mesh.indices.size(), (2u * 10u + 5u * 10u * 2u) * 3u);
+    // The head's details are vertex colours on a white material: the eyes come back dark.
+    const Model::Node& head = hen->nodes[size_t(hen->FindNode("head"))];
+    const Mesh& headMesh = *hen->meshes[size_t(head.mesh)];
+    EXPECT_EQ(hen->meshMaterials[size_t(head.mesh)].at(0)->color, Color(1.f));
+    float darkest = 1.f;
+    for (const Color& c : headMesh.colors) darkest = std::min(darkest, c.r + c.g + c.b);
+    EXPECT_LT(darkest, 0.6f);
     // The left wing is on the bird's left (-x) after the mirror between glTF and this engine.
     EXPECT_LT(hen->nodes[size_t(hen->FindNode("wing_l"))].position.x, 0.f);
 }
