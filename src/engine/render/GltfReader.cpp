@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -97,6 +98,32 @@ struct Reader {
         });
     }
 
+    // The decoded base colour texture as RGBA rows bottom first (GL's order), or null.
+    std::shared_ptr<const Image> BaseColorImage(int textureIndex) {
+        if (textureIndex < 0 || size_t(textureIndex) >= gltf.textures.size()) return nullptr;
+        const int source = gltf.textures[size_t(textureIndex)].source;
+        if (source < 0 || size_t(source) >= gltf.images.size()) return nullptr;
+        const tinygltf::Image& in = gltf.images[size_t(source)];
+        const size_t w = size_t(std::max(in.width, 0)), h = size_t(std::max(in.height, 0)),
+                     c = size_t(std::max(in.component, 0));
+        if (w == 0 || h == 0 || c == 0 || in.bits != 8 || in.image.size() < w * h * c) {
+            Log::Warning(Format("Image {0} of a model is not 8-bit pixels and is left out", source));
+            return nullptr;
+        }
+        auto image = std::make_shared<Image>();
+        image->width = int(w);
+        image->height = int(h);
+        image->pixels.resize(w * h * 4, 255);
+        for (size_t y = 0; y < h; ++y) {
+            for (size_t x = 0; x < w; ++x) {
+                const uint8_t* p = &in.image[((h - 1 - y) * w + x) * c];
+                uint8_t* q = &image->pixels[(y * w + x) * 4];
+                for (size_t k = 0; k < 4; ++k) q[k] = k < c ? p[k] : (c < 3 && k < 3 ? p[0] : 255);
+            }
+        }
+        return image;
+    }
+
     std::shared_ptr<Material> ReadMaterial(int index) {
         if (index < 0 || size_t(index) >= gltf.materials.size()) return std::make_shared<Material>("Default");
         const tinygltf::Material& m = gltf.materials[size_t(index)];
@@ -104,6 +131,7 @@ struct Reader {
         auto material = std::make_shared<Material>(
             m.name.empty() ? "Material" : m.name, f.size() == 4 ? Color(f[0], f[1], f[2], f[3]) : Color(1.f));
         material->transparent = m.alphaMode == "BLEND";
+        material->image = BaseColorImage(m.pbrMetallicRoughness.baseColorTexture.index);
         return material;
     }
 
@@ -146,7 +174,8 @@ struct Reader {
                 mesh->positions.push_back(Mirror(Vec3(positions[i])));
                 mesh->normals.push_back(normals.empty() ? Vec3(0.f, 1.f, 0.f) : Mirror(Vec3(normals[i])));
                 mesh->colors.push_back(colors.empty() ? Color(1.f) : colors[i]);
-                mesh->uvs.push_back(uvs.empty() ? Vec2(0.f) : Vec2(uvs[i]));
+                // glTF's v runs down the image, ours up (rows are stored bottom first).
+                mesh->uvs.push_back(uvs.empty() ? Vec2(0.f) : Vec2(uvs[i].x, 1.f - uvs[i].y));
             }
             std::vector<uint32_t> indices;
             if (p.indices >= 0) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -29,6 +30,8 @@ public:
     bool BindTarget(const std::shared_ptr<RenderTexture>& target);
     // The texture to sample from `target`: its colour image, or its depth image for Depth targets.
     GLuint TargetTexture(const std::shared_ptr<RenderTexture>& target);
+    // The texture of `image`, uploaded on first use.
+    GLuint ImageTexture(const std::shared_ptr<const Image>& image);
     // Frees the GPU copies whose CPU objects are gone.
     void Sweep();
 
@@ -50,6 +53,11 @@ private:
     std::unordered_map<const Shader*, GlProgram> programs_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTarget> targets_;
+    struct GpuImage {
+        std::weak_ptr<const Image> source;
+        GLuint id = 0;
+    };
+    std::unordered_map<const Image*, GpuImage> images_;
 };
 
 }  // namespace engine

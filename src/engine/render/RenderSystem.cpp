@@ -211,11 +211,16 @@ void RenderSystem::Submit(const Draw& d, const Mat4& viewProjection) {
         }
         currentMaterial_ = d.material;
         glUniform4fv(program.Uniform("_Color"), 1, glm::value_ptr(d.material->color));
-        const bool textured = d.material->texture != nullptr;
-        glUniform1f(program.Uniform("_HasTexture"), textured ? 1.f : 0.f);
-        if (textured) {
+        GLuint texture = 0;
+        if (d.material->texture) {
+            texture = d.material->texture->Id();
+        } else if (d.material->image && !d.material->image->pixels.empty()) {
+            texture = gpu_.ImageTexture(d.material->image);
+        }
+        glUniform1f(program.Uniform("_HasTexture"), texture ? 1.f : 0.f);
+        if (texture) {
             glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
-            glBindTexture(GL_TEXTURE_2D, d.material->texture->Id());
+            glBindTexture(GL_TEXTURE_2D, texture);
             glUniform1i(program.Uniform("_MainTex"), kMainTextureUnit);
         }
         for (const auto& [name, v] : d.material->floats) {
