@@ -95,9 +95,9 @@ void AddRiver(World& world, SceneObject& map) {
 
 void AddProps(World& world, SceneObject& map) {
     for (Vec2 p : {Vec2(-1.8f, 0.f), Vec2(-0.9f, 0.f), Vec2(1.f, 5.f), Vec2(2.f, 5.f), Vec2(0.f, 7.f)}) {
-        Place(world, "Models/egg", &map, {p.x, 0.04f, p.y});
+        Place(world, "Models/egg", &map, {p.x, 0.f, p.y});
     }
-    for (float x : {-1.8f, -1.3f, -0.8f}) Place(world, "Models/coin", &map, {x, 0.04f, 5.f});
+    for (float x : {-1.8f, -1.3f, -0.8f}) Place(world, "Models/coin", &map, {x, 0.f, 5.f});
     const Vec3 trees[] = {{-4.f, 0, -2.f}, {-2.f, 0, -2.2f}, {4.4f, 0, 6.5f}, {-4.2f, 0, 7.f},
                           {2.2f, 0, 8.2f}, {-1.6f, 0, 3.f},  {1.6f, 0, 3.6f}, {-4.5f, 0, 3.5f}};
     int turn = 0;
@@ -123,13 +123,13 @@ void AddAnimals(World& world) {
     // The leader runs along +x on the road from the T junction, its tail behind it, kicking up dust.
     for (int i = 0; i <= 3; ++i) {
         SceneObject* bird = Bird(world, i == 0 ? "Models/hen" : "Models/chick", character,
-                                 {2.1f - 0.6f * float(i), 0.04f, 0.f}, 90.f, "Run", 0.23f * float(i));
+                                 {2.1f - 0.6f * float(i), 0.f, 0.f}, 90.f, "Run", 0.23f * float(i));
         if (bird) AddRunDust(world.CreateObject("Dust", bird)).Simulate(0.6f);
     }
-    Bird(world, "Models/chick", character, {-0.6f, 0.04f, 5.5f}, 200.f, "Idle2", 0.f);
-    Bird(world, "Models/hen", character, {-2.5f, 0.04f, 5.f}, 160.f, "Idle3", 0.3f);
+    Bird(world, "Models/chick", character, {-0.6f, 0.f, 5.5f}, 200.f, "Idle2", 0.f);
+    Bird(world, "Models/hen", character, {-2.5f, 0.f, 5.f}, 160.f, "Idle3", 0.3f);
     if (SceneObject* joined =
-            Bird(world, "Models/chick", character, {-2.5f, 0.04f, 0.f}, 200.f, "Idle3", 0.6f)) {
+            Bird(world, "Models/chick", character, {-2.5f, 0.f, 0.f}, 200.f, "Idle3", 0.6f)) {
         AddSmoke(world.CreateObject("Smoke", joined)).Play();
     }
 }

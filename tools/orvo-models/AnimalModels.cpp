@@ -10,6 +10,9 @@ using engine::Color;
 using engine::Mat4;
 using engine::Vec3;
 
+// Animals walk on the road surface, which lies this far above their path's points.
+const Vec3 kOnRoad{0.f, 0.04f, 0.f};
+
 Mat4 At(Vec3 p) {
     return glm::translate(Mat4(1.f), p);
 }
@@ -34,13 +37,13 @@ ModelDraft Bird(const std::string& name, const Look& look) {
     const float k = look.size;
 
     for (float s : {-1.f, 1.f}) {
-        const int leg = d.AddNode(s < 0 ? "leg_l" : "leg_r", 0, Vec3(0.05f * s, 0.075f, 0.f) * k);
+        const int leg = d.AddNode(s < 0 ? "leg_l" : "leg_r", 0, Vec3(0.05f * s, 0.075f, 0.f) * k + kOnRoad);
         d.Part(leg, "Leg")
             .SetTransform(At(Vec3(0.f, -0.075f, 0.f) * k))
             .Cylinder(0.014f * k, 0.014f * k, 0.075f * k, 5);
         d.Part(leg, "Leg").Box(Vec3(0.f, -0.07f, 0.02f) * k, Vec3(0.05f, 0.012f, 0.065f) * k);
     }
-    const int body = d.AddNode("body", 0, Vec3(0.f, 0.17f, 0.f) * k);
+    const int body = d.AddNode("body", 0, Vec3(0.f, 0.17f, 0.f) * k + kOnRoad);
     d.Part(body, "Feather").Sphere(Vec3(0.13f, 0.12f, 0.14f) * k, 10, 7);
     for (float s : {-1.f, 1.f}) {
         const int wing = d.AddNode(s < 0 ? "wing_l" : "wing_r", body, Vec3(0.12f * s, 0.02f, -0.01f) * k,

@@ -43,7 +43,7 @@ ModelDraft Coin() {
     d.AddMaterial("Gold", palette::kGold);
     d.AddMaterial("GoldDeep", palette::kGoldDeep);
     // Standing up, its faces towards -z and +z.
-    const int coin = d.AddNode("coin", 0, {0.f, 0.2f, 0.f}, {90.f, 0.f, 0.f});
+    const int coin = d.AddNode("coin", 0, {0.f, 0.24f, 0.f}, {90.f, 0.f, 0.f});
     d.Part(coin, "Gold").SetTransform(At({0.f, -0.025f, 0.f})).Cylinder(0.15f, 0.15f, 0.05f, 16);
     d.Part(coin, "GoldDeep").SetTransform(At({0.f, -0.032f, 0.f})).Cylinder(0.095f, 0.095f, 0.064f, 16);
     return d;
