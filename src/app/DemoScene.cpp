@@ -1,6 +1,7 @@
 #include "app/DemoScene.h"
 
 #include <memory>
+#include <string>
 
 #include "app/BirdAnimations.h"
 #include "app/Effects.h"
@@ -64,6 +65,10 @@ void AddRoads(World& world, SceneObject& map) {
         SceneObject& node = world.CreateObject("Node", &map);
         node.SetLocalPosition({n.pos.x, 0.f, n.pos.y});
         Place(world, n.model, &node, {}, {0.f, n.yaw, 0.f}, roads);
+        // Junctions and crossings carry the intersection marker.
+        const std::string model = n.model;
+        if (model == "Models/road_t" || model == "Models/road_cross")
+            Place(world, "Models/road_dot", &node, {});
     }
     for (const DemoEdge& e : kEdges) {
         const Vec2 a = kNodes[e.a].pos, b = kNodes[e.b].pos;

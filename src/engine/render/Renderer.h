@@ -1,6 +1,6 @@
-// Base of every component that draws: it holds the shared materials, one per sub-mesh, and gives
-// the render system a mesh and placement per camera. Materials are shared, never copied, so a
-// theme can swap a whole set at once.
+// Base of every component that draws: it holds the shared materials, one per sub-mesh (sub-meshes
+// beyond the last material reuse it), and gives the render system a mesh and placement per camera.
+// Materials are shared, never copied, so a theme can swap a whole set at once.
 #pragma once
 
 #include <memory>
