@@ -1,5 +1,7 @@
 // Draw calls and CPU time of one frame of the demo scene (update + render), with the map's static
-// batch and with every piece drawn on its own. Needs a GL context: a hidden GLFW window.
+// batch and with every piece drawn on its own. "Time" is the wall clock of a finished frame (Mesa
+// llvmpipe draws on worker threads), "CPU" the main thread's share. Needs a GL context: a hidden
+// GLFW window.
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
@@ -73,7 +75,7 @@ void BM_DemoFrameBatched(benchmark::State& state) {
 void BM_DemoFrameUnbatched(benchmark::State& state) {
     DemoFrame(state, false);
 }
-BENCHMARK(BM_DemoFrameBatched)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_DemoFrameUnbatched)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DemoFrameBatched)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DemoFrameUnbatched)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
