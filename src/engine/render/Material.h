@@ -30,6 +30,8 @@ public:
     std::shared_ptr<const Image> image;  // pixels from a model file, uploaded when first drawn
     // Alpha blended and drawn after the opaque objects, farthest first.
     bool transparent = false;
+    // Both sides drawn (sprites, which may be turned away from the camera by a look-at).
+    bool doubleSided = false;
     // Values for uniforms of the same name (e.g. "_Round" for soft round particles).
     std::map<std::string, float> floats;
 

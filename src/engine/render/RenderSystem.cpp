@@ -210,6 +210,11 @@ void RenderSystem::Submit(const Draw& d, const Mat4& viewProjection) {
             }
         }
         currentMaterial_ = d.material;
+        if (d.material->doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
         glUniform4fv(program.Uniform("_Color"), 1, glm::value_ptr(d.material->color));
         GLuint texture = 0;
         if (d.material->texture) {

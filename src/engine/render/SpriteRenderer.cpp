@@ -24,6 +24,7 @@ std::shared_ptr<const Mesh> UnitQuad() {
 SpriteRenderer::SpriteRenderer()
     : material_(std::make_shared<Material>("Sprite", Color(1.f), Shader::Unlit())) {
     material_->transparent = true;
+    material_->doubleSided = true;
     castShadows = false;
     SetSharedMaterial(material_);
 }

@@ -1,5 +1,5 @@
 // A flat textured rectangle (editor markers, icons in the world): `size` units across, facing -z
-// of its object, or always facing the camera when `billboard` is set. Alpha blended.
+// of its object, or always facing the camera when `billboard` is set. Alpha blended, both sides.
 //
 //   auto& marker = obj.AddComponent<SpriteRenderer>();
 //   marker.sprite = Texture::LoadPng(file);   // null draws a plain coloured rectangle

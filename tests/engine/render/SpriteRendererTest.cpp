@@ -36,6 +36,7 @@ TEST(SpriteRenderer, ABillboardFacesTheCameraWhereverItIsTurned) {
         EXPECT_NEAR(glm::distance((a + c) * 0.5f, Vec3(1, 2, 3)), 0.f, 1e-4f);
     }
     EXPECT_TRUE(sprite.SharedMaterial()->transparent);
+    EXPECT_TRUE(sprite.SharedMaterial()->doubleSided);  // a look-at may turn its back to the camera
 }
 
 }  // namespace
