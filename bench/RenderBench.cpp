@@ -38,9 +38,15 @@ private:
     GLFWwindow* window_ = nullptr;
 };
 
+// One window for the whole run: opening a second display connection right after closing one is
+// refused now and then.
+HiddenWindow& Window() {
+    static HiddenWindow window;
+    return window;
+}
+
 void DemoFrame(benchmark::State& state, bool batched) {
-    HiddenWindow window;
-    if (!window.Ok()) {
+    if (!Window().Ok()) {
         std::fprintf(stderr, "RenderBench: no GL context (no display?), skipped\n");
         state.SkipWithError("no GL context");
         return;

@@ -89,4 +89,25 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {start, glm::normalize(start - Owner().Position())};
 }
 
+bool Camera::CanSee(const Bounds& box, const Mat4& localToWorld) const {
+    const Mat4 toClip = ViewProjectionMatrix() * localToWorld;
+    // Outside when every corner is beyond the same clip plane.
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                          (i & 4) ? box.max.z : box.min.z);
+        const Vec4 c = toClip * Vec4(corner, 1.f);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (int n : outside) {
+        if (n == 8) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Signal.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -70,6 +71,8 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Ray ScreenPointToRay(Vec2 screen) const;
+    // False when a box (in the space `localToWorld` maps from) lies wholly outside the view.
+    bool CanSee(const Bounds& box, const Mat4& localToWorld) const;
 
 private:
     // The point of camera space (left-handed, +z forward) seen at pixel (x, y), `distance` ahead.

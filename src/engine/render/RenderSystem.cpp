@@ -137,6 +137,10 @@ void RenderSystem::Collect(Camera& camera, const std::vector<Renderer*>& rendere
         Mat4 model(1.f);
         std::shared_ptr<const Mesh> mesh = r->MeshFor(camera, model);
         if (!mesh || mesh->indices.empty()) continue;
+        if (!camera.CanSee(mesh->ComputeBounds(), model)) {
+            ++stats_.culled;
+            continue;
+        }
         const auto& materials = r->SharedMaterials();
         if (replacement) {
             // One shader for every slot: an opaque mesh goes down in a single draw.

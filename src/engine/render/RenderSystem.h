@@ -27,6 +27,7 @@ struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;
     long triangles = 0;
+    int culled = 0;  // renderers skipped by a camera because they lay outside its view
 };
 
 class RenderSystem {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include "engine/Engine.h"
+
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -83,6 +85,29 @@ TEST(Camera, SeesPlusXToTheRightAndTheOriginInTheMiddleFromBehindAndAbove) {
     const Vec4 nearClip = cam.ViewProjectionMatrix() * Vec4(0, 0, 0, 1);
     const Vec4 farClip = cam.ViewProjectionMatrix() * Vec4(0, 0, 5, 1);
     EXPECT_LT(nearClip.z / nearClip.w, farClip.z / farClip.w);
+}
+
+TEST(Camera, CanSeeABoxUnlessItLiesWhollyOutsideTheView) {
+    Engine engine({.seed = 1});
+    engine.input.SetScreen({540.f, 960.f}, 96.f);
+    for (bool orthographic : {false, true}) {
+        SceneObject& o = engine.world.CreateObject("Camera");
+        o.SetLocalPosition({0, 10, -10});
+        o.SetLocalEulerAngles({45, 0, 0});
+        Camera& cam = o.AddComponent<Camera>();
+        cam.orthographic = orthographic;
+        cam.farClipPlane = 100.f;
+        const Bounds unit{Vec3(-0.5f), Vec3(0.5f)};
+        auto at = [](Vec3 p) { return glm::translate(Mat4(1.f), p); };
+        EXPECT_TRUE(cam.CanSee(unit, at({0, 0, 0})));
+        EXPECT_FALSE(cam.CanSee(unit, at({0, 0, -30})));  // behind the camera
+        EXPECT_FALSE(cam.CanSee(unit, at({60, 0, 0})));   // far to the side
+        EXPECT_FALSE(cam.CanSee(unit, at({0, 0, 200})));  // past the far plane
+        // A long piece whose centre is off screen but which reaches into the view.
+        EXPECT_TRUE(cam.CanSee({Vec3(-40, -0.1f, -0.1f), Vec3(40, 0.1f, 0.1f)}, at({30, 0, 0})));
+        engine.world.Destroy(o);
+        engine.world.FlushDestroyed();
+    }
 }
 
 TEST(Camera, MainIsTheLowestDepthCameraDrawingToTheScreen) {
