@@ -8,6 +8,7 @@ for n in $(seq 90 140); do
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true' EXIT
   for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+  sleep 0.5  # the socket appears a little before the server answers
   DISPLAY=":$n" "$@"
   exit $?
 done

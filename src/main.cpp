@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/StartupScene.h"
+#include "app/UiDemoScene.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/UiPass.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
@@ -31,17 +35,35 @@ int main(int argc, char** argv) {
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
         app::RegisterStartupScene(engine.world);
-        engine.world.LoadSceneAsync(app::kStartupScene, engine::LoadMode::Single);
+        app::RegisterDemoScene(engine.world);
+        app::RegisterUiDemoScene(engine.world);
+        const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;
+        if (!engine.world.HasScene(scene)) {
+            std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
+            return 2;
+        }
+        engine.world.LoadSceneAsync(scene, engine::LoadMode::Single);
 
         std::unique_ptr<engine::Backend> backend;
+        // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
+        std::unique_ptr<engine::RenderSystem> renderer;
+        std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
             backend = std::make_unique<platform::HeadlessBackend>();
         } else {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
+            renderer = std::make_unique<engine::RenderSystem>(engine);
         }
-        const engine::Connection ui = engine::ConnectUiPass(engine);  // drawn over the 3D passes
+        const engine::Connection ui = engine::ConnectUiPass(engine);
+        if (!options.headless && !options.screenshot.empty()) {
+            screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
+        }
         engine.Run(*backend, options.frames);
+        if (screenshot && !screenshot->Saved()) {
+            engine::Log::Error("No screenshot was taken: " + options.screenshot);
+            return 1;
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

@@ -14,7 +14,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
-           " [--analytics available|unavailable|never]";
+           " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -47,10 +47,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const auto check = value(v) ? sdk::AnalyticsCheckFromName(v) : std::nullopt;
             if (!check) return {{}, "--analytics needs available, unavailable or never"};
             o.analytics = *check;
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return {{}, "--scene needs a scene name"};
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return {{}, "--screenshot needs a file name"};
         } else {
             return {{}, "unknown option " + a};
         }
     }
+    if (!o.screenshot.empty() && o.headless) return {{}, "--screenshot needs a display, not --headless"};
+    if (!o.screenshot.empty() && o.frames <= 0)
+        return {{}, "--screenshot needs --frames N to know which frame"};
     return {o, {}};
 }
 

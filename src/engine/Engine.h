@@ -2,7 +2,7 @@
 // assets. A program has one; each test makes its own. The newest live engine is Current().
 //
 //   Engine engine({.dataFolder = dir, .seed = 7});
-//   engine.world.LoadSceneAsync("Placeholder");
+//   engine.world.LoadSceneAsync("GameManager");
 //   for (int i = 0; i < 60; ++i) engine.Step(1.f / 60.f);
 #pragma once
 

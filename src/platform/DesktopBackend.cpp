@@ -56,7 +56,14 @@ double WallNow() {
 }  // namespace
 
 DesktopBackend::DesktopBackend(int width, int height, const std::string& title) {
-    if (!glfwInit()) throw std::runtime_error("no display: GLFW could not start (is DISPLAY set?)");
+    // A display server that has just started, or just closed our last window, can refuse the
+    // first connection; give it a moment.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        started = glfwInit() == GLFW_TRUE;
+    }
+    if (!started) throw std::runtime_error("no display: GLFW could not start (is DISPLAY set?)");
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);

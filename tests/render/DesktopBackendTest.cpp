@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "render/GlFixture.h"
+
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -11,11 +13,7 @@ namespace {
 TEST(DesktopBackend, OpensAPortraitWindowAndShowsTheClearColour) {
     engine::Engine engine({.seed = 1});
     std::unique_ptr<platform::DesktopBackend> backend;
-    try {
-        backend = std::make_unique<platform::DesktopBackend>(540, 960, "orvo test");
-    } catch (const std::runtime_error& e) {
-        GTEST_SKIP() << "no display: " << e.what();
-    }
+    ORVO_OPEN_TEST_WINDOW(backend, 540, 960);
     engine.clearColor = {1.f, 0.5f, 0.f, 1.f};
     engine.Run(*backend, 3);
     EXPECT_EQ(engine.input.ScreenSize(), engine::Vec2(540, 960));

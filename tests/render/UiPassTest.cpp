@@ -2,6 +2,8 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "render/GlFixture.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -27,11 +29,7 @@ TEST(UiPass, TheDemoPanelDrawsInOneBatchWithItsControlsWhereTheyWereLaidOut) {
     app::RegisterUiDemoScene(engine.world);
     engine.world.LoadSceneAsync(app::kUiDemoScene, LoadMode::Single);
     std::unique_ptr<platform::DesktopBackend> backend;
-    try {
-        backend = std::make_unique<platform::DesktopBackend>(540, 960, "ui test");
-    } catch (const std::runtime_error& e) {
-        GTEST_SKIP() << "no display: " << e.what();
-    }
+    ORVO_OPEN_TEST_WINDOW(backend, 540, 960);
     UiPass pass;
     Color play{0.f}, sky{0.f}, card{0.f};
     Connection draw = engine.drawPasses.Connect([&](Vec2 size) {

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/Animator.h"
+
+namespace engine {
+namespace {
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    AnimatorTest() {
+        auto c = std::make_shared<AnimatorController>();
+        c->transition = 0.f;
+        c->AddState({"Idle", 1.f, true, "", {{"body", MotionKind::Squash, {0, 1, 0}, 0.5f}}});
+        c->AddState(
+            {"Run",
+             2.f,
+             true,
+             "",
+             {{"body", MotionKind::Bob, {0, 1, 0}, 0.1f}, {"leg", MotionKind::Swing, {1, 0, 0}, 30.f}}});
+        c->AddState({"Falling", 0.5f, false, "Idle", {{"body", MotionKind::Rotate, {0, 0, 1}, 90.f}}});
+        c->AddTrigger("Falling", "Falling");
+        controller = c;
+        SceneObject& root = engine.world.CreateObject("Bird");
+        body = &engine.world.CreateObject("body", &root);
+        body->SetLocalPosition({0, 0.2f, 0});
+        leg = &engine.world.CreateObject("leg", &engine.world.CreateObject("hips", &root));
+        animator = &root.AddComponent<Animator>();
+        animator->controller = controller;
+        engine.Step(0.f);  // Start: binds the nodes, plays the first state
+    }
+
+    Engine engine{{.seed = 1}};
+    std::shared_ptr<AnimatorController> controller;
+    SceneObject* body;
+    SceneObject* leg;
+    Animator* animator;
+};
+
+TEST_F(AnimatorTest, PlaysFromAGivenNormalisedTimeOnTopOfTheRestPose) {
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    animator->Play("Run", -1, 0.25f);  // a quarter wave: the bob is at its top
+    EXPECT_NEAR(body->LocalPosition().y, 0.3f, 1e-5f);
+    EXPECT_NEAR(glm::degrees(glm::angle(leg->LocalRotation())), 30.f, 1e-3f);
+    animator->Advance(1.f);  // half a run of 2 s later: the bottom
+    EXPECT_NEAR(animator->NormalizedTime(), 0.75f, 1e-5f);
+    EXPECT_NEAR(body->LocalPosition().y, 0.1f, 1e-5f);
+}
+
+TEST_F(AnimatorTest, ATriggerPlaysItsStateWhichGoesOnToTheNextWhenDone) {
+    animator->SetTrigger("Falling");
+    EXPECT_EQ(animator->CurrentState(), "Falling");
+    animator->Advance(0.25f);
+    EXPECT_NEAR(EulerFromQuat(body->LocalRotation()).z, 45.f, 1e-3f);
+    animator->Advance(0.3f);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_NEAR(EulerFromQuat(body->LocalRotation()).z, 0.f, 1e-3f);  // back to the rest pose
+}
+
+TEST_F(AnimatorTest, UnknownStatesAndTriggersAreLoggedAndChangeNothing) {
+    std::vector<std::string> warnings;
+    auto old = Log::SetSink([&](LogLevel level, const std::string& m) {
+        if (level == LogLevel::Warning) warnings.push_back(m);
+    });
+    animator->Play("Dance");
+    animator->SetTrigger("Jump");
+    Log::SetSink(old);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("Dance"), std::string::npos);
+    EXPECT_NE(warnings[1].find("Jump"), std::string::npos);
+}
+
+TEST_F(AnimatorTest, SquashKeepsTheVolume) {
+    animator->Play("Idle", -1, 0.25f);
+    const Vec3 s = body->LocalScale();
+    EXPECT_NEAR(s.y, 1.5f, 1e-5f);
+    EXPECT_NEAR(s.x * s.y * s.z, 1.f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine

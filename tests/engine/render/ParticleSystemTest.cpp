@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    Engine engine{{.seed = 3}};
+    ParticleSystem& Make() {
+        SceneObject& o = engine.world.CreateObject("Fx");
+        o.SetLocalPosition({2, 1, 3});
+        auto& p = o.AddComponent<ParticleSystem>();
+        p.playOnAwake = false;
+        p.startLifetime = {10.f, 10.f};
+        return p;
+    }
+};
+
+TEST_F(ParticleSystemTest, RateOverTimeAndBurstsEmitOnSchedule) {
+    ParticleSystem& p = Make();
+    p.rateOverTime = 10.f;
+    p.duration = 1.f;
+    p.bursts = {{0.f, 5}, {0.5f, 20}};
+    p.Play();
+    p.Simulate(0.25f);
+    EXPECT_EQ(p.ParticleCount(), 5u + 2u);  // first burst + 2.5 particles of rate, whole ones only
+    p.Simulate(0.25f);
+    EXPECT_EQ(p.ParticleCount(), 5u + 5u + 20u);
+    p.Simulate(0.6f);  // into the second cycle: its first burst fires again
+    EXPECT_EQ(p.ParticleCount(), 5u + 11u + 20u + 5u);
+}
+
+TEST_F(ParticleSystemTest, OneShotStopsEmittingAndEndsWhenItsParticlesDie) {
+    ParticleSystem& p = Make();
+    p.loop = false;
+    p.rateOverTime = 0.f;
+    p.bursts = {{0.f, 8}};
+    p.startLifetime = {0.5f, 0.5f};
+    p.duration = 0.3f;
+    p.Play();
+    p.Simulate(0.1f);
+    EXPECT_EQ(p.ParticleCount(), 8u);
+    p.Simulate(0.3f);
+    EXPECT_FALSE(p.IsEmitting());
+    EXPECT_TRUE(p.IsPlaying());
+    p.Simulate(0.2f);
+    EXPECT_EQ(p.ParticleCount(), 0u);
+    EXPECT_FALSE(p.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsMaximum) {
+    ParticleSystem& p = Make();
+    p.maxParticles = 12;
+    p.Emit(50);
+    p.rateOverTime = 1000.f;
+    p.Play();
+    p.Simulate(1.f);
+    EXPECT_EQ(p.ParticleCount(), 12u);
+}
+
+TEST_F(ParticleSystemTest, ParticlesStartAtTheObjectAndFallWithGravity) {
+    ParticleSystem& p = Make();
+    p.shape = ParticleShape::Point;
+    p.startSpeed = {0.f, 0.f};
+    p.gravity = 2.f;
+    p.Emit(1);
+    EXPECT_EQ(p.Particles()[0].position, Vec3(2, 1, 3));
+    p.Simulate(0.5f);
+    EXPECT_NEAR(p.Particles()[0].velocity.y, -1.f, 1e-5f);
+    EXPECT_LT(p.Particles()[0].position.y, 1.f);
+}
+
+TEST_F(ParticleSystemTest, DrawsOneCameraFacingQuadPerParticle) {
+    ParticleSystem& p = Make();
+    p.startSize = {0.5f, 0.5f};
+    p.Emit(3);
+    SceneObject& eye = engine.world.CreateObject("Camera");
+    eye.SetLocalEulerAngles({30, 20, 0});
+    Camera& cam = eye.AddComponent<Camera>();
+    Mat4 model;
+    auto mesh = p.MeshFor(cam, model);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->VertexCount(), 12u);
+    EXPECT_EQ(mesh->indices.size(), 18u);
+    const Vec3 facing =
+        glm::cross(mesh->positions[1] - mesh->positions[0], mesh->positions[2] - mesh->positions[0]);
+    EXPECT_NEAR(glm::dot(glm::normalize(facing), eye.Forward()), -1.f,
+                1e-4f);  // front face towards the camera
+}
+
+}  // namespace
+}  // namespace engine
