@@ -5,6 +5,7 @@
 
 #include "app/BirdAnimations.h"
 #include "app/Effects.h"
+#include "app/UiDemoScene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,6 +14,9 @@
 #include "engine/render/Model.h"
 #include "engine/render/ShadowCaster.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -179,6 +183,17 @@ void AddCameras(World& world) {
     sun.AddComponent<Light>();
     sun.AddComponent<ShadowCaster>();
 }
+// The panel of UI controls, shrunk into the lower right corner so the world stays in view.
+void AddUiPanel(World& w) {
+    SceneObject& canvas = w.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& corner = CreateUiObject(w, canvas, "Corner");
+    auto& rect = *corner.GetComponent<RectTransform>();
+    rect.Stretch();
+    rect.pivot = {1.f, 0.f};
+    corner.SetLocalScale(Vec3(0.42f));
+    BuildUiDemoPanel(w, corner);
+}
 }  // namespace
 
 void RegisterDemoScene(World& world) {
@@ -193,6 +208,7 @@ void RegisterDemoScene(World& world) {
         StaticBatching::Combine(map);
         AddAnimals(w);
         AddEffects(w);
+        AddUiPanel(w);
     });
 }
 

@@ -213,6 +213,13 @@ void BuildButtons(World& w, SceneObject& canvas, UiDemo& demo) {
 
 }  // namespace
 
+void BuildUiDemoPanel(World& w, SceneObject& parent) {
+    auto& demo = parent.AddComponent<UiDemo>();
+    BuildTopBar(w, parent);
+    BuildCard(w, parent, demo);
+    BuildButtons(w, parent, demo);
+}
+
 void RegisterUiDemoScene(World& world) {
     world.RegisterScene(kUiDemoScene, [](World& w, Scene&) {
         Engine::Current().clearColor = kSky;
@@ -228,10 +235,7 @@ void RegisterUiDemoScene(World& world) {
             Rect(bubble).anchorMin = Rect(bubble).anchorMax = {b.x, b.y};
             Rect(bubble).sizeDelta = Vec2(b.z);
         }
-        auto& demo = canvas.AddComponent<UiDemo>();
-        BuildTopBar(w, canvas);
-        BuildCard(w, canvas, demo);
-        BuildButtons(w, canvas, demo);
+        BuildUiDemoPanel(w, canvas);
     });
 }
 
