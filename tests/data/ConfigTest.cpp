@@ -112,6 +112,7 @@ TEST_F(ConfigTest, AMalformedFileIsReportedOnceAndLeavesTheDefaults) {
         R"({"interstitial_as_rewarded_video":"yes"})",
         R"({"ironsource_id":7,"games_for_interstitial":7})",
         R"({"some_other_key":{"a":1}})",
+        R"({"games_for_rating":1e9999})",
     };
     for (const char* text : cases) {
         engine::Engine run({.dataFolder = folder.Path(), .seed = 1});

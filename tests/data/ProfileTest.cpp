@@ -107,6 +107,7 @@ TEST_F(ProfileTest, UnreadableFilesLoadAFreshProfileThatIsSavedNextFrame) {
         {"empty", ""},
         {"wrong pass phrase", test::ReferenceSeal(R"({"nCoins":500,"level":9})", kPass + "!")},
         {"bad JSON", test::ReferenceSeal(R"({"nCoins":500,)", kPass)},
+        {"number beyond a double", test::ReferenceSeal(R"({"nCoins":1e9999})", kPass)},
     };
     for (const auto& [name, text] : cases) {
         test::WriteText(SavePath(), text);

@@ -56,6 +56,12 @@ TEST_F(ShopManagerTest, BadEntriesAreLeftOutByName) {
     Restart();
     EXPECT_TRUE(ShopManager::Instance()->CharacterSkins().empty());
     EXPECT_NE(logged.find("expected an object with a \"characterSkins\" array"), std::string::npos) << logged;
+
+    test::WriteText(folder / "assets" / "ShopData.json",
+                    R"({"characterSkins":[{"id":"hen","image":"hen","size":1e999}]})");
+    Restart();
+    EXPECT_TRUE(ShopManager::Instance()->CharacterSkins().empty());
+    EXPECT_NE(logged.find("Asset 'ShopData' is not valid JSON"), std::string::npos) << logged;
 }
 
 // Ownership is by substring, so a shipped id inside another would be owned without being bought.
