@@ -38,17 +38,22 @@ void Config::Init() {
         {"games_for_rating", gamesForRating},
     };
     // 3. Completions run on the service's thread: they only record the state and ask for a copy.
-    remote = std::make_unique<sdk::RemoteConfig>(
-        sdk::RemoteConfig::ChosenFile(engine::Engine::Current().DataFolder()));
-    sdk::RemoteConfig* service = remote.get();
-    service->SetDefaultsAsync(nlohmann::json(defaults), [this, service](bool) {
-        state.store(State::Initialized);
-        frameUpdateOn.store(true);
-        service->FetchAndActivateAsync([this](bool) {
-            state.store(State::Fetched);
+    try {
+        remote = std::make_unique<sdk::RemoteConfig>(
+            sdk::RemoteConfig::ChosenFile(engine::Engine::Current().DataFolder()));
+        sdk::RemoteConfig* service = remote.get();
+        service->SetDefaultsAsync(nlohmann::json(defaults), [this, service](bool) {
+            state.store(State::Initialized);
             frameUpdateOn.store(true);
+            service->FetchAndActivateAsync([this](bool) {
+                state.store(State::Fetched);
+                frameUpdateOn.store(true);
+            });
         });
-    });
+    } catch (const std::exception& e) {
+        // The compiled-in values stay in force.
+        engine::Log::Error(engine::Format("Remote configuration could not start: {0}", e.what()));
+    }
 }
 
 void Config::Update() {
