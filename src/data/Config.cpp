@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "sdk/RemoteConfig.h"
 
 namespace Orvo {
 
@@ -16,6 +17,9 @@ float NarrowToFloat(double value) {
 }
 
 }  // namespace
+
+Config::Config() = default;
+Config::~Config() = default;
 
 void Config::ResetTunables() {
     animalsSpeed = 5.f;

@@ -14,7 +14,10 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "sdk/RemoteConfig.h"
+
+namespace sdk {
+class RemoteConfig;
+}
 
 namespace Orvo {
 
@@ -23,6 +26,9 @@ public:
     enum class State { None = 0, Initializing = 1, Initialized = 2, Fetched = 3 };
 
     static constexpr int32_t kDefaultGamesForBonus = 5;
+
+    Config();
+    ~Config() override;  // joins the remote service's thread
 
     // Starts the remote flow; does nothing unless the state is still None.
     void Init();
