@@ -1,4 +1,5 @@
-// The cost of one profile save (key derivation plus cipher) and of the bare cipher per block.
+// The cost of sealing and opening the profile record (key derivation plus cipher) and of the bare
+// cipher per block. The profile's whole save and load, with the file: ProfileBench.cpp.
 #include <benchmark/benchmark.h>
 
 #include "data/Rijndael256.h"

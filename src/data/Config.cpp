@@ -1,11 +1,91 @@
 #include "data/Config.h"
 
+#include <exception>
+#include <limits>
+
+#include "engine/Log.h"
+#include "sdk/RemoteConfig.h"
+
 namespace Orvo {
+
+namespace {
+
+// Narrowing a double beyond the float range is undefined; such a value saturates.
+float NarrowToFloat(double value) {
+    constexpr double high = std::numeric_limits<float>::max();
+    return value > high ? float(high) : value < -high ? float(-high) : float(value);
+}
+
+}  // namespace
+
+Config::Config() = default;
+Config::~Config() = default;
 
 void Config::ResetTunables() {
     animalsSpeed = 5.f;
     comboThreshold = 0.05f;
     animalDistance = 0.6f;
+}
+
+void Config::Init() {
+    // 1.
+    State expected = State::None;
+    if (!state.compare_exchange_strong(expected, State::Initializing)) return;
+    // 2.
+    const nlohmann::ordered_json defaults = {
+        {"ironsource_id", adAppKey},
+        {"interstitial_capping_time", interstitialCappingTime},
+        {"interstitial_reward_capping_time", interstitialRewardedVideoCappingTime},
+        {"first_interstitial_capping_time", firstInterstitialCappingTime},
+        {"interstitial_as_rewarded_video", interstitialAsRewadedVideo},
+        {"games_for_interstitial", gamesForInterstitial},
+        {"games_for_rating", gamesForRating},
+    };
+    // 3. Completions run on the service's thread: they only record the state and ask for a copy.
+    try {
+        remote = std::make_unique<sdk::RemoteConfig>(
+            sdk::RemoteConfig::ChosenFile(engine::Engine::Current().DataFolder()));
+        sdk::RemoteConfig* service = remote.get();
+        service->SetDefaultsAsync(nlohmann::json(defaults), [this, service](bool) {
+            state.store(State::Initialized);
+            frameUpdateOn.store(true);
+            service->FetchAndActivateAsync([this](bool) {
+                state.store(State::Fetched);
+                frameUpdateOn.store(true);
+            });
+        });
+    } catch (const std::exception& e) {
+        // The compiled-in values stay in force.
+        engine::Log::Error(engine::Format("Remote configuration could not start: {0}", e.what()));
+    }
+}
+
+void Config::Update() {
+    if (!frameUpdateOn.load()) return;
+    const State now = state.load();
+    if (now == State::Initialized || now == State::Fetched) LoadConfigs();
+}
+
+void Config::LoadConfigs() {
+    // 1. An exchange, not a store: a completion that switched the update on after this frame's test
+    // either is seen here (with the values it activated) or leaves the switch on for the next frame.
+    frameUpdateOn.exchange(false);
+    // 2.
+    try {
+        adAppKey = remote->GetValue("ironsource_id").StringValue();
+        interstitialCappingTime = NarrowToFloat(remote->GetValue("interstitial_capping_time").DoubleValue());
+        interstitialRewardedVideoCappingTime =
+            NarrowToFloat(remote->GetValue("interstitial_reward_capping_time").DoubleValue());
+        firstInterstitialCappingTime =
+            NarrowToFloat(remote->GetValue("first_interstitial_capping_time").DoubleValue());
+        interstitialAsRewadedVideo = remote->GetValue("interstitial_as_rewarded_video").BooleanValue();
+        gamesForInterstitial = int32_t(remote->GetValue("games_for_interstitial").LongValue());
+        gamesForRating = int32_t(remote->GetValue("games_for_rating").LongValue());
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Format("Remote configuration could not be read: {0}", e.what()));
+    }
+    // 3.
+    if (adPolicyInit) adPolicyInit();
 }
 
 }  // namespace Orvo

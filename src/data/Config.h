@@ -1,12 +1,23 @@
-// Every tunable number of the game with its compiled-in default. The seven ad and rating values
-// can later be replaced by remote configuration; the three movement values are shared by all code
-// and adjustable on the tuning panel.
+// Every tunable number of the game with its compiled-in default. After Init, the seven ad and
+// rating values are copied from the remote configuration on the main thread: once when the defaults
+// are registered and once more after the fetch (a single copy if the fetch is done first). The three
+// movement values are shared by all code and adjustable on the tuning panel.
+//
+//   Config::Instance()->SetAdPolicyInit([] { Ads::Instance()->Init(); });
+//   Config::Instance()->Init();
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/Singleton.h"
+
+namespace sdk {
+class RemoteConfig;
+}
 
 namespace Orvo {
 
@@ -15,6 +26,16 @@ public:
     enum class State { None = 0, Initializing = 1, Initialized = 2, Fetched = 3 };
 
     static constexpr int32_t kDefaultGamesForBonus = 5;
+
+    Config();
+    ~Config() override;  // joins the remote service's thread
+
+    // Starts the remote flow; does nothing unless the state is still None.
+    void Init();
+    // Called after each copy of the remote values (the ad policy re-reads them); may be empty.
+    void SetAdPolicyInit(std::function<void()> init) { adPolicyInit = std::move(init); }
+    // Copies the remote values once a completion asked for it.
+    void Update() override;
 
     // --- remote values
     const std::string& AdAppKey() const { return adAppKey; }
@@ -36,7 +57,7 @@ public:
     bool BannerEnabled() const { return bannerEnabled; }
     int32_t ContinueCountDownTime() const { return continueCountDownTime; }  // seconds
     int32_t GamesForBonus() const { return gamesForBonus; }
-    State GetState() const { return state; }
+    State GetState() const { return state.load(); }
 
     // --- class-wide movement tunables
     static float AnimalsSpeed() { return animalsSpeed; }  // scene units per second
@@ -49,6 +70,8 @@ public:
     static void ResetTunables();
 
 private:
+    void LoadConfigs();
+
     std::string adAppKey = "4f1ac07b";
     float interstitialCappingTime = 60.f;
     float interstitialRewardedVideoCappingTime = 20.f;
@@ -63,11 +86,16 @@ private:
     bool bannerEnabled = false;
     int32_t continueCountDownTime = 5;
     int32_t gamesForBonus = kDefaultGamesForBonus;
-    State state = State::None;
+    // Written by the service's completions on its own thread, read by the frame update.
+    std::atomic<State> state = State::None;
+    std::atomic<bool> frameUpdateOn = true;
+    std::function<void()> adPolicyInit;
 
     static inline float animalsSpeed = 5.f;
     static inline float comboThreshold = 0.05f;
     static inline float animalDistance = 0.6f;
+
+    std::unique_ptr<sdk::RemoteConfig> remote;  // last: joins its thread before the members above go
 };
 
 }  // namespace Orvo

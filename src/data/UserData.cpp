@@ -69,7 +69,7 @@ UserDataResult ParseUserData(std::string_view text) {
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // also a number too large for a double
         return {std::nullopt, engine::Format("not JSON: {0}", e.what())};
     }
     if (!json.is_object())

@@ -66,7 +66,7 @@ std::shared_ptr<const nlohmann::json> AssetLoader::LoadJson(const std::string& n
         auto parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
         jsons_[name] = parsed;
         return parsed;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
         Log::Error(Format("Asset '{0}' is not valid JSON: {1}", name, e.what()));
         return nullptr;
     }

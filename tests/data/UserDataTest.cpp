@@ -38,6 +38,7 @@ TEST(UserData, ParseNamesTheBadMember) {
     };
     const Case cases[] = {
         {R"({"nCoins":)", "not JSON"},
+        {R"({"nCoins":1e9999})", "not JSON"},
         {R"([1,2])", "expected a JSON object, found array"},
         {R"({"nCoins":"5"})", "nCoins: expected an integer, found string"},
         {R"({"level":1.5})", "level: expected an integer, found number"},

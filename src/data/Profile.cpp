@@ -1,0 +1,89 @@
+#include "data/Profile.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/EventManager.h"
+#include "data/SaveFile.h"
+#include "engine/Log.h"
+#include "ui/ShopManager.h"
+
+namespace Orvo {
+
+void Profile::UseSaveSettings(SaveSettings settings) {
+    nextSettings = std::move(settings);
+}
+
+void Profile::Awake() {
+    settings = nextSettings;
+    const std::filesystem::path& folder = engine::Engine::Current().DataFolder();
+    if (!folder.empty()) savePath = folder.string() + SAVE_FILE;
+
+    const ShopManager* shop = ShopManager::Instance();
+    std::optional<std::string_view> firstSkin;
+    if (shop && !shop->CharacterSkins().empty()) firstSkin = shop->CharacterSkins().front().id;
+
+    // 1.-5. Read, decrypt and parse the file, or start a new record; then repair level and skins.
+    LoadedUserData loaded =
+        LoadUserData(savePath, settings.passPhrase, firstSkin, std::chrono::system_clock::now());
+    data = std::move(loaded.data);
+    modifed = loaded.modifed;
+    // 6. An id the catalogue does not know shows its first skin.
+    RefreshCharacterSkin();
+}
+
+void Profile::Update() {
+    if (modifed) Save();
+}
+
+void Profile::SetCoinAmount(int32_t coins) {
+    data.nCoins = coins;
+    if (EventManager* bus = EventManager::Instance()) bus->Annouce(EventType::CoinAmountChanged);
+    modifed = true;
+}
+
+void Profile::SetCharacterSkinName(std::string id) {
+    data.characterSkin = std::move(id);
+    RefreshCharacterSkin();
+    if (EventManager* bus = EventManager::Instance()) bus->Annouce(EventType::CharacterSkinChanged);
+    modifed = true;
+}
+
+void Profile::AddCharacterSkin(const std::string& id) {
+    if (CharacterSkinOwned(id)) return;
+    data.characterSkins.push_back(id);
+    modifed = true;
+}
+
+bool Profile::CharacterSkinOwned(std::string_view id) const {
+    return std::any_of(data.characterSkins.begin(), data.characterSkins.end(),
+                       [&](const std::string& owned) { return owned.find(id) != std::string::npos; });
+}
+
+void Profile::SetLevel(int32_t level) {
+    data.level = level;
+    modifed = true;
+}
+
+void Profile::RefreshCharacterSkin() {
+    const ShopManager* shop = ShopManager::Instance();
+    characterSkin = shop ? shop->GetCharacterSkin(data.characterSkin) : nullptr;
+}
+
+// A failed write keeps the change pending, so it is tried again next frame instead of being lost
+// until some later change; the reason is logged once per run of failures.
+void Profile::Save() {
+    if (savePath.empty()) {
+        modifed = false;
+        return;
+    }
+    if (const auto problem = SaveFile::Write(savePath, data.ToJson(), settings.passPhrase)) {
+        if (!saveFailureLogged) engine::Log::Warning("Profile not saved, will retry: " + *problem);
+        saveFailureLogged = true;
+        return;
+    }
+    modifed = false;
+    saveFailureLogged = false;
+}
+
+}  // namespace Orvo

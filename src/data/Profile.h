@@ -1,0 +1,70 @@
+// The player's progress for the run: coins, the selected and owned skins, the current level. Loaded
+// from the save file when first used; every change is written back once, in the next frame update.
+// Coin and skin changes are announced on the event bus.
+//
+//   Profile& profile = *Profile::Instance();
+//   profile.SetCoinAmount(profile.CoinAmount() + 10);   // saved next frame, CoinAmountChanged queued
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/Singleton.h"
+#include "data/SaveSettings.h"
+#include "data/UserData.h"
+#include "ui/ShopData.h"
+
+namespace Orvo {
+
+class Profile : public Singleton<Profile> {
+public:
+    static constexpr const char* SAVE_FILE = "/save.dat";  // after the data folder
+
+    // Settings for the profiles loaded from now on (start-up, tests); the pass phrase is a secret.
+    static void UseSaveSettings(SaveSettings settings);
+
+    void Awake() override;
+    // Saves if anything changed since the last save.
+    void Update() override;
+
+    int32_t CoinAmount() const { return data.nCoins; }
+    void SetCoinAmount(int32_t coins);  // not clamped
+    const std::string& CharacterSkinName() const { return data.characterSkin; }
+    // Selects the skin without adding it to the owned ones; announces even an unchanged id.
+    void SetCharacterSkinName(std::string id);
+    void AddCharacterSkin(const std::string& id);
+    // True when some owned id contains `id`. Containment, not equality: stored profiles were
+    // judged this way, so an owned "Hen2" also owns "Hen".
+    bool CharacterSkinOwned(std::string_view id) const;
+    int32_t CharacterSkinAmount() const { return int32_t(data.characterSkins.size()); }
+    int32_t CharacterPrice() const { return 30 * CharacterSkinAmount() + 90; }  // coins
+    // The catalogue entry of the selected skin (the first entry for an unknown id); null only for an
+    // empty catalogue.
+    const Orvo::CharacterSkin* CharacterSkin() const { return characterSkin; }
+    int32_t Level() const { return data.level; }
+    void SetLevel(int32_t level);  // no announcement
+    std::chrono::system_clock::time_point FirstOpenTime() const { return data.firstOpenTime; }
+
+    const UserData& Data() const { return data; }
+    bool Modifed() const { return modifed; }
+    // The save file; empty when the engine has no data folder and the profile lives in memory only.
+    const std::filesystem::path& SavePath() const { return savePath; }
+
+private:
+    void RefreshCharacterSkin();
+    void Save();
+
+    UserData data;
+    const Orvo::CharacterSkin* characterSkin = nullptr;  // owned by the catalogue
+    bool modifed = false;
+    bool saveFailureLogged = false;
+    std::filesystem::path savePath;
+    SaveSettings settings;
+
+    static inline SaveSettings nextSettings;
+};
+
+}  // namespace Orvo

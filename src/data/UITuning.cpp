@@ -1,0 +1,85 @@
+#include "data/UITuning.h"
+
+#include "data/Config.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneObject.h"
+
+namespace Orvo {
+
+void UITuning::Start() {
+    engine::World& world = GetWorld();
+    if (!TunningPanel) TunningPanel = &world.CreateObject("TunningPanel", &Owner());
+    if (!content) content = TunningPanel;
+    if (!rowTemplate) {
+        rowTemplate = {"TuningRow",
+                       [](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
+                           engine::SceneObject& row = w.CreateObject("TuningRow", parent);
+                           row.AddComponent<UISlider>();
+                           return row;
+                       }};
+    }
+    // 1.
+    toggleHide = false;
+    OnValueChanged(false);
+    // 2.
+    AddOption("Animals speed", Config::AnimalsSpeed(), 1.f, 10.f,
+              [](float v) { Config::SetAnimalsSpeed(v); });
+    AddOption("ComboThreshold", Config::ComboThreshold(), 0.1f, 1.f,
+              [](float v) { Config::SetComboThreshold(v); });
+    AddOption("AnimalDistance", Config::AnimalDistance(), 0.1f, 1.f,
+              [](float v) { Config::SetAnimalDistance(v); });
+    // 3.
+    Load();
+}
+
+void UITuning::OnValueChanged(bool isOn) {
+    toggleHide = isOn;
+    TunningPanel->SetActive(isOn);
+}
+
+void UITuning::AddOption(const std::string& name, float value, float min, float max,
+                         UISlider::Callback onChange) {
+    if (dictUISlider.contains(name)) {
+        engine::Log::Error(engine::Format("Already added this key: {0}", name));
+        return;
+    }
+    engine::SceneObject* row = GetWorld().Instantiate(rowTemplate, content);
+    UISlider* slider = row ? row->GetComponent<UISlider>() : nullptr;
+    if (!slider) {
+        engine::Log::Error(engine::Format("Tuning row for {0} has no UISlider; left out", name));
+        return;
+    }
+    row->SetName(name);
+    row->SetLocalScale({1.f, 1.f, 1.f});
+    slider->Init(name, value, min, max, std::move(onChange));
+    listKey.push_back(name);
+    dictUISlider[name] = slider;
+}
+
+void UITuning::Load() {
+    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    for (const std::string& name : listKey) {
+        if (!prefs.HasKey(KEY_PREFIX + name)) {
+            engine::Log::Info(engine::Format("Doesn't has key {0}", name));
+            continue;
+        }
+        UISlider* row = dictUISlider.at(name).Get();
+        if (!row) continue;
+        row->SetValue(prefs.GetFloat(KEY_PREFIX + name));
+        engine::Log::Info(engine::Format("Load {0} = {1}", name, row->value()));
+    }
+}
+
+void UITuning::Save() {
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    for (const std::string& name : listKey) {
+        const UISlider* row = dictUISlider.at(name).Get();
+        if (!row) continue;
+        const float value = row->value();
+        prefs.SetFloat(KEY_PREFIX + name, value);
+        engine::Log::Info(engine::Format("Save {0} = {1}", name, value));
+    }
+}
+
+}  // namespace Orvo

@@ -1,0 +1,142 @@
+#include "sdk/RemoteConfig.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace sdk {
+
+using Json = nlohmann::json;
+
+std::string RemoteConfigValue::StringValue() const {
+    if (value_.is_string()) return value_.get<std::string>();
+    return value_.is_null() ? std::string() : value_.dump();
+}
+
+double RemoteConfigValue::DoubleValue() const {
+    if (value_.is_number()) return value_.get<double>();
+    return value_.is_boolean() && value_.get<bool>() ? 1.0 : 0.0;
+}
+
+bool RemoteConfigValue::BooleanValue() const {
+    if (value_.is_boolean()) return value_.get<bool>();
+    return value_.is_number() && value_.get<double>() != 0.0;
+}
+
+int64_t RemoteConfigValue::LongValue() const {
+    if (value_.is_number_unsigned()) {
+        const uint64_t v = value_.get<uint64_t>();
+        return v > uint64_t(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
+                                                                 : int64_t(v);
+    }
+    if (value_.is_number_integer()) return value_.get<int64_t>();
+    if (value_.is_number_float()) {
+        // Converting a double outside 64 bits is undefined, so saturate first.
+        const double v = std::trunc(value_.get<double>());
+        if (v >= 0x1p63) return std::numeric_limits<int64_t>::max();
+        if (v < -0x1p63) return std::numeric_limits<int64_t>::min();
+        return int64_t(v);
+    }
+    return value_.is_boolean() && value_.get<bool>() ? 1 : 0;
+}
+
+RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)), worker_([this] { Run(); }) {}
+
+RemoteConfig::~RemoteConfig() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        requests_.clear();
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+std::filesystem::path RemoteConfig::ChosenFile(const std::filesystem::path& dataFolder) {
+    if (const char* chosen = std::getenv("ORVO_REMOTE_CONFIG"); chosen && *chosen) return chosen;
+    return dataFolder.empty() ? std::filesystem::path() : dataFolder / "remote_config.json";
+}
+
+void RemoteConfig::SetDefaultsAsync(Json defaults, Completion done) {
+    Post([this, defaults = std::move(defaults), done = std::move(done)] {
+        bool ok = defaults.is_object();
+        if (ok) {
+            std::lock_guard lock(mutex_);
+            for (const auto& [key, value] : defaults.items()) defaults_[key] = value;
+        }
+        if (done) done(ok);
+    });
+}
+
+void RemoteConfig::FetchAndActivateAsync(Completion done) {
+    Post([this, done = std::move(done)] {
+        const bool ok = FetchAndActivate();
+        if (done) done(ok);
+    });
+}
+
+RemoteConfigValue RemoteConfig::GetValue(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    if (const auto it = active_.find(key); it != active_.end()) return RemoteConfigValue(*it);
+    if (const auto it = defaults_.find(key); it != defaults_.end()) return RemoteConfigValue(*it);
+    return RemoteConfigValue(Json());
+}
+
+void RemoteConfig::Post(std::function<void()> request) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        requests_.push_back(std::move(request));
+    }
+    wake_.notify_one();
+}
+
+void RemoteConfig::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
+        if (stopping_) return;
+        std::function<void()> request = std::move(requests_.front());
+        requests_.pop_front();
+        lock.unlock();
+        request();
+        lock.lock();
+    }
+}
+
+bool RemoteConfig::FetchAndActivate() {
+    std::error_code ec;
+    if (file_.empty() || !std::filesystem::is_regular_file(file_, ec)) return false;
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json fetched = Json::parse(text.str(), nullptr, false);
+    const std::string problem = fetched.is_object() ? Activate(fetched) : "expected a JSON object";
+    if (problem.empty()) return true;
+    engine::Log::Warning(engine::Format("Remote configuration {0} ignored: {1}", file_.string(), problem));
+    return false;
+}
+
+std::string RemoteConfig::Activate(const Json& fetched) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, value] : fetched.items()) {
+        const auto known = defaults_.find(key);
+        const bool fits = value.is_primitive() && !value.is_null() &&
+                          (known == defaults_.end() || known->type() == value.type() ||
+                           (known->is_number_float() && value.is_number()) ||
+                           (known->is_number_integer() && value.is_number_integer()));
+        if (!fits) {
+            return engine::Format(
+                "\"{0}\" is {1}, expected {2}", key, value.dump(),
+                known == defaults_.end() ? "a plain value" : "a value like " + known->dump());
+        }
+    }
+    for (const auto& [key, value] : fetched.items()) active_[key] = value;
+    return {};
+}
+
+}  // namespace sdk

@@ -1,0 +1,76 @@
+// Stand-in for the remote-configuration service. Defaults are registered by key; a fetch reads the
+// "remote" values from a JSON object in a file (the file named by $ORVO_REMOTE_CONFIG, else
+// remote_config.json in the data folder) and activates them. Both requests complete on the
+// service's own thread, which the destructor joins; completions must only record that they ran.
+//
+//   sdk::RemoteConfig remote(sdk::RemoteConfig::ChosenFile(engine.DataFolder()));
+//   remote.SetDefaultsAsync({{"games_for_rating", 20}}, [&](bool) { defaultsSet = true; });
+//   int64_t games = remote.GetValue("games_for_rating").LongValue();   // once a completion ran
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+// One value as the service holds it; each reading gives a usable value, never an error.
+class RemoteConfigValue {
+public:
+    explicit RemoteConfigValue(nlohmann::json value) : value_(std::move(value)) {}
+    std::string StringValue() const;  // strings as they are, other values as JSON text
+    double DoubleValue() const;       // 0 unless a number or a bool
+    bool BooleanValue() const;        // a bool, or a number other than 0
+    int64_t LongValue() const;        // fractions dropped, saturated to 64 bits; 0 unless a number or a bool
+
+private:
+    nlohmann::json value_;
+};
+
+class RemoteConfig {
+public:
+    using Completion = std::function<void(bool success)>;
+
+    explicit RemoteConfig(std::filesystem::path file);
+    // Waits for the request under way; requests not yet started are dropped without completing.
+    ~RemoteConfig();
+    RemoteConfig(const RemoteConfig&) = delete;
+    RemoteConfig& operator=(const RemoteConfig&) = delete;
+
+    // $ORVO_REMOTE_CONFIG if set, else remote_config.json in `dataFolder` (none without a folder).
+    static std::filesystem::path ChosenFile(const std::filesystem::path& dataFolder);
+
+    // Registers the value a key reads as until a fetch activates another; a JSON object of scalars.
+    void SetDefaultsAsync(nlohmann::json defaults, Completion done);
+    // Reads the file and activates its values. A missing file fails quietly; a malformed one (not a
+    // JSON object, or a value whose type differs from its key's default) fails with one warning and
+    // activates nothing.
+    void FetchAndActivateAsync(Completion done);
+    // The activated value, else the registered default, else null (which reads as 0, false, "").
+    RemoteConfigValue GetValue(const std::string& key) const;
+
+private:
+    void Post(std::function<void()> request);
+    void Run();
+    bool FetchAndActivate();
+    // Empty when every value fits its key's default and all are now active; else the first misfit.
+    std::string Activate(const nlohmann::json& fetched);
+
+    const std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> requests_;
+    bool stopping_ = false;
+    nlohmann::json defaults_ = nlohmann::json::object();
+    nlohmann::json active_ = nlohmann::json::object();
+    std::thread worker_;  // last: starts after, and is joined before, everything it uses
+};
+
+}  // namespace sdk

@@ -1,0 +1,261 @@
+#include "data/Profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/EventManager.h"
+#include "data/McryptReference.h"
+#include "data/ProfileFixture.h"
+#include "data/SaveFile.h"
+#include "ui/ShopManager.h"
+
+namespace Orvo {
+namespace {
+
+namespace fs = std::filesystem;
+using Skins = std::vector<std::string>;
+const std::string kPass = SaveSettings{}.passPhrase;
+
+class ProfileTest : public test::ProfileFixture {
+protected:
+    Profile& Start() {
+        Restart();
+        return *Profile::Instance();
+    }
+    void Store(const std::string& json) { ASSERT_EQ(SaveFile::Write(SavePath(), json, kPass), std::nullopt); }
+    void ExpectFresh(const Profile& p, const std::string& why) {
+        EXPECT_EQ(p.CoinAmount(), 0) << why;
+        EXPECT_EQ(p.Level(), 1) << why;
+        EXPECT_EQ(p.CharacterSkinName(), "hen") << why;
+        EXPECT_EQ(p.Data().characterSkins, Skins{"hen"}) << why;
+        ASSERT_NE(p.CharacterSkin(), nullptr) << why;
+        EXPECT_EQ(p.CharacterSkin()->id, "hen") << why;
+    }
+};
+
+struct Counter {
+    int calls = 0;
+    void On(void*) { ++calls; }
+};
+
+// Lowers the largest file this process may write, so a save fails part-way through its temporary file.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit lowered = previous;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
+
+private:
+    rlimit previous{};
+};
+
+TEST_F(ProfileTest, FirstRunSelectsAndOwnsTheFirstSkinAndIsWrittenNextFrame) {
+    Profile& p = Start();
+    ExpectFresh(p, "first run");
+    EXPECT_EQ(p.CharacterPrice(), 120);
+    EXPECT_TRUE(p.Modifed());
+    EXPECT_FALSE(fs::exists(SavePath()));
+    Frame();
+    EXPECT_FALSE(p.Modifed());
+    ASSERT_TRUE(fs::exists(SavePath()));
+    EXPECT_EQ(*SaveFile::Read(SavePath(), kPass).text,
+              R"({"nCoins":0,"characterSkin":"hen","characterSkins":["hen"],"level":1})");
+    EXPECT_EQ(logged, "");
+}
+
+TEST_F(ProfileTest, TwoSavesOfOneStateDifferAndBothLoad) {
+    Profile& p = Start();
+    p.SetCoinAmount(25);
+    p.AddCharacterSkin("duck");
+    Frame();
+    const std::string first = test::ReadText(SavePath());
+    p.SetLevel(1);
+    Frame();
+    const std::string second = test::ReadText(SavePath());
+    EXPECT_NE(first, second);
+    for (const std::string& text : {first, second}) {
+        test::WriteText(SavePath(), text);
+        const Profile& loaded = Start();
+        EXPECT_EQ(loaded.CoinAmount(), 25);
+        EXPECT_EQ(loaded.Data().characterSkins, (Skins{"hen", "duck"}));
+        EXPECT_EQ(loaded.CharacterPrice(), 150);
+        EXPECT_FALSE(loaded.Modifed());
+    }
+}
+
+// The last byte of the second-to-last block lands on the padding length of the decrypted text.
+std::string WithBadPadding(const std::string& sealed) {
+    std::vector<uint8_t> bytes = test::FromBase64(sealed);
+    bytes[bytes.size() - 33] ^= 0x80;
+    return test::ToBase64(bytes);
+}
+
+TEST_F(ProfileTest, UnreadableFilesLoadAFreshProfileThatIsSavedNextFrame) {
+    const std::string good = test::ReferenceSeal(R"({"nCoins":500,"level":9})", kPass);
+    const std::pair<const char*, std::string> cases[] = {
+        {"bad padding", WithBadPadding(good)},
+        {"bad Base64", "AAAA*AAA"},
+        {"truncated", good.substr(0, good.size() / 2 / 4 * 4)},
+        {"empty", ""},
+        {"wrong pass phrase", test::ReferenceSeal(R"({"nCoins":500,"level":9})", kPass + "!")},
+        {"bad JSON", test::ReferenceSeal(R"({"nCoins":500,)", kPass)},
+        {"number beyond a double", test::ReferenceSeal(R"({"nCoins":1e9999})", kPass)},
+    };
+    for (const auto& [name, text] : cases) {
+        test::WriteText(SavePath(), text);
+        Profile& p = Start();
+        ExpectFresh(p, name);
+        EXPECT_TRUE(p.Modifed()) << name;
+        Frame();
+        EXPECT_TRUE(SaveFile::Read(SavePath(), kPass)) << name;
+        EXPECT_EQ(test::ReadText(SavePath().string() + ".corrupt"), text) << name << ": the old file is kept";
+    }
+}
+
+TEST_F(ProfileTest, LoadingRepairsLevelAndSkinsWithoutMarkingTheProfileDirty) {
+    struct Case {
+        const char* json;
+        std::string skin;
+        Skins owned;
+        int level;
+        std::string shown;  // the catalogue entry the profile resolves to
+    };
+    const Case cases[] = {
+        {R"({"nCoins":4,"characterSkin":"duck","level":3})", "duck", {"duck"}, 3, "duck"},
+        {R"({"characterSkin":"duck","characterSkins":[],"level":0})", "duck", {"duck"}, 1, "duck"},
+        {R"({"characterSkins":["duck"],"level":-7})", "hen", {"duck"}, 1, "hen"},
+        {R"({"characterSkin":"zebra","characterSkins":["zebra"]})", "zebra", {"zebra"}, 1, "hen"},
+    };
+    for (const Case& c : cases) {
+        Store(c.json);
+        const Profile& p = Start();
+        EXPECT_EQ(p.CharacterSkinName(), c.skin) << c.json;
+        EXPECT_EQ(p.Data().characterSkins, c.owned) << c.json;
+        EXPECT_EQ(p.Level(), c.level) << c.json;
+        ASSERT_NE(p.CharacterSkin(), nullptr);
+        EXPECT_EQ(p.CharacterSkin()->id, c.shown) << c.json;
+        EXPECT_FALSE(p.Modifed()) << c.json;
+    }
+}
+
+TEST_F(ProfileTest, AnOwnedIdOwnsEveryIdItContains) {
+    Store(R"({"characterSkin":"hen","characterSkins":["hen","duckling"]})");
+    Profile& p = Start();
+    EXPECT_TRUE(p.CharacterSkinOwned("duck")) << "never bought, but \"duckling\" contains it";
+    EXPECT_TRUE(p.CharacterSkinOwned("uck"));
+    EXPECT_FALSE(p.CharacterSkinOwned("Duck")) << "ordinal comparison";
+    EXPECT_TRUE(ShopManager::Instance()->IsFullUnlock());
+    p.AddCharacterSkin("duck");
+    EXPECT_EQ(p.CharacterSkinAmount(), 2);
+    EXPECT_FALSE(p.Modifed());
+
+    Store(R"({"characterSkin":"hen","characterSkins":["hen","duck"]})");
+    Profile& q = Start();
+    EXPECT_FALSE(q.CharacterSkinOwned("duckling"));
+    EXPECT_FALSE(ShopManager::Instance()->IsFullUnlock());
+    q.AddCharacterSkin("duckling");
+    EXPECT_TRUE(q.Modifed());
+    EXPECT_EQ(q.CharacterPrice(), 180);
+    EXPECT_TRUE(ShopManager::Instance()->IsFullUnlock());
+}
+
+TEST_F(ProfileTest, ChangesOfOneFrameAreSavedOnceAndEachIsAnnounced) {
+    Profile& p = Start();
+    Frame();
+    Counter coins, skins;
+    EventManager& bus = *EventManager::Instance();
+    bus.Subscribe(EventType::CoinAmountChanged, EventHandler::Bind<&Counter::On>(&coins));
+    bus.Subscribe(EventType::CharacterSkinChanged, EventHandler::Bind<&Counter::On>(&skins));
+
+    p.SetCoinAmount(10);
+    p.SetCoinAmount(-3);            // stored as it is
+    p.SetCharacterSkinName("hen");  // announced although unchanged
+    p.SetLevel(4);                  // saved, not announced
+    Frame();
+    EXPECT_EQ(*SaveFile::Read(SavePath(), kPass).text,
+              R"({"nCoins":-3,"characterSkin":"hen","characterSkins":["hen"],"level":4})");
+    fs::remove(SavePath());
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_FALSE(fs::exists(SavePath())) << "one save for the frame's changes, none after";
+    EXPECT_EQ(coins.calls, 2);
+    EXPECT_EQ(skins.calls, 1);
+
+    p.SetCharacterSkinName("duck");
+    EXPECT_EQ(p.CharacterSkin()->id, "duck");
+    EXPECT_EQ(p.CharacterSkinAmount(), 1) << "selecting does not add to the owned skins";
+}
+
+TEST_F(ProfileTest, AFailedSaveKeepsTheChangeAndIsLoggedOnce) {
+    Profile& p = Start();
+    p.SetCoinAmount(5);
+    Frame();
+    std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const FileSizeLimit limit(64);
+        p.SetCoinAmount(7);
+        Frame();
+        Frame();
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_TRUE(p.Modifed());
+    EXPECT_EQ(SaveFile::Read(SavePath(), kPass).text->find("\"nCoins\":5"), 1u) << "the old save is whole";
+    EXPECT_FALSE(fs::exists(SavePath().string() + ".tmp"));
+    EXPECT_EQ(logged.find("Profile not saved"), logged.rfind("Profile not saved")) << logged;
+    EXPECT_NE(logged.find(SavePath().string() + ": cannot be written"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(kPass), std::string::npos);
+    Frame();
+    EXPECT_FALSE(p.Modifed());
+    EXPECT_EQ(Start().CoinAmount(), 7);
+}
+
+TEST_F(ProfileTest, ACrashWhileSavingLeavesThePreviousSave) {
+    Profile& p = Start();
+    p.SetCoinAmount(5);
+    Frame();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // The kernel kills this process for exceeding the limit in the middle of the write.
+        const FileSizeLimit limit(100);
+        p.SetCoinAmount(7);
+        Frame();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    EXPECT_EQ(fs::file_size(SavePath().string() + ".tmp"), 100u) << "half a save was written";
+    EXPECT_EQ(Start().CoinAmount(), 5);
+    Frame();
+    EXPECT_FALSE(Profile::Instance()->Modifed());
+}
+
+TEST_F(ProfileTest, ThePassPhraseIsASetting) {
+    Profile::UseSaveSettings({.passPhrase = "another phrase"});
+    Start().SetCoinAmount(9);
+    Frame();
+    EXPECT_EQ(Start().CoinAmount(), 9);
+    Profile::UseSaveSettings({});
+    EXPECT_FALSE(SaveFile::Read(SavePath(), kPass));
+}
+
+TEST_F(ProfileTest, WithoutADataFolderTheProfileLivesInMemory) {
+    engine::Engine memoryOnly({.assetsRoot = folder / "assets", .seed = 1});
+    Profile& p = *Profile::Instance();
+    EXPECT_TRUE(p.SavePath().empty());
+    p.SetCoinAmount(3);
+    memoryOnly.Step(0.1f);
+    EXPECT_FALSE(p.Modifed());
+    EXPECT_EQ(p.CoinAmount(), 3);
+}
+
+}  // namespace
+}  // namespace Orvo
