@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/PlaceholderScene.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 
@@ -28,16 +31,34 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         app::RegisterPlaceholderScene(engine.world);
-        engine.world.LoadSceneAsync(app::kPlaceholderScene, engine::LoadMode::Single);
+        app::RegisterDemoScene(engine.world);
+        const std::string scene = options.scene.empty() ? app::kPlaceholderScene : options.scene;
+        if (!engine.world.HasScene(scene)) {
+            std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
+            return 2;
+        }
+        engine.world.LoadSceneAsync(scene, engine::LoadMode::Single);
 
         std::unique_ptr<engine::Backend> backend;
+        // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
+        std::unique_ptr<engine::RenderSystem> renderer;
+        std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
             backend = std::make_unique<platform::HeadlessBackend>();
         } else {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
+            renderer = std::make_unique<engine::RenderSystem>(engine);
+            if (!options.screenshot.empty()) {
+                screenshot =
+                    std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
+            }
         }
         engine.Run(*backend, options.frames);
+        if (screenshot && !screenshot->Saved()) {
+            engine::Log::Error("No screenshot was taken: " + options.screenshot);
+            return 1;
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

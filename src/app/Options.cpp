@@ -13,7 +13,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]";
+    return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH] [--scene NAME] "
+           "[--screenshot FILE]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -42,10 +43,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0) {
                 return {{}, "--window needs WIDTHxHEIGHT, e.g. 540x960"};
             }
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return {{}, "--scene needs a scene name"};
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return {{}, "--screenshot needs a file name"};
         } else {
             return {{}, "unknown option " + a};
         }
     }
+    if (!o.screenshot.empty() && o.headless) return {{}, "--screenshot needs a display, not --headless"};
+    if (!o.screenshot.empty() && o.frames <= 0)
+        return {{}, "--screenshot needs --frames N to know which frame"};
     return {o, {}};
 }
 

@@ -15,6 +15,8 @@ struct Options {
     uint32_t seed = 0;  // 0: from the clock
     int windowWidth = 540;
     int windowHeight = 960;
+    std::string scene;       // empty: the default scene
+    std::string screenshot;  // PNG written of the last frame (--frames), desktop only
     bool help = false;
 };
 

@@ -1,0 +1,73 @@
+// Plays the states of an AnimatorController on the named nodes below its object. Each node keeps
+// the pose it had when the animator started (its rest pose); a state's motions are applied on top
+// of it every frame, and changing state crossfades from the old pose.
+//
+//   auto& animator = animal.AddComponent<Animator>();
+//   animator.controller = birds;
+//   animator.Play("Run", -1, 0.4f);   // from 40 % into the state
+//   animator.SetTrigger("Falling");
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/render/AnimatorController.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Animator : public Component {
+public:
+    std::shared_ptr<const AnimatorController> controller;
+    float speed = 1.f;  // 2 plays twice as fast
+
+    // Plays `state` from `normalizedTime` (0 = its start, 1 = its end). `layer` is accepted for
+    // callers that name one; there is a single layer. An unknown state is logged and ignored.
+    void Play(const std::string& state, int layer = -1, float normalizedTime = 0.f);
+    // Plays the state the trigger leads to; an unknown trigger is logged and ignored.
+    void SetTrigger(const std::string& trigger);
+    bool HasState(const std::string& state) const;
+    // Empty before anything plays.
+    const std::string& CurrentState() const;
+    // Runs of the current state so far: 0.5 halfway through the first, 1.5 halfway through the second.
+    float NormalizedTime() const { return time_; }
+
+    void Start() override;
+    void Update() override;
+    // Moves the animation on by `seconds` and poses the nodes (Update does this each frame).
+    void Advance(float seconds);
+
+private:
+    struct Bound {
+        std::string name;
+        Weak<SceneObject> object;
+        Vec3 position{0.f};
+        Quat rotation{1.f, 0.f, 0.f, 0.f};
+        Vec3 scale{1.f};
+    };
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    void Bind();
+    Bound* FindBound(const std::string& node);
+    Pose Evaluate(const Bound& node, const AnimationState* state, float time) const;
+    void Apply();
+
+    std::vector<Bound> nodes_;
+    const AnimationState* state_ = nullptr;
+    const AnimationState* previous_ = nullptr;
+    float time_ = 0.f;
+    float previousTime_ = 0.f;
+    float fade_ = 1.f;  // 1: the previous state no longer shows
+    bool bound_ = false;
+};
+
+}  // namespace engine

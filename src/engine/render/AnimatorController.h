@@ -1,0 +1,65 @@
+// The states of a procedural animation: each state moves named nodes of a model with simple
+// waves (bob, hop, swing, squash, rotate); triggers jump to a state from any state; a state that
+// does not loop goes on to its next state when it ends. Shared by every animator that plays it.
+//
+//   auto birds = std::make_shared<AnimatorController>();
+//   birds->AddState({"Run", 0.4f, true, "", {{"body", MotionKind::Hop, {0, 1, 0}, 0.05f, 2}}});
+//   birds->AddTrigger("Falling", "Falling");
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class MotionKind {
+    Bob,     // moves along `axis` by amplitude x sin (units)
+    Hop,     // moves along `axis` by amplitude x |sin| (units): a bounce that never dips below rest
+    Swing,   // turns about `axis` by amplitude x sin (degrees)
+    Squash,  // stretches along `axis` by amplitude x sin (fraction) and thins the other two axes
+    Rotate,  // turns about `axis` steadily, amplitude degrees per cycle
+};
+
+struct Motion {
+    std::string node;  // a node below the animator's object; empty: the object itself
+    MotionKind kind = MotionKind::Bob;
+    Vec3 axis{0.f, 1.f, 0.f};
+    float amplitude = 0.f;
+    float cycles = 1.f;  // waves per run of the state
+    float phase = 0.f;   // fraction of a wave
+    float offset = 0.f;  // held the whole state: units, degrees or fraction, as for amplitude
+};
+
+struct AnimationState {
+    std::string name;
+    float length = 1.f;  // seconds per run
+    bool loop = true;
+    std::string next;  // played when a state that does not loop ends; empty: hold the last pose
+    std::vector<Motion> motions;
+};
+
+class AnimatorController {
+public:
+    // Adds or replaces a state; the first state added is the default one.
+    void AddState(AnimationState state);
+    // Setting `trigger` on an animator plays `state` from its start, whatever plays now.
+    void AddTrigger(const std::string& trigger, const std::string& state);
+
+    const AnimationState* FindState(const std::string& name) const;
+    // The state a trigger leads to, or null for an unknown trigger.
+    const AnimationState* TriggerTarget(const std::string& trigger) const;
+    const std::string& DefaultState() const { return default_; }
+    const std::map<std::string, AnimationState>& States() const { return states_; }
+    // Crossfade between states, in seconds.
+    float transition = 0.15f;
+
+private:
+    std::map<std::string, AnimationState> states_;
+    std::map<std::string, std::string> triggers_;
+    std::string default_;
+};
+
+}  // namespace engine

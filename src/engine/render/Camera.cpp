@@ -1,0 +1,92 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+namespace {
+constexpr Vec2 kFallbackScreen{540.f, 960.f};
+}
+
+Camera* Camera::Main() {
+    if (!Engine::HasCurrent()) return nullptr;
+    Camera* best = nullptr;
+    for (Camera* c : Engine::Current().world.FindObjectsOfType<Camera>()) {
+        if (!c->Enabled() || c->targetTexture) continue;
+        if (!best || c->depth < best->depth) best = c;
+    }
+    return best;
+}
+
+Vec2 Camera::TargetSize() const {
+    if (targetTexture) return {float(targetTexture->Width()), float(targetTexture->Height())};
+    if (Engine::HasCurrent()) {
+        const Vec2 screen = Engine::Current().input.ScreenSize();
+        if (screen.x > 0.f && screen.y > 0.f) return screen;
+    }
+    return kFallbackScreen;
+}
+
+Vec4 Camera::PixelRect() const {
+    const Vec2 size = TargetSize();
+    return {rect.x * size.x, rect.y * size.y, rect.z * size.x, rect.w * size.y};
+}
+
+float Camera::Aspect() const {
+    const Vec4 r = PixelRect();
+    return r.w > 0.f ? r.z / r.w : 1.f;
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    if (orthographic) {
+        const float h = orthographicSize, w = h * Aspect();
+        return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    }
+    return glm::perspective(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
+}
+
+Mat4 Camera::WorldToCameraMatrix() const {
+    const SceneObject& o = Owner();
+    const Mat4 placement = glm::translate(Mat4(1.f), o.Position()) * glm::mat4_cast(o.Rotation());
+    return glm::scale(Mat4(1.f), Vec3(1.f, 1.f, -1.f)) * glm::inverse(placement);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec4 clip = ViewProjectionMatrix() * Vec4(world, 1.f);
+    const float w = std::abs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+    const Vec3 forward = Owner().Forward();
+    return {(clip.x / w + 1.f) * 0.5f, (clip.y / w + 1.f) * 0.5f,
+            glm::dot(world - Owner().Position(), forward)};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec3 v = WorldToViewportPoint(world);
+    const Vec4 r = PixelRect();
+    return {r.x + v.x * r.z, r.y + v.y * r.w, v.z};
+}
+
+Vec3 Camera::LocalPointAt(Vec2 screen, float distance) const {
+    const Vec4 r = PixelRect();
+    const float nx = r.z > 0.f ? (screen.x - r.x) / r.z * 2.f - 1.f : 0.f;
+    const float ny = r.w > 0.f ? (screen.y - r.y) / r.w * 2.f - 1.f : 0.f;
+    if (orthographic) return {nx * orthographicSize * Aspect(), ny * orthographicSize, distance};
+    const float t = std::tan(fieldOfView * 0.5f * kDegToRad);
+    return Vec3(nx * t * Aspect(), ny * t, 1.f) * distance;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return Owner().Position() + Owner().Rotation() * LocalPointAt({screen.x, screen.y}, screen.z);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    const Vec3 start = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    if (orthographic) return {start, Owner().Forward()};
+    return {start, glm::normalize(start - Owner().Position())};
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/render/GpuResources.h"
+
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
+}
+
+GpuResources::~GpuResources() {
+    for (auto& [id, m] : meshes_) Free(m);
+    for (auto& [id, t] : targets_) Free(t);
+}
+
+const GlProgram& GpuResources::Program(const Shader& shader) {
+    auto it = programs_.find(&shader);
+    if (it == programs_.end()) {
+        it = programs_
+                 .emplace(&shader, GlProgram(shader.Name(), shader.VertexSource(), shader.FragmentSource()))
+                 .first;
+    }
+    return it->second;
+}
+
+void GpuResources::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
+    GpuMesh& m = meshes_[mesh->Id()];
+    if (!m.vao) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+        m.source = mesh;
+    }
+    glBindVertexArray(m.vao);
+    if (m.version == mesh->Version()) return;
+    m.version = mesh->Version();
+    const size_t n = mesh->VertexCount();
+    std::vector<float> data(n * kFloatsPerVertex);
+    for (size_t i = 0; i < n; ++i) {
+        float* v = &data[i * kFloatsPerVertex];
+        const Vec3 p = mesh->positions[i];
+        const Vec3 nrm = i < mesh->normals.size() ? mesh->normals[i] : Vec3(0.f, 1.f, 0.f);
+        const Color c = i < mesh->colors.size() ? mesh->colors[i] : Color(1.f);
+        const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2(0.f);
+        const float values[kFloatsPerVertex] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z,
+                                                c.r, c.g, c.b, c.a,   uv.x,  uv.y};
+        std::copy(values, values + kFloatsPerVertex, v);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_DYNAMIC_DRAW);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[] = {3, 3, 4, 2};
+    size_t offset = 0;
+    for (GLuint attribute = 0; attribute < 4; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += size_t(sizes[attribute]);
+    }
+}
+
+GpuResources::GpuTarget& GpuResources::Target(const std::shared_ptr<RenderTexture>& target) {
+    GpuTarget& t = targets_[target->Id()];
+    if (t.fbo) return t;
+    t.source = target;
+    const int w = target->Width(), h = target->Height();
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    if (target->Format() == RenderTextureFormat::Color) {
+        glGenTextures(1, &t.color);
+        glBindTexture(GL_TEXTURE_2D, t.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    }
+    if (target->DepthBits() > 0) {
+        const bool deep = target->DepthBits() > 16;
+        glGenTextures(1, &t.depth);
+        glBindTexture(GL_TEXTURE_2D, t.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, deep ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, w, h, 0,
+                     GL_DEPTH_COMPONENT, deep ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
+        // Point filtering: depth values are compared, not blended.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    }
+    if (!t.color) {
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+    t.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!t.complete) Log::Error(Format("Render texture {0}x{1} is not usable on this GPU", w, h));
+    return t;
+}
+
+bool GpuResources::BindTarget(const std::shared_ptr<RenderTexture>& target) {
+    GpuTarget& t = Target(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    return t.complete;
+}
+
+GLuint GpuResources::TargetTexture(const std::shared_ptr<RenderTexture>& target) {
+    GpuTarget& t = Target(target);
+    return t.color ? t.color : t.depth;
+}
+
+void GpuResources::Free(GpuMesh& m) {
+    if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    if (m.vbo) glDeleteBuffers(1, &m.vbo);
+    if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    m = {};
+}
+
+void GpuResources::Free(GpuTarget& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteTextures(1, &t.depth);
+    t = {};
+}
+
+void GpuResources::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        Free(it->second);
+        it = meshes_.erase(it);
+    }
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        Free(it->second);
+        it = targets_.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The GL side of meshes, render targets and shaders for one GL context: uploaded on first use,
+// refreshed when a mesh changes, freed once nothing holds the CPU object any more.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class GpuResources {
+public:
+    GpuResources() = default;
+    ~GpuResources();
+    GpuResources(const GpuResources&) = delete;
+    GpuResources& operator=(const GpuResources&) = delete;
+
+    // The linked program of `shader`; invalid (and logged once) if it does not compile.
+    const GlProgram& Program(const Shader& shader);
+    // Binds the vertex array of `mesh`, uploading it first if it is new or changed.
+    void BindMesh(const std::shared_ptr<const Mesh>& mesh);
+    // Binds the framebuffer of `target` (creating it on first use); false if it is incomplete.
+    bool BindTarget(const std::shared_ptr<RenderTexture>& target);
+    // The texture to sample from `target`: its colour image, or its depth image for Depth targets.
+    GLuint TargetTexture(const std::shared_ptr<RenderTexture>& target);
+    // Frees the GPU copies whose CPU objects are gone.
+    void Sweep();
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> source;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        uint64_t version = 0;
+    };
+    struct GpuTarget {
+        std::weak_ptr<RenderTexture> source;
+        GLuint fbo = 0, color = 0, depth = 0;
+        bool complete = false;
+    };
+    static void Free(GpuMesh& m);
+    static void Free(GpuTarget& t);
+    GpuTarget& Target(const std::shared_ptr<RenderTexture>& target);
+
+    std::unordered_map<const Shader*, GlProgram> programs_;
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::unordered_map<uint64_t, GpuTarget> targets_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// How a surface looks: a shader, a colour (multiplied with the vertex colours), an optional
+// texture, named float values and whether it is drawn as transparent. Renderers share materials;
+// a theme swaps whole arrays of them.
+//
+//   auto road = std::make_shared<Material>("Road", Color(0.35f, 0.37f, 0.42f, 1));
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class Texture;
+
+class Material {
+public:
+    explicit Material(std::string name = "Material", Color color = Color(1.f),
+                      const Shader& shader = Shader::Lit())
+        : name(std::move(name)), color(color), shader(&shader) {}
+
+    std::string name;
+    Color color;
+    const Shader* shader;
+    std::shared_ptr<Texture> texture;  // null: plain colour
+    // Alpha blended and drawn after the opaque objects, farthest first.
+    bool transparent = false;
+    // Values for uniforms of the same name (e.g. "_Round" for soft round particles).
+    std::map<std::string, float> floats;
+
+    void SetFloat(const std::string& key, float value) { floats[key] = value; }
+    float GetFloat(const std::string& key, float fallback = 0.f) const {
+        auto it = floats.find(key);
+        return it == floats.end() ? fallback : it->second;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/Model.h"
+
+#include <map>
+
+#include "engine/AssetLoader.h"
+#include "engine/Log.h"
+#include "engine/render/GltfReader.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<const Model>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const Model>> cache;
+    return cache;
+}
+}  // namespace
+
+std::shared_ptr<const Model> Model::Load(const std::string& assetName) {
+    const auto file = AssetLoader::Current().Resolve(assetName, {".glb", ".gltf"});
+    if (!file) {
+        Log::Error(Format("Model {0} not found (looked for {0}.glb and {0}.gltf under {1})", assetName,
+                          AssetLoader::Current().Root().string()));
+        return nullptr;
+    }
+    auto& cache = Cache();
+    if (auto it = cache.find(file->string()); it != cache.end()) return it->second;
+    std::string error;
+    std::shared_ptr<const Model> model = LoadFile(*file, error);
+    if (!model) Log::Error(Format("Model {0} could not be loaded: {1}", file->string(), error));
+    cache[file->string()] = model;  // a broken file is reported once, not every time it is asked for
+    return model;
+}
+
+std::shared_ptr<Model> Model::LoadFile(const std::filesystem::path& file, std::string& error) {
+    return ReadGltf(file, error);
+}
+
+Template::Builder Model::TemplateFor(const std::string& assetName) {
+    return [assetName](World& world, SceneObject* parent) -> SceneObject& {
+        if (auto model = Load(assetName)) return model->Instantiate(world, parent);
+        return world.CreateObject(assetName, parent);
+    };
+}
+
+void Model::ClearCache() {
+    Cache().clear();
+}
+
+int Model::FindNode(const std::string& nodeName) const {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].name == nodeName) return int(i);
+    }
+    return -1;
+}
+
+SceneObject& Model::Instantiate(World& world, SceneObject* parent) const {
+    if (roots.size() == 1) {
+        const Node& n = nodes[size_t(roots[0])];
+        SceneObject& object = world.CreateObject(n.name, parent);
+        Build(world, object, roots[0]);
+        return object;
+    }
+    SceneObject& object = world.CreateObject(name, parent);
+    for (int root : roots) Build(world, world.CreateObject(nodes[size_t(root)].name, &object), root);
+    return object;
+}
+
+void Model::Build(World& world, SceneObject& object, int index) const {
+    const Node& n = nodes[size_t(index)];
+    object.SetLocalPosition(n.position);
+    object.SetLocalRotation(n.rotation);
+    object.SetLocalScale(n.scale);
+    if (n.mesh >= 0) {
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.mesh = meshes[size_t(n.mesh)];
+        renderer.SetSharedMaterials(meshMaterials[size_t(n.mesh)]);
+    }
+    for (int child : n.children) Build(world, world.CreateObject(nodes[size_t(child)].name, &object), child);
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+ParticleSystem::ParticleSystem() : mesh_(std::make_shared<Mesh>("Particles")) {
+    castShadows = false;
+    SetSharedMaterial(DefaultMaterial());
+}
+
+std::shared_ptr<Material> ParticleSystem::DefaultMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>("Particle", Color(1.f), Shader::Unlit());
+        m->transparent = true;
+        m->SetFloat("_Round", 1.f);
+        return m;
+    }();
+    return material;
+}
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    if (!playing_) {
+        time_ = 0.f;
+        nextBurst_ = 0;
+        emitDebt_ = 0.f;
+    }
+    playing_ = true;
+}
+
+void ParticleSystem::Stop(bool clear) {
+    playing_ = false;
+    if (clear) Clear();
+}
+
+void ParticleSystem::Update() {
+    Simulate(Engine::Current().time.DeltaTime());
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn();
+}
+
+void ParticleSystem::Spawn() {
+    Random& random = Engine::Current().random;
+    auto range = [&](Vec2 r) { return random.Range(std::min(r.x, r.y), std::max(r.x, r.y)); };
+    Vec3 dir(0.f, 1.f, 0.f);
+    Vec3 offset(0.f);
+    if (shape != ParticleShape::Point) {
+        // A random direction: uniform on the sphere, folded or narrowed for the other shapes.
+        const float z = random.Range(-1.f, 1.f), a = random.Range(0.f, 6.2831853f),
+                    r = std::sqrt(1.f - z * z);
+        dir = Vec3(r * std::cos(a), z, r * std::sin(a));
+        if (shape == ParticleShape::Hemisphere) dir.y = std::abs(dir.y);
+        if (shape == ParticleShape::Cone) {
+            const float spread = std::sin(coneAngle * kDegToRad) * std::sqrt(random.Value());
+            const float b = random.Range(0.f, 6.2831853f);
+            dir = glm::normalize(
+                Vec3(spread * std::cos(b), std::cos(coneAngle * kDegToRad * 0.5f), spread * std::sin(b)));
+        }
+        offset = (shape == ParticleShape::Cone ? Vec3(dir.x, 0.f, dir.z) : dir) * radius * random.Value();
+    }
+    Particle p;
+    p.position = offset;
+    p.velocity = dir * range(startSpeed);
+    if (worldSpace) {
+        p.position = Owner().TransformPoint(offset);
+        p.velocity = Owner().TransformDirection(p.velocity);
+    }
+    p.color = glm::mix(startColorA, startColorB, random.Value());
+    p.size = range(startSize);
+    p.spin = range(startSpin);
+    p.rotation = random.Range(0.f, 360.f);
+    p.lifetime = std::max(range(startLifetime), 1e-3f);
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds <= 0.f) return;
+    for (Particle& p : particles_) {
+        p.age += seconds;
+        p.velocity.y -= gravity * seconds;
+        p.velocity *= std::max(0.f, 1.f - drag * seconds);
+        p.position += p.velocity * seconds;
+        p.rotation += p.spin * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!playing_) return;
+    time_ += seconds;
+    emitDebt_ += rateOverTime * seconds;
+    const int due = int(emitDebt_);
+    emitDebt_ -= float(due);
+    Emit(due);
+    // Bursts and the end of the cycle, possibly several within one long frame.
+    while (true) {
+        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_)
+            Emit(bursts[nextBurst_++].count);
+        if (time_ < duration) break;
+        if (!loop) {
+            playing_ = false;
+            break;
+        }
+        time_ -= std::max(duration, 1e-3f);
+        nextBurst_ = 0;
+    }
+}
+
+std::shared_ptr<const Mesh> ParticleSystem::MeshFor(const Camera& camera, Mat4& localToWorld) {
+    if (particles_.empty()) return nullptr;
+    localToWorld = worldSpace ? Mat4(1.f) : Owner().LocalToWorldMatrix();
+    const Quat view =
+        worldSpace ? camera.Owner().Rotation() : glm::inverse(Owner().Rotation()) * camera.Owner().Rotation();
+    const Vec3 right = view * Vec3(1.f, 0.f, 0.f), up = view * Vec3(0.f, 1.f, 0.f);
+    Mesh& m = *mesh_;
+    m.positions.clear();
+    m.normals.clear();
+    m.colors.clear();
+    m.uvs.clear();
+    m.indices.clear();
+    // Farthest first, so the soft edges blend over what lies behind them.
+    std::vector<const Particle*> order;
+    for (const Particle& p : particles_) order.push_back(&p);
+    const Vec3 eye =
+        worldSpace ? camera.Owner().Position() : Owner().InverseTransformPoint(camera.Owner().Position());
+    std::sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
+        return glm::distance(a->position, eye) > glm::distance(b->position, eye);
+    });
+    for (const Particle* p : order) {
+        const float t = p->age / p->lifetime;
+        const float half = p->size * Lerp(1.f, endSize, t) * 0.5f;
+        const Color c = p->color * glm::mix(Color(1.f), endColor, t);
+        const float a = p->rotation * kDegToRad;
+        const Vec3 r = (right * std::cos(a) + up * std::sin(a)) * half;
+        const Vec3 u = (up * std::cos(a) - right * std::sin(a)) * half;
+        const uint32_t base = uint32_t(m.positions.size());
+        const Vec3 corners[4] = {p->position - r - u, p->position - r + u, p->position + r + u,
+                                 p->position + r - u};
+        const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int k = 0; k < 4; ++k) {
+            m.positions.push_back(corners[k]);
+            m.normals.push_back(-(view * Vec3(0.f, 0.f, 1.f)));
+            m.colors.push_back(c);
+            m.uvs.push_back(uvs[k]);
+        }
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    m.MarkChanged();
+    return mesh_;
+}
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+constexpr GLint kMainTextureUnit = 0;
+constexpr GLint kFirstGlobalUnit = 1;
+
+bool DrawsLayer(const Camera& camera, int layer) {
+    return layer < 0 || layer > 31 || (camera.cullingMask & (1u << uint32_t(layer))) != 0;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : fallback_(std::make_shared<Material>("Default", Color(1.f))) {
+    pass_ =
+        engine.drawPasses.Connect([this, &engine](Vec2 framebuffer) { Render(engine.world, framebuffer); });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Render(World& world, Vec2 framebuffer) {
+    stats_ = {};
+    gpu_.Sweep();
+    std::vector<Camera*> cameras;
+    for (Camera* c : world.FindObjectsOfType<Camera>()) {
+        if (c->Enabled()) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Renderer*> renderers;
+    for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
+        if (r->Enabled()) renderers.push_back(r);
+    }
+    for (Camera* c : cameras) RenderCamera(*c, renderers, framebuffer);
+
+    // Leave plain state for the passes after this one.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+void RenderSystem::PublishLight(Vec3 cameraForward) {
+    Vec3 direction = glm::normalize(cameraForward * 0.3f + Vec3(0.4f, -1.f, 0.3f));
+    Color color(1.f, 0.97f, 0.9f, 1.f), ambient(0.62f, 0.64f, 0.7f, 1.f);
+    float intensity = 0.55f;
+    if (Light* light = Light::Main()) {
+        direction = light->Direction();
+        color = light->color;
+        ambient = light->ambientColor;
+        intensity = light->intensity;
+    }
+    Shader::SetGlobalVector("_LightDirection", Vec4(direction, 0.f));
+    Shader::SetGlobalVector("_LightColor", color * intensity);
+    Shader::SetGlobalVector("_AmbientColor", ambient);
+    Shader::SetGlobalFloat("_ShadowOn", Shader::GetGlobalTexture("_ShadowTex") ? 1.f : 0.f);
+}
+
+void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Vec2 framebuffer) {
+    Vec4 viewport;
+    if (camera.targetTexture) {
+        if (!gpu_.BindTarget(camera.targetTexture)) return;
+        viewport = camera.PixelRect();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const Vec4 r = camera.rect;
+        viewport = {r.x * framebuffer.x, r.y * framebuffer.y, r.z * framebuffer.x, r.w * framebuffer.y};
+    }
+    glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.z), GLsizei(viewport.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.z), GLsizei(viewport.w));
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        const Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    ++stats_.cameras;
+    PublishLight(camera.Owner().Forward());
+
+    std::vector<Draw> opaque, transparent;
+    Collect(camera, renderers, opaque, transparent);
+    std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
+        return a.shader != b.shader ? a.shader < b.shader : a.material < b.material;
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) {
+        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    });
+
+    const Mat4 viewProjection = camera.ViewProjectionMatrix();
+    current_ = nullptr;
+    currentMaterial_ = nullptr;
+    globalsApplied_.clear();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    for (const Draw& d : opaque) Submit(d, viewProjection);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Draw& d : transparent) Submit(d, viewProjection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    camera.postRender.Emit(camera);
+}
+
+void RenderSystem::Collect(Camera& camera, const std::vector<Renderer*>& renderers, std::vector<Draw>& opaque,
+                           std::vector<Draw>& transparent) {
+    const Shader* replacement = camera.ReplacementShader();
+    const Vec3 eye = camera.Owner().Position();
+    for (Renderer* r : renderers) {
+        if (!r->Owner().ActiveInHierarchy() || !DrawsLayer(camera, r->Owner().Layer())) continue;
+        if (replacement && !r->castShadows) continue;
+        Mat4 model(1.f);
+        std::shared_ptr<const Mesh> mesh = r->MeshFor(camera, model);
+        if (!mesh || mesh->indices.empty()) continue;
+        const auto& materials = r->SharedMaterials();
+        float distance = -1.f;  // measured only for transparent draws, which are sorted by it
+        for (size_t i = 0; i < mesh->SubMeshCount(); ++i) {
+            const Material* m =
+                materials.empty() ? fallback_.get() : materials[std::min(i, materials.size() - 1)].get();
+            if (!m) continue;
+            if (replacement && m->transparent) continue;
+            if (m->transparent && distance < 0.f) {
+                distance = glm::length(Vec3(model * Vec4(mesh->ComputeBounds().Center(), 1.f)) - eye);
+            }
+            Draw d{mesh, i, m, replacement ? replacement : m->shader, model, distance, r->sortingOrder};
+            (m->transparent ? transparent : opaque).push_back(std::move(d));
+        }
+    }
+}
+
+void RenderSystem::ApplyGlobals(const GlProgram& program) {
+    if (std::find(globalsApplied_.begin(), globalsApplied_.end(), &program) != globalsApplied_.end()) return;
+    globalsApplied_.push_back(&program);
+    const Shader::Globals& g = Shader::AllGlobals();
+    for (const auto& [name, v] : g.floats) {
+        if (GLint u = program.Uniform(name); u >= 0) glUniform1f(u, v);
+    }
+    for (const auto& [name, v] : g.vectors) {
+        if (GLint u = program.Uniform(name); u >= 0) glUniform4fv(u, 1, glm::value_ptr(v));
+    }
+    for (const auto& [name, v] : g.matrices) {
+        if (GLint u = program.Uniform(name); u >= 0) glUniformMatrix4fv(u, 1, GL_FALSE, glm::value_ptr(v));
+    }
+    GLint unit = kFirstGlobalUnit;
+    for (const auto& [name, v] : g.textures) {
+        const GLint u = program.Uniform(name);
+        if (u < 0) continue;
+        GLuint id = 0;
+        if (auto* rt = std::get_if<std::shared_ptr<RenderTexture>>(&v); rt && *rt)
+            id = gpu_.TargetTexture(*rt);
+        if (auto* tx = std::get_if<std::shared_ptr<Texture>>(&v); tx && *tx) id = (*tx)->Id();
+        glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+        glBindTexture(GL_TEXTURE_2D, id);
+        glUniform1i(u, unit++);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void RenderSystem::Submit(const Draw& d, const Mat4& viewProjection) {
+    const GlProgram& program = gpu_.Program(*d.shader);
+    if (!program.IsValid()) return;
+    if (current_ != &program) {
+        program.Use();
+        current_ = &program;
+        currentMaterial_ = nullptr;
+        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        ApplyGlobals(program);
+    }
+    if (currentMaterial_ != d.material) {
+        if (currentMaterial_) {
+            // Values of the previous material that this one does not set go back to zero.
+            for (const auto& [name, v] : currentMaterial_->floats) {
+                if (d.material->floats.count(name)) continue;
+                if (GLint u = program.Uniform(name); u >= 0) glUniform1f(u, 0.f);
+            }
+        }
+        currentMaterial_ = d.material;
+        glUniform4fv(program.Uniform("_Color"), 1, glm::value_ptr(d.material->color));
+        const bool textured = d.material->texture != nullptr;
+        glUniform1f(program.Uniform("_HasTexture"), textured ? 1.f : 0.f);
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+            glBindTexture(GL_TEXTURE_2D, d.material->texture->Id());
+            glUniform1i(program.Uniform("_MainTex"), kMainTextureUnit);
+        }
+        for (const auto& [name, v] : d.material->floats) {
+            if (GLint u = program.Uniform(name); u >= 0) glUniform1f(u, v);
+        }
+    }
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(d.model));
+    if (GLint u = program.Uniform("uNormalMatrix"); u >= 0) {
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        glUniformMatrix3fv(u, 1, GL_FALSE, glm::value_ptr(normal));
+    }
+    // Front faces are clockwise on screen in this left-handed world; a mirroring matrix flips them.
+    glFrontFace(glm::determinant(glm::mat3(d.model)) < 0.f ? GL_CCW : GL_CW);
+    gpu_.BindMesh(d.mesh);
+    const SubMesh s = d.mesh->GetSubMesh(d.subMesh);
+    if (s.indexCount == 0) return;
+    glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(s.firstIndex) * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+    stats_.triangles += s.indexCount / 3;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Every model the generator writes, with the file name it gets under assets/Models/.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModelDraft.h"
+
+namespace models {
+
+struct Entry {
+    std::string file;  // without extension
+    std::function<ModelDraft()> build;
+};
+
+// Road pieces: every piece lies along local x, 0.4 wide; node pieces cover 0.8 x 0.8.
+ModelDraft RoadEnd();
+ModelDraft RoadStraight();
+ModelDraft RoadCorner();
+ModelDraft RoadT();
+ModelDraft RoadCross();
+ModelDraft RoadDot();
+ModelDraft BridgeRamp();
+ModelDraft TunnelRamp();
+// River pieces: 1.0 wide; the corner turns with a centre radius of 1.
+ModelDraft RiverStraight();
+ModelDraft RiverCorner();
+// Props: stand on y = 0. Trees and buildings are stored z-up under a -90 degree pitch, the way
+// the theme places them.
+ModelDraft Egg();
+ModelDraft Coin();
+ModelDraft Tree();
+ModelDraft Building();
+// Animals face +z and have the nodes body, head, wing_l, wing_r, leg_l and leg_r.
+ModelDraft Chick();
+ModelDraft Hen();
+
+const std::vector<Entry>& Catalogue();
+
+}  // namespace models
