@@ -4,21 +4,17 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
 #include "engine/render/ShadowCaster.h"
 #include "level/AssetManager.h"
 #include "level/Level.h"
 #include "level/LevelWorld.h"
-#include "level/Map.h"
-#include "level/River.h"
 #include "level/Theme.h"
 
 namespace app {
 
 namespace {
 using engine::SceneObject;
-using engine::Vec3;
 using engine::World;
 
 // The gameplay scene's cameras: a tilted view from behind and above, and the light's view.
@@ -42,24 +38,6 @@ LevelViewCamera& AddCameras(World& w) {
     return view;
 }
 
-// A ground plane well beyond the level, its top just below the fields.
-engine::MeshRenderer& AddGround(World& w, SceneObject& parent, const Orvo::LevelData& data) {
-    engine::Vec2 lo(0.f), hi(0.f);
-    if (!data.nodes.empty()) lo = hi = data.nodes[0].position;
-    for (const Orvo::NodeData& n : data.nodes) {
-        lo = glm::min(lo, n.position);
-        hi = glm::max(hi, n.position);
-    }
-    const engine::Vec2 mid = (lo + hi) * 0.5f;
-    auto mesh = std::make_shared<engine::Mesh>("Ground");
-    engine::MeshBuilder(*mesh).Box({mid.x, -0.06f, mid.y}, {hi.x - lo.x + 60.f, 0.1f, hi.y - lo.y + 60.f});
-    auto& ground = w.CreateObject("Ground", &parent).AddComponent<engine::MeshRenderer>();
-    ground.mesh = mesh;
-    ground.castShadows = false;
-    ground.SetSharedMaterial(std::make_shared<engine::Material>("Ground"));
-    return ground;
-}
-
 void Build(World& w, const LevelSceneSettings& settings) {
     engine::Engine& engine = engine::Engine::Current();
     Orvo::AssetManager catalogue(engine.assets);
@@ -74,22 +52,14 @@ void Build(World& w, const LevelSceneSettings& settings) {
     LevelViewCamera& view = AddCameras(w);
     if (!w.HasTemplate("Egg")) w.RegisterTemplate("Egg", engine::Model::TemplateFor("Models/egg"));
 
-    SceneObject& root = w.CreateObject("World");
-    Orvo::LevelWorld& world = root.AddComponent<Orvo::LevelWorld>();
-    Orvo::Theme& theme = Orvo::Theme::Load(w, engine.assets, themeName, &root);
-    world.theme = &theme;
-    world.map = &w.CreateObject("Map", &root).AddComponent<Orvo::Map>();
-    world.map->FindTemplates(w);
-    world.river = &w.CreateObject("River", &root).AddComponent<Orvo::River>();
-    world.ground = &AddGround(w, root, *data);
-    world.fieldTemplate = w.FindTemplate("Field");
-    Orvo::Level& level = w.CreateObject("Level", &root).AddComponent<Orvo::Level>();
+    Orvo::LevelWorld& world = Orvo::LevelWorld::Make(w, engine.assets, themeName);
+    Orvo::Level& level = *world.level;
     level.builders.camera = &view;
     world.Wire(level);
     level.Init(*data);
     world.Batch();
 
-    view.camera->backgroundColor = theme.backgroundColor;
+    view.camera->backgroundColor = world.theme->backgroundColor;
     view.LookAt(level.StartNode() ? level.StartNode()->pos : engine::Vec2(0.f));
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "level/LevelWorld.h"
 
 #include "engine/Log.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/StaticBatching.h"
 #include "level/Field.h"
 #include "level/FieldData.h"
@@ -19,6 +20,26 @@ void MarkStatic(engine::SceneObject& root) {
     for (size_t i = 0; i < root.ChildCount(); ++i) MarkStatic(root.GetChild(i));
 }
 }  // namespace
+
+LevelWorld& LevelWorld::Make(engine::World& w, engine::AssetLoader& assets, const std::string& themeName,
+                             engine::SceneObject* parent) {
+    engine::SceneObject& root = w.CreateObject("World", parent);
+    LevelWorld& world = root.AddComponent<LevelWorld>();
+    world.theme = &Theme::Load(w, assets, themeName, &root);
+    world.map = &w.CreateObject("Map", &root).AddComponent<Map>();
+    world.map->FindTemplates(w);
+    world.river = &w.CreateObject("River", &root).AddComponent<River>();
+    // Far beyond any level, its top just below the fields so the two never fight.
+    auto mesh = std::make_shared<engine::Mesh>("Ground");
+    engine::MeshBuilder(*mesh).Box({0.f, -0.06f, 0.f}, {200.f, 0.1f, 200.f});
+    world.ground = &w.CreateObject("Ground", &root).AddComponent<engine::MeshRenderer>();
+    world.ground->mesh = mesh;
+    world.ground->castShadows = false;
+    world.ground->SetSharedMaterial(std::make_shared<engine::Material>("Ground"));
+    world.fieldTemplate = w.FindTemplate("Field");
+    world.level = &w.CreateObject("Level", &root).AddComponent<Level>();
+    return world;
+}
 
 void LevelWorld::Wire(Level& level) {
     levelObject_ = level.Owner();

@@ -2,13 +2,16 @@
 // and the ground into a Level's builders, and afterwards merges the static geometry so that a
 // level costs one draw call per material. The camera bounds are the caller's (the view camera).
 //
-//   world.map = &map; world.river = &river; world.theme = &theme; world.ground = &groundRenderer;
-//   world.Wire(level);
-//   level.builders.camera = &cameraController;
-//   level.Init(data);
+//   LevelWorld& world = LevelWorld::Make(w, assets, "autumn");   // or wire your own parts
+//   world.level->builders.camera = &cameraController;
+//   world.Wire(*world.level);
+//   world.level->Init(data);
 //   world.Batch();
 #pragma once
 
+#include <string>
+
+#include "engine/AssetLoader.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,6 +31,12 @@ public:
     Theme* theme = nullptr;
     engine::MeshRenderer* ground = nullptr;
     engine::Template fieldTemplate;  // a Field
+    Level* level = nullptr;          // set by Make
+
+    // An object "World" under `parent` holding a theme, a map, a river, a ground plane and a level
+    // object, with the registered templates (WorldTemplates) found.
+    static LevelWorld& Make(engine::World& world, engine::AssetLoader& assets, const std::string& theme,
+                            engine::SceneObject* parent = nullptr);
 
     // Points the level's builders (all but the camera) here and gives map and river the theme.
     // Without a theme only the graph is built.
