@@ -28,6 +28,9 @@ ModelDraft RiverStraight();
 ModelDraft RiverCorner();
 // Props: stand on y = 0. Trees and buildings are stored z-up under a -90 degree pitch, the way
 // the theme places them.
+// Trees and buildings are placed with a pitch of -90 degrees (z-up files): the root carries that
+// pitch and the returned child turns the y-up geometry back.
+int UprightRoot(ModelDraft& d, const std::string& child);
 ModelDraft Egg();
 ModelDraft Coin();
 ModelDraft Tree();
