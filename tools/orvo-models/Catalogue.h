@@ -35,6 +35,10 @@ ModelDraft Egg();
 ModelDraft Coin();
 ModelDraft Tree();
 ModelDraft Building();
+// Theme props: a pine, a pine with snow on its tiers and a barn, stored like Tree and Building.
+ModelDraft Pine();
+ModelDraft SnowPine();
+ModelDraft Barn();
 // Animals face +z and have the nodes body, head, wing_l, wing_r, leg_l and leg_r.
 ModelDraft Chick();
 ModelDraft Hen();
