@@ -47,7 +47,7 @@ void Build(World& w, const LevelSceneSettings& settings) {
         return;
     }
     std::string themeName = settings.theme;
-    if (themeName.empty()) themeName = catalogue.GetThemeName(data->theme, engine.random).value_or("summer");
+    if (themeName.empty()) themeName = catalogue.GetThemeName(data->theme, engine.random).value_or("");
 
     LevelViewCamera& view = AddCameras(w);
     if (!w.HasTemplate("Egg")) w.RegisterTemplate("Egg", engine::Model::TemplateFor("Models/egg"));

@@ -109,14 +109,16 @@ Theme& Theme::Load(engine::World& world, engine::AssetLoader& assets, const std:
     theme.name = name;
     const std::string file = "Themes/" + name;
     ThemeRecord record = ThemeFile::Plain();
-    if (auto json = assets.LoadJson(file)) {
-        try {
-            record = ThemeFile::FromJson(*json, file);
-        } catch (const ThemeFileError& e) {
-            engine::Log::Error(std::string(e.what()) + "; the plain theme is used instead");
+    if (!name.empty()) {
+        if (auto json = assets.LoadJson(file)) {
+            try {
+                record = ThemeFile::FromJson(*json, file);
+            } catch (const ThemeFileError& e) {
+                engine::Log::Error(std::string(e.what()) + "; the plain theme is used instead");
+            }
+        } else {
+            engine::Log::Error(file + " can not be loaded; the plain theme is used instead");
         }
-    } else {
-        engine::Log::Error(file + " can not be loaded; the plain theme is used instead");
     }
     theme.Apply(record, file);
     return theme;

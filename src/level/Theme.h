@@ -52,7 +52,7 @@ public:
     engine::SceneObject* CreateAnimal(engine::SceneObject& character);
 
     // A theme object under `parent` made from "Themes/" + name, or from the plain look when that
-    // asset is missing or malformed.
+    // asset is missing or malformed (logged) or the name is empty (not logged: the caller knows).
     static Theme& Load(engine::World& world, engine::AssetLoader& assets, const std::string& name,
                        engine::SceneObject* parent = nullptr);
     // Makes the materials and collections of a record; `file` names it in messages.

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "level/AssetManager.h"
 #include "level/Theme.h"
 
 namespace Orvo {
@@ -83,6 +84,19 @@ TEST_F(ThemeTest, AMissingOrMalformedThemeFallsBackToThePlainLookNamingTheFile) 
     }
     EXPECT_NE(logged.find("backgroundColor = \"green\" is not a #rrggbb colour"), std::string::npos)
         << logged;
+}
+
+TEST_F(ThemeTest, TheCatalogueHandsOutAListedThemeOrThePlainOneWithoutAList) {
+    AssetManager catalogue(e.assets);
+    engine::Random random(4);
+    EXPECT_EQ(catalogue.GetTheme(0, random, e.world).backgroundColor, ThemeFile::Plain().backgroundColor);
+    EXPECT_NE(logged.find("ThemeData"), std::string::npos) << logged;
+
+    Write("ThemeData.json", R"({"strings": ["test"]})");
+    AssetManager listed(e.assets);
+    Theme& theme = listed.GetTheme(7, random, e.world);
+    EXPECT_EQ(theme.name, "test");
+    EXPECT_NEAR(theme.backgroundColor.r, 0x10 / 255.f, 1e-6f);
 }
 
 TEST(ThemeFile, NamesTheFileAndFieldOfEveryFault) {
