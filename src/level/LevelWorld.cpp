@@ -44,7 +44,7 @@ LevelWorld& LevelWorld::Make(engine::World& w, engine::AssetLoader& assets, cons
 void LevelWorld::Wire(Level& level) {
     levelObject_ = level.Owner();
     if (!theme) {
-        level.builders = {.map = map};
+        level.builders = {.map = map, .camera = level.builders.camera};
         return;
     }
     theme->level = level.Owner();
