@@ -53,8 +53,10 @@ void LevelWorld::Wire(Level& level) {
         river->straightTemplate = theme->river;
         river->cornerTemplate = theme->riverCorner;
     }
+    // Without its pieces (already reported) the river is left out rather than failed piece by piece.
+    const bool riverPieces = theme->river && theme->riverCorner;
     level.builders = {.map = map,
-                      .river = river,
+                      .river = riverPieces ? river : nullptr,
                       .fields = fieldTemplate ? this : nullptr,
                       .decorations = theme,
                       .camera = level.builders.camera,

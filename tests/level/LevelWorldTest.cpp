@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +12,7 @@
 #include "level/LevelTestData.h"
 #include "level/LevelWorld.h"
 #include "level/Map.h"
+#include "level/River.h"
 #include "level/Road.h"
 #include "level/Theme.h"
 #include "level/WorldTemplates.h"
@@ -111,6 +113,32 @@ TEST_F(LevelWorldTest, EveryShippedLevelInEveryShippedThemeBuildsInTensOfDrawCal
     }
     EXPECT_EQ(errors, "");
     EXPECT_EQ(looks.size(), size_t(names.Count())) << "two themes share their colours";
+}
+
+TEST(LevelWorld, WithoutAnyModelOrThemeTheLevelStillBuildsAndTheLogNamesWhatIsMissing) {
+    ::test::TempFolder empty;
+    engine::Engine e({.assetsRoot = empty.Path(), .seed = 1});
+    WorldTemplates::Register(e.world);
+    e.world.RegisterTemplate("Egg", [](engine::World& w, engine::SceneObject* p) -> engine::SceneObject& {
+        return w.CreateObject("Egg", p);
+    });
+    std::string errors;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel, const std::string& m) { errors += m + "\n"; });
+    LevelData data =
+        test::MakeData({{0, 0}, {4, 0}, {0, 4}, {-4, 0}}, {{0, 1, 0, 1}, {0, 2, 0, 1}, {0, 3, 1.2f, 0}});
+    data.riverPoints = {{-2, -3}, {-2, 6}, {5, 6}};
+    data.decorations = {{0, {2, 2}}, {5, {-2, 2}}};
+    LevelWorld& world = LevelWorld::Make(e.world, e.assets, "summer");
+    world.Wire(*world.level);
+    world.level->Init(data);
+    world.Batch();
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(world.level->EggCount(), 2);
+    for (const char* missing :
+         {"Themes/summer", "Models/road_t", "Models/road_bridge", "Models/tree", "Models/river_corner"}) {
+        EXPECT_NE(errors.find(missing), std::string::npos) << missing << " in\n" << errors;
+    }
+    EXPECT_EQ(world.river->Owner().ChildCount(), 0u);
 }
 
 }  // namespace
