@@ -1,13 +1,17 @@
 // Level.Init with graph, paths and map building, for the largest shipped level and a generated
-// 200-node grid: once with the piece layout only, once instantiating the map's objects.
+// 200-node grid: once with the piece layout only, once instantiating the map's objects; and for
+// the largest shipped level with its whole world (models, theme, fields, batching), headless.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/render/Model.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
+#include "level/LevelWorld.h"
 #include "level/Map.h"
+#include "level/WorldTemplates.h"
 
 namespace {
 
@@ -99,9 +103,32 @@ void BM_LevelInitMap_Grid200(benchmark::State& state) {
     RunMap(state, Grid200());
 }
 
+// Road pieces, eggs, river, fields and decorations from the shipped models in a shipped theme,
+// then the static batch.
+void BM_LevelInitWorld_LargestShipped(benchmark::State& state) {
+    const LevelData data = LargestShippedLevel();
+    engine::Engine engine({.assetsRoot = ORVO_SOURCE_ASSETS, .seed = 1});
+    WorldTemplates::Register(engine.world);
+    engine.world.RegisterTemplate("Egg", engine::Model::TemplateFor("Models/egg"));
+    size_t merged = 0;
+    for (auto _ : state) {
+        LevelWorld& world = LevelWorld::Make(engine.world, engine.assets, "autumn");
+        world.Wire(*world.level);
+        world.level->Init(data);
+        merged = world.Batch();
+        state.PauseTiming();
+        engine.world.Destroy(world.Owner());
+        engine.world.FlushDestroyed();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = double(data.nodes.size());
+    state.counters["merged"] = double(merged);
+}
+
 BENCHMARK(BM_LevelInitLayout_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelInitLayout_Grid200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelInitMap_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelInitMap_Grid200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelInitWorld_LargestShipped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

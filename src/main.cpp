@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/LevelScene.h"
 #include "app/Options.h"
 #include "app/StartupScene.h"
 #include "app/UiDemoScene.h"
@@ -15,6 +16,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiPass.h"
+#include "level/LevelFile.h"
+#include "level/WorldTemplates.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
@@ -30,6 +33,15 @@ int main(int argc, char** argv) {
         std::printf("%s\n", app::Usage());
         return 0;
     }
+    app::LevelSceneSettings levelScene{.theme = options.theme};
+    if (!options.levelFile.empty()) {
+        try {
+            levelScene.level = Orvo::LevelFile::Read(options.levelFile);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "orvo: %s\n", e.what());
+            return 2;
+        }
+    }
     try {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
@@ -37,6 +49,8 @@ int main(int argc, char** argv) {
         app::RegisterStartupScene(engine.world);
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
+        Orvo::WorldTemplates::Register(engine.world);
+        app::RegisterLevelScene(engine.world, std::move(levelScene));
         const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());

@@ -14,7 +14,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
-           " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE]";
+           " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE] [--level FILE]"
+           " [--theme NAME]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -51,6 +52,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.scene) || o.scene.empty()) return {{}, "--scene needs a scene name"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {{}, "--screenshot needs a file name"};
+        } else if (a == "--level") {
+            if (!value(o.levelFile) || o.levelFile.empty()) return {{}, "--level needs a level file"};
+        } else if (a == "--theme") {
+            if (!value(o.theme) || o.theme.empty()) return {{}, "--theme needs a theme name"};
         } else {
             return {{}, "unknown option " + a};
         }

@@ -19,6 +19,8 @@ struct Options {
     int windowHeight = 960;
     std::string scene;       // empty: the default scene
     std::string screenshot;  // PNG written of the last frame (--frames), desktop only
+    std::string levelFile;   // a level file (--level): the level shown or played
+    std::string theme;       // a theme name (--theme) for the level scene; empty: a random one
     bool help = false;
     sdk::AnalyticsCheck analytics = sdk::AnalyticsCheck::Available;  // what the dependency check answers
 };

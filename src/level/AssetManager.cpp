@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "level/CSVReader.h"
 #include "level/LevelFile.h"
+#include "level/Theme.h"
 
 namespace Orvo {
 
@@ -116,6 +117,11 @@ std::optional<std::string> AssetManager::GetThemeName(int32_t index, engine::Ran
     }
     if (themeData_->Count() == 0) return std::nullopt;
     return themeData_->Item(random.Range(0, themeData_->Count()));
+}
+
+Theme& AssetManager::GetTheme(int32_t index, engine::Random& random, engine::World& world,
+                              engine::SceneObject* parent) {
+    return Theme::Load(world, assets_, GetThemeName(index, random).value_or(""), parent);
 }
 
 }  // namespace Orvo

@@ -13,10 +13,13 @@
 
 #include "engine/AssetLoader.h"
 #include "engine/Random.h"
+#include "engine/World.h"
 #include "level/LevelData.h"
 #include "level/StringList.h"
 
 namespace Orvo {
+
+class Theme;
 
 // A level list or theme list that can not be used; the message names the asset and the line.
 class CatalogueError : public std::runtime_error {
@@ -39,6 +42,10 @@ public:
     std::optional<LevelData> GetBonusLevelData(engine::Random& random);
     // A theme name drawn from "ThemeData"; the index takes no part. None when the list is unusable.
     std::optional<std::string> GetThemeName(int32_t index, engine::Random& random);
+    // A theme object under `parent` for a level: "Themes/" + a name drawn by GetThemeName, or the
+    // plain theme when the list is unusable.
+    Theme& GetTheme(int32_t index, engine::Random& random, engine::World& world,
+                    engine::SceneObject* parent = nullptr);
 
     // The list index a level number plays.
     static int32_t LevelIndex(int32_t playerLevel, int32_t totalLevel);

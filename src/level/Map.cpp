@@ -3,6 +3,8 @@
 #include "level/Edge.h"
 #include "level/Node.h"
 #include "level/Path.h"
+#include "level/Road.h"
+#include "level/Theme.h"
 
 namespace Orvo {
 
@@ -57,13 +59,28 @@ engine::SceneObject* Map::Place(const RoadPiece& piece, engine::SceneObject& par
     return clone;
 }
 
+void Map::Paint(engine::SceneObject* piece, const std::vector<std::shared_ptr<engine::Material>>& set) {
+    Road* road = piece ? piece->GetComponent<Road>() : nullptr;
+    if (road && road->renderer) road->renderer->SetSharedMaterials(set);
+}
+
+void Map::PaintAll(engine::SceneObject* marker, const std::vector<std::shared_ptr<engine::Material>>& set) {
+    if (!marker) return;
+    for (auto* r : marker->GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetSharedMaterials(set);
+}
+
 void Map::MakeNode(Node& node) {
     engine::SceneObject& obj = GetWorld().CreateObject("Node", &Owner());
     obj.SetLocalPosition({node.pos.x, 0.f, node.pos.y});
     node.obj = obj;
     node.dot.Reset();
-    if (auto piece = MapLayout::NodePiece(node)) Place(*piece, obj);
+    engine::SceneObject* piece = nullptr;
+    if (auto layout = MapLayout::NodePiece(node)) piece = Place(*layout, obj);
     if (MapLayout::HasDot(node)) node.dot = GetWorld().Instantiate(dotTemplate, &obj);
+    if (theme) {
+        Paint(piece, theme->nodeMaterials);
+        PaintAll(node.dot.Get(), theme->arrowMaterials);
+    }
 }
 
 void Map::MakeEdge(Edge& edge) {
@@ -72,7 +89,10 @@ void Map::MakeEdge(Edge& edge) {
     obj.SetLocalPosition(layout.position);
     obj.SetLocalEulerAngles({0.f, layout.yaw, 0.f});
     edge.obj = obj;
-    for (const RoadPiece& piece : layout.pieces) Place(piece, obj);
+    for (const RoadPiece& piece : layout.pieces) {
+        engine::SceneObject* clone = Place(piece, obj);
+        if (theme) Paint(clone, theme->edgeMaterials);
+    }
 }
 
 void Map::MakePath(Path& path) {

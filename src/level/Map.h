@@ -4,6 +4,7 @@
 //   "RoadEnd", "RoadStraight" (1 long along x), "RoadCorner" (+x and -y), "RoadT" (stem -y),
 //   "RoadCrossing", "BridgeRamp", "TunnelRamp" (1.6 long from the origin towards +x),
 //   "RoadDot" (intersection marker), "Egg".
+// With a theme, node pieces, edge pieces and markers take its material sets.
 //
 //   Map& map = object.AddComponent<Map>();
 //   map.FindTemplates(world);
@@ -13,10 +14,13 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/render/Material.h"
 #include "level/MapLayout.h"
 #include "level/WorldBuilders.h"
 
 namespace Orvo {
+
+class Theme;
 
 class Map : public engine::Component, public RoadBuilder {
 public:
@@ -34,6 +38,9 @@ public:
     engine::Template tunnelTemplate;
     engine::Template dotTemplate;
     engine::Template eggTemplate;
+    Theme* theme = nullptr;  // none: pieces keep their models' materials
+
+    void SetTheme(Theme* t) { theme = t; }
 
     // Fills the templates from those registered under the names above.
     void FindTemplates(const engine::World& world);
@@ -50,6 +57,10 @@ public:
 private:
     const engine::Template& TemplateOf(RoadPieceKind kind) const;
     engine::SceneObject* Place(const RoadPiece& piece, engine::SceneObject& parent);
+    // Gives a placed piece's Road renderer, or every renderer of a marker, a theme's set.
+    static void Paint(engine::SceneObject* piece, const std::vector<std::shared_ptr<engine::Material>>& set);
+    static void PaintAll(engine::SceneObject* marker,
+                         const std::vector<std::shared_ptr<engine::Material>>& set);
 
     static engine::Weak<Map> m_Instance;
 };

@@ -69,8 +69,9 @@ EdgeLayout MapLayout::EdgePieces(const Edge& edge) {
     }
     // 4. Two ramps facing each other, and the raised or lowered middle between them.
     const RoadPieceKind ramp = edge.height > 0.f ? RoadPieceKind::BridgeRamp : RoadPieceKind::TunnelRamp;
-    layout.pieces.push_back({ramp, engine::Vec3(-m / 2.f, 0.f, 0.f)});
-    layout.pieces.push_back({ramp, engine::Vec3(m / 2.f, 0.f, 0.f), 180.f});
+    const engine::Vec3 rise(1.f, std::abs(edge.height) * 0.5f / RAMP_RISE, 1.f);
+    layout.pieces.push_back({ramp, engine::Vec3(-m / 2.f, 0.f, 0.f), {}, rise});
+    layout.pieces.push_back({ramp, engine::Vec3(m / 2.f, 0.f, 0.f), 180.f, rise});
     layout.pieces.push_back({RoadPieceKind::Straight,
                              engine::Vec3(0.f, edge.height * 0.5f, 0.f),
                              {},

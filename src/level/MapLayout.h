@@ -35,6 +35,9 @@ struct EdgeLayout {
 class MapLayout {
 public:
     static constexpr float e = 0.1f;  // tolerance of direction and coordinate tests
+    // Height the ramp templates rise to at their high end; a ramp is scaled in height so that it
+    // meets the middle of its bridge or tunnel at height x 0.5, whatever the edge's height.
+    static constexpr float RAMP_RISE = 1.f;
 
     // None for a node with more than 4 roads.
     static std::optional<RoadPiece> NodePiece(const Node& node);

@@ -5,8 +5,8 @@
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-    auto r = app::ParseOptions(
-        {"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "42", "--window", "720x1280"});
+    auto r = app::ParseOptions({"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "42",
+                                "--window", "720x1280", "--level", "a/lv003.json", "--theme", "snow"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 12);
@@ -14,12 +14,14 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(r.options->seed, 42u);
     EXPECT_EQ(r.options->windowWidth, 720);
     EXPECT_EQ(r.options->windowHeight, 1280);
+    EXPECT_EQ(r.options->levelFile, "a/lv003.json");
+    EXPECT_EQ(r.options->theme, "snow");
 }
 
 TEST(Options, RejectsWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},         {"--frames"},        {"--frames", "ten"},
-        {"--window", "720"}, {"--window", "0x5"}, {"--seed", "-1"},
+        {"--bogus"},         {"--frames"},     {"--frames", "ten"}, {"--window", "720"},
+        {"--window", "0x5"}, {"--seed", "-1"}, {"--level"},         {"--theme"},
     };
     for (const auto& args : bad) {
         auto r = app::ParseOptions(args);

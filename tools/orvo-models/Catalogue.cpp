@@ -18,6 +18,9 @@ const std::vector<Entry>& Catalogue() {
         {"coin", Coin},
         {"tree", Tree},
         {"building", Building},
+        {"pine", Pine},
+        {"pine_snow", SnowPine},
+        {"barn", Barn},
         {"chick", Chick},
         {"hen", Hen},
     };

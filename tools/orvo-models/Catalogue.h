@@ -28,10 +28,17 @@ ModelDraft RiverStraight();
 ModelDraft RiverCorner();
 // Props: stand on y = 0. Trees and buildings are stored z-up under a -90 degree pitch, the way
 // the theme places them.
+// Trees and buildings are placed with a pitch of -90 degrees (z-up files): the root carries that
+// pitch and the returned child turns the y-up geometry back.
+int UprightRoot(ModelDraft& d, const std::string& child);
 ModelDraft Egg();
 ModelDraft Coin();
 ModelDraft Tree();
 ModelDraft Building();
+// Theme props: a pine, a pine with snow on its tiers and a barn, stored like Tree and Building.
+ModelDraft Pine();
+ModelDraft SnowPine();
+ModelDraft Barn();
 // Animals face +z and have the nodes body, head, wing_l, wing_r, leg_l and leg_r.
 ModelDraft Chick();
 ModelDraft Hen();

@@ -13,13 +13,12 @@ Mat4 At(Vec3 p) {
     return glm::translate(Mat4(1.f), p);
 }
 
-// Trees and buildings are placed with a pitch of -90 degrees (z-up files): the root carries that
-// pitch and a child turns the y-up geometry back.
+}  // namespace
+
 int UprightRoot(ModelDraft& d, const std::string& child) {
     d.Node(0).eulerDegrees = {-90.f, 0.f, 0.f};
     return d.AddNode(child, 0, {0.f, 0.f, 0.f}, {90.f, 0.f, 0.f});
 }
-}  // namespace
 
 ModelDraft Egg() {
     ModelDraft d("Egg");

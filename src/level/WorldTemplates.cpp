@@ -1,0 +1,44 @@
+#include "level/WorldTemplates.h"
+
+#include "engine/render/Model.h"
+#include "level/Field.h"
+#include "level/Road.h"
+
+namespace Orvo {
+
+namespace {
+using engine::SceneObject;
+using engine::World;
+}  // namespace
+
+const std::vector<PieceModel>& WorldTemplates::RoadPieces() {
+    static const std::vector<PieceModel> pieces = {
+        {"RoadEnd", "Models/road_end"},        {"RoadStraight", "Models/road_straight"},
+        {"RoadCorner", "Models/road_corner"},  {"RoadT", "Models/road_t"},
+        {"RoadCrossing", "Models/road_cross"}, {"BridgeRamp", "Models/road_bridge"},
+        {"TunnelRamp", "Models/road_tunnel"},  {"RoadDot", "Models/road_dot"},
+    };
+    return pieces;
+}
+
+void WorldTemplates::Register(World& world) {
+    for (const PieceModel& piece : RoadPieces()) {
+        world.RegisterTemplate(
+            piece.templateName,
+            [build = engine::Model::TemplateFor(piece.model)](World& w, SceneObject* parent) -> SceneObject& {
+                SceneObject& clone = build(w, parent);
+                clone.AddComponent<Road>().renderer =
+                    clone.GetComponentInChildren<engine::MeshRenderer>(true);
+                return clone;
+            });
+    }
+    world.RegisterTemplate("Field", [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject("Field", parent);
+        Field& field = o.AddComponent<Field>();
+        field.capRenderer = &w.CreateObject("Cap", &o).AddComponent<engine::MeshRenderer>();
+        field.sideRenderer = &w.CreateObject("Side", &o).AddComponent<engine::MeshRenderer>();
+        return o;
+    });
+}
+
+}  // namespace Orvo
