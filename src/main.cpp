@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
 #include "app/StartupScene.h"
 #include "app/UiDemoScene.h"
+#include "data/Profile.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
+        Orvo::Profile::UseSaveSettings(app::ReadInstallSettings(engine.DataFolder()).save);
         app::RegisterStartupScene(engine.world);
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);

@@ -3,6 +3,7 @@
 #include "engine/Backend.h"
 
 #include "core/SceneManager.h"
+#include "data/Config.h"
 #include "sdk/Sdks.h"
 
 namespace Orvo {
@@ -34,6 +35,7 @@ void GameManager::Update() {
     if (done) return;
     const bool answered = WaitForAnswer();
     if (AnalyticsOK()) {
+        if (Config* config = Config::Instance()) config->Init();
         OpenGame();
     } else if (answered) {
         engine::Log::Warning("Analytics reported itself unavailable; starting without it");

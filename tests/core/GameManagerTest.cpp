@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
+#include "data/Config.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
 
@@ -42,6 +43,7 @@ TEST_F(GameManagerTest, OpensTheGameplayScreenOnceWhenAnalyticsIsReady) {
     Start(sdk::AnalyticsCheck::Available);
     for (int i = 0; i < 200 && g_gameplayInits == 0; ++i) Frames(1);
     EXPECT_TRUE(GameManager::AnalyticsOK());
+    EXPECT_NE(Config::Instance()->GetState(), Config::State::None);  // remote configuration started
     EXPECT_EQ(engine.time.TargetFrameRate(), 60);
     Frames(30);
     EXPECT_EQ(g_gameplayInits, 1);
@@ -53,6 +55,7 @@ TEST_F(GameManagerTest, WithoutAnAnswerItWaitsThenStartsWithoutAnalytics) {
     Start(sdk::AnalyticsCheck::Never);
     Frames(5);
     EXPECT_EQ(g_gameplayInits, 0);  // still on the splash
+    EXPECT_EQ(Config::Instance()->GetState(), Config::State::None);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     Frames(5);
     EXPECT_FALSE(GameManager::AnalyticsOK());
