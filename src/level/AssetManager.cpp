@@ -1,0 +1,119 @@
+#include "level/AssetManager.h"
+
+#include <map>
+
+#include "engine/Log.h"
+#include "level/CSVReader.h"
+#include "level/LevelFile.h"
+
+namespace Orvo {
+
+std::vector<std::string> AssetManager::ParseLevelList(const std::string& text) {
+    std::map<std::string, size_t> columns;
+    std::vector<std::string> names;
+    names.reserve(100);
+    CSVReader::LoadFromString(text, [&](int32_t index, const std::vector<std::string>& line) {
+        if (index == 0) {
+            for (size_t k = 0; k < line.size(); ++k) {
+                if (line[k].empty()) continue;
+                if (!columns.emplace(line[k], k).second) {
+                    throw CatalogueError("LevelList: the header names the column \"" + line[k] + "\" twice");
+                }
+            }
+            return;
+        }
+        auto level = columns.find("Level");
+        if (level == columns.end()) throw CatalogueError("LevelList: the header has no \"Level\" column");
+        if (line.size() <= level->second) {
+            throw CatalogueError("LevelList: line " + std::to_string(index + 1) + " has " +
+                                 std::to_string(line.size()) + " cell(s), the \"Level\" column is cell " +
+                                 std::to_string(level->second + 1));
+        }
+        names.push_back(line[level->second]);
+    });
+    if (!columns.count("Level")) throw CatalogueError("LevelList: the header has no \"Level\" column");
+    return names;
+}
+
+const std::vector<std::string>& AssetManager::LevelList() {
+    if (levelList_) return *levelList_;
+    levelList_.emplace();
+    if (auto text = assets_.LoadText("LevelList")) {
+        try {
+            *levelList_ = ParseLevelList(*text);
+        } catch (const CatalogueError& e) {
+            engine::Log::Error(e.what());
+        }
+    }
+    return *levelList_;
+}
+
+std::optional<LevelData> AssetManager::LoadLevel(const std::string& name) {
+    const std::string asset = "Levels/" + name;
+    auto json = assets_.LoadJson(asset);
+    if (!json) return std::nullopt;
+    try {
+        return LevelFile::FromJson(*json, asset);
+    } catch (const LevelFileError& e) {
+        engine::Log::Error(e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<LevelData> AssetManager::GetLevelData(int32_t index) {
+    const auto& list = LevelList();
+    if (index < 0 || index >= int32_t(list.size())) {
+        engine::Log::Error(
+            engine::Format("Level index {0} is outside the level list ({1})", index, list.size()));
+        return std::nullopt;
+    }
+    return LoadLevel(list[index]);
+}
+
+int32_t AssetManager::LevelIndex(int32_t playerLevel, int32_t totalLevel) {
+    if (totalLevel <= 0) return 0;
+    // Truncating remainder: a level number below 1 plays the first level.
+    const int32_t index = int32_t((int64_t(playerLevel) - 1) % totalLevel);
+    return index < 0 ? 0 : index;
+}
+
+std::optional<LevelData> AssetManager::NextLevel(int32_t playerLevel) {
+    return GetLevelData(LevelIndex(playerLevel, TotalLevel()));
+}
+
+std::optional<LevelData> AssetManager::GetBonusLevelData(engine::Random& random) {
+    if (bonusLevelArray.empty()) return std::nullopt;
+    return LoadLevel(bonusLevelArray[random.Range(0, int32_t(bonusLevelArray.size()))]);
+}
+
+StringList AssetManager::ParseStringList(const nlohmann::json& json) {
+    const auto strings = json.is_object() ? json.find("strings") : json.end();
+    if (strings == json.end() || !strings->is_array()) {
+        throw CatalogueError("ThemeData: \"strings\" is missing or not an array");
+    }
+    StringList list;
+    for (size_t i = 0; i < strings->size(); ++i) {
+        if (!(*strings)[i].is_string()) {
+            throw CatalogueError("ThemeData: strings[" + std::to_string(i) + "] is not a string");
+        }
+        list.strings.push_back((*strings)[i].get<std::string>());
+    }
+    return list;
+}
+
+std::optional<std::string> AssetManager::GetThemeName(int32_t index, engine::Random& random) {
+    if (!themeData_) {
+        auto json = assets_.LoadJson("ThemeData");
+        if (!json) return std::nullopt;
+        try {
+            themeData_ = ParseStringList(*json);
+        } catch (const CatalogueError& e) {
+            engine::Log::Error(e.what());
+            return std::nullopt;
+        }
+    }
+    if (themeData_->Count() == 0) return std::nullopt;
+    return themeData_->Item(random.Range(0, themeData_->Count()));
+}
+
+}  // namespace Orvo

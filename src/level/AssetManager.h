@@ -1,0 +1,59 @@
+// The level catalogue: which levels exist and in which order, the level to play next, the bonus
+// level and the theme list. Everything is loaded by name through the asset loader.
+//
+//   AssetManager catalogue(engine.assets);
+//   std::optional<LevelData> level = catalogue.NextLevel(profileLevel);
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/AssetLoader.h"
+#include "engine/Random.h"
+#include "level/LevelData.h"
+#include "level/StringList.h"
+
+namespace Orvo {
+
+// A level list or theme list that can not be used; the message names the asset and the line.
+class CatalogueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AssetManager {
+public:
+    explicit AssetManager(engine::AssetLoader& assets) : assets_(assets) {}
+
+    // Level asset names in play order from "LevelList", loaded on first use. A missing or
+    // malformed list is logged and reads as empty.
+    const std::vector<std::string>& LevelList();
+    int32_t TotalLevel() { return int32_t(LevelList().size()); }
+    // "Levels/" + LevelList[index]; none (logged) for an index outside the list or a bad file.
+    std::optional<LevelData> GetLevelData(int32_t index);
+    // The level for the player's level number (1 for the first); the list starts over after its end.
+    std::optional<LevelData> NextLevel(int32_t playerLevel);
+    std::optional<LevelData> GetBonusLevelData(engine::Random& random);
+    // A theme name drawn from "ThemeData"; the index takes no part. None when the list is unusable.
+    std::optional<std::string> GetThemeName(int32_t index, engine::Random& random);
+
+    // The list index a level number plays.
+    static int32_t LevelIndex(int32_t playerLevel, int32_t totalLevel);
+    // The "Level" column of a level list; throws CatalogueError when malformed.
+    static std::vector<std::string> ParseLevelList(const std::string& text);
+    static StringList ParseStringList(const nlohmann::json& json);
+
+    std::vector<std::string> bonusLevelArray{"lv001"};
+
+private:
+    std::optional<LevelData> LoadLevel(const std::string& name);
+
+    engine::AssetLoader& assets_;
+    std::optional<std::vector<std::string>> levelList_;
+    std::optional<StringList> themeData_;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,214 @@
+#include "level/LevelFile.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Json.h"
+
+namespace Orvo {
+
+namespace {
+
+using nlohmann::json;
+
+const char* TypeName(const json& j) {
+    switch (j.type()) {
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::number_float:
+            return "a fractional number";
+        default:
+            return "a number";
+    }
+}
+
+// Reads values out of one file, turning every surprise into an error that names the field.
+class Reader {
+public:
+    explicit Reader(const std::string& file) : file_(file) {}
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        throw LevelFileError(file_ + ": " + field + " " + problem);
+    }
+
+    const json& Member(const json& object, const std::string& where, const char* key) const {
+        auto it = object.find(key);
+        if (it == object.end()) Fail(Join(where, key), "is missing");
+        return *it;
+    }
+    const json& Object(const json& j, const std::string& where) const {
+        if (!j.is_object()) Fail(where, std::string("is ") + TypeName(j) + ", expected an object");
+        return j;
+    }
+    const json& Array(const json& j, const std::string& where) const {
+        if (!j.is_array()) Fail(where, std::string("is ") + TypeName(j) + ", expected an array");
+        return j;
+    }
+    float Float(const json& j, const std::string& where) const {
+        if (!j.is_number()) Fail(where, std::string("is ") + TypeName(j) + ", expected a number");
+        const double v = j.get<double>();
+        if (!std::isfinite(float(v))) Fail(where, "= " + j.dump() + " is out of range");
+        return float(v);
+    }
+    int32_t Int(const json& j, const std::string& where) const {
+        if (!j.is_number_integer()) Fail(where, std::string("is ") + TypeName(j) + ", expected an integer");
+        const int64_t v = j.get<int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) Fail(where, "= " + j.dump() + " is out of range");
+        return int32_t(v);
+    }
+    engine::Vec2 Vec2(const json& j, const std::string& where) const {
+        Object(j, where);
+        return {Float(Member(j, where, "x"), where + ".x"), Float(Member(j, where, "y"), where + ".y")};
+    }
+    engine::Vec2i Vec2i(const json& j, const std::string& where) const {
+        Object(j, where);
+        return {Int(Member(j, where, "x"), where + ".x"), Int(Member(j, where, "y"), where + ".y")};
+    }
+
+    // Each element of the array `key` of `object` read by `read(element, "key[i]")`; an absent
+    // optional array reads as empty.
+    template <typename T, typename F>
+    std::vector<T> List(const json& object, const std::string& where, const char* key, bool optional,
+                        F read) const {
+        std::vector<T> out;
+        if (optional && !object.contains(key)) return out;
+        const std::string at = Join(where, key);
+        const json& list = Array(Member(object, where, key), at);
+        out.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) out.push_back(read(list[i], Index(at, i)));
+        return out;
+    }
+
+    static std::string Join(const std::string& where, const char* key) {
+        return where.empty() ? std::string(key) : where + "." + key;
+    }
+    static std::string Index(const std::string& where, size_t i) {
+        return where + "[" + std::to_string(i) + "]";
+    }
+
+private:
+    const std::string& file_;
+};
+
+}  // namespace
+
+LevelData LevelFile::FromJson(const json& root, const std::string& name) {
+    const Reader r(name);
+    r.Object(root, "the level");
+    LevelData data;
+
+    data.nodes = r.List<NodeData>(root, "", "nodes", false, [&](const json& j, const std::string& at) {
+        r.Object(j, at);
+        return NodeData{r.Vec2(r.Member(j, at, "position"), at + ".position")};
+    });
+    if (data.nodes.empty()) r.Fail("nodes", "is empty; a level needs at least one node");
+    const auto nodeCount = int32_t(data.nodes.size());
+
+    data.edges = r.List<EdgeData>(root, "", "edges", false, [&](const json& j, const std::string& at) {
+        r.Object(j, at);
+        EdgeData e;
+        e.begin = r.Int(r.Member(j, at, "begin"), at + ".begin");
+        e.end = r.Int(r.Member(j, at, "end"), at + ".end");
+        e.height = r.Float(r.Member(j, at, "height"), at + ".height");
+        e.eggCount = r.Int(r.Member(j, at, "eggCount"), at + ".eggCount");
+        for (auto [value, key] : {std::pair{e.begin, ".begin"}, std::pair{e.end, ".end"}}) {
+            if (value < 0 || value >= nodeCount) {
+                r.Fail(at + key, "= " + std::to_string(value) + " is outside nodes (" +
+                                     std::to_string(nodeCount) + ")");
+            }
+        }
+        // A road needs two distinct places: its direction would be undefined otherwise.
+        if (e.begin == e.end) r.Fail(at, "joins node " + std::to_string(e.begin) + " to itself");
+        if (data.nodes[e.begin].position == data.nodes[e.end].position) {
+            r.Fail(at, "has zero length: nodes " + std::to_string(e.begin) + " and " + std::to_string(e.end) +
+                           " are at the same position");
+        }
+        return e;
+    });
+
+    data.fields = r.List<FieldData>(root, "", "fields", true, [&](const json& j, const std::string& at) {
+        r.Object(j, at);
+        FieldData f;
+        f.points = r.List<engine::Vec2>(j, at, "points", false, [&](const json& p, const std::string& where) {
+            return r.Vec2(p, where);
+        });
+        if (f.points.size() < 2) {
+            r.Fail(at + ".points",
+                   "has " + std::to_string(f.points.size()) + " point(s), a field needs at least 2");
+        }
+        f.radius = r.List<float>(j, at, "radius", true,
+                                 [&](const json& v, const std::string& where) { return r.Float(v, where); });
+        return f;
+    });
+
+    data.riverPoints = r.List<engine::Vec2i>(
+        root, "", "riverPoints", true, [&](const json& j, const std::string& at) { return r.Vec2i(j, at); });
+    data.startNode = r.Int(r.Member(root, "", "startNode"), "startNode");
+    data.startEdge = r.Int(r.Member(root, "", "startEdge"), "startEdge");
+    data.decorations =
+        r.List<DecorationData>(root, "", "decorations", true, [&](const json& j, const std::string& at) {
+            r.Object(j, at);
+            return DecorationData{r.Int(r.Member(j, at, "type"), at + ".type"),
+                                  r.Vec2(r.Member(j, at, "position"), at + ".position")};
+        });
+    if (root.contains("theme")) data.theme = r.Int(root["theme"], "theme");
+    return data;
+}
+
+LevelData LevelFile::Parse(const std::string& text, const std::string& name) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw LevelFileError(name + ": is not valid JSON: " + e.what());
+    }
+    return FromJson(root, name);
+}
+
+LevelData LevelFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LevelFileError(path.string() + ": can not be opened");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.string());
+}
+
+json LevelFile::ToJson(const LevelData& data) {
+    json root = json::object();
+    json& nodes = root["nodes"] = json::array();
+    for (const NodeData& n : data.nodes) nodes.push_back({{"position", n.position}});
+    json& edges = root["edges"] = json::array();
+    for (const EdgeData& e : data.edges) {
+        edges.push_back({{"begin", e.begin}, {"end", e.end}, {"height", e.height}, {"eggCount", e.eggCount}});
+    }
+    if (!data.fields.empty()) {
+        json& fields = root["fields"] = json::array();
+        for (const FieldData& f : data.fields) {
+            json field = {{"points", f.points}};
+            if (!f.radius.empty()) field["radius"] = f.radius;
+            fields.push_back(std::move(field));
+        }
+    }
+    if (!data.riverPoints.empty()) root["riverPoints"] = data.riverPoints;
+    root["startNode"] = data.startNode;
+    root["startEdge"] = data.startEdge;
+    if (!data.decorations.empty()) {
+        json& decorations = root["decorations"] = json::array();
+        for (const DecorationData& d : data.decorations) {
+            decorations.push_back({{"type", d.type}, {"position", d.position}});
+        }
+    }
+    root["theme"] = data.theme;
+    return root;
+}
+
+}  // namespace Orvo

@@ -1,0 +1,57 @@
+// The map builder: clones road piece templates for every node and edge of the graph, and makes
+// each path's object with its eggs. Pieces are laid out by MapLayout; templates are found by name:
+//
+//   "RoadEnd", "RoadStraight" (1 long along x), "RoadCorner" (+x and -y), "RoadT" (stem -y),
+//   "RoadCrossing", "BridgeRamp", "TunnelRamp" (1.6 long from the origin towards +x),
+//   "RoadDot" (intersection marker), "Egg".
+//
+//   Map& map = object.AddComponent<Map>();
+//   map.FindTemplates(world);
+//   level.builders.map = &map;
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "level/MapLayout.h"
+#include "level/WorldBuilders.h"
+
+namespace Orvo {
+
+class Map : public engine::Component, public RoadBuilder {
+public:
+    Map();
+
+    // The map made last, while it lives.
+    static Map* Instance() { return m_Instance.Get(); }
+
+    engine::Template emptyNodeTemplate;
+    engine::Template straightTemplate;
+    engine::Template intersect2Template;
+    engine::Template intersect3Template;
+    engine::Template intersect4Template;
+    engine::Template bridgeTemplate;
+    engine::Template tunnelTemplate;
+    engine::Template dotTemplate;
+    engine::Template eggTemplate;
+
+    // Fills the templates from those registered under the names above.
+    void FindTemplates(const engine::World& world);
+
+    void MakeNode(Node& node);
+    void MakeEdge(Edge& edge);
+    void MakePath(Path& path) override;
+    void BuildNodes(const std::vector<Node*>& nodes) override;
+    void BuildEdges(const std::vector<Edge*>& edges) override;
+    void Build(const std::vector<Node*>& nodes, const std::vector<Edge*>& edges);
+    // Destroys everything the map made.
+    void Clear();
+
+private:
+    const engine::Template& TemplateOf(RoadPieceKind kind) const;
+    engine::SceneObject* Place(const RoadPiece& piece, engine::SceneObject& parent);
+
+    static engine::Weak<Map> m_Instance;
+};
+
+}  // namespace Orvo
