@@ -1,15 +1,21 @@
 // orvo: the game and its level editor.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/PlaceholderScene.h"
+#include "app/StateDump.h"
+#include "core/SceneManager.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "gameplay/GameplaySceneBuilder.h"
+#include "level/LevelFile.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 
@@ -24,20 +30,50 @@ int main(int argc, char** argv) {
         std::printf("%s\n", app::Usage());
         return 0;
     }
+    std::optional<Orvo::LevelData> wipLevel;
+    if (!options.level.empty()) {
+        try {
+            wipLevel = Orvo::LevelFile::Read(options.level);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "orvo: %s\n", e.what());
+            return 2;
+        }
+    }
+    app::InputScript script;
+    if (!options.input.empty()) {
+        if (!options.headless) {
+            std::fprintf(stderr, "orvo: --input replays only with --headless\n");
+            return 2;
+        }
+        script = app::LoadInputScript(options.input);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "orvo: %s\n", script.error.c_str());
+            return 2;
+        }
+    }
     try {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         app::RegisterPlaceholderScene(engine.world);
-        engine.world.LoadSceneAsync(app::kPlaceholderScene, engine::LoadMode::Single);
+        Orvo::GameplaySceneBuilder::Register(engine.world, wipLevel);
+        Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
 
         std::unique_ptr<engine::Backend> backend;
         if (options.headless) {
-            backend = std::make_unique<platform::HeadlessBackend>();
+            auto headless = std::make_unique<platform::HeadlessBackend>();
+            app::ScheduleInput(script, *headless, {540.f, 960.f});
+            backend = std::move(headless);
         } else {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
         }
         engine.Run(*backend, options.frames);
+        std::string error;
+        if (!options.dumpState.empty() &&
+            !app::WriteStateDump(options.dumpState, engine.time.FrameCount(), error)) {
+            engine::Log::Error(error);
+            return 1;
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

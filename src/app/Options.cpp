@@ -13,7 +13,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]";
+    return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
+           " [--level FILE] [--input FILE] [--dump-state FILE]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -42,6 +43,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0) {
                 return {{}, "--window needs WIDTHxHEIGHT, e.g. 540x960"};
             }
+        } else if (a == "--level") {
+            if (!value(o.level) || o.level.empty()) return {{}, "--level needs a level file"};
+        } else if (a == "--input") {
+            if (!value(o.input) || o.input.empty()) return {{}, "--input needs a script file"};
+        } else if (a == "--dump-state") {
+            if (!value(o.dumpState) || o.dumpState.empty()) return {{}, "--dump-state needs a file"};
         } else {
             return {{}, "unknown option " + a};
         }

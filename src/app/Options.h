@@ -16,6 +16,9 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
+    std::string level;      // a level file played instead of the catalogue's level
+    std::string input;      // a script of timed input (InputScript)
+    std::string dumpState;  // where to write the level's state as JSON at exit
 };
 
 struct ParseResult {

@@ -83,6 +83,7 @@ public:
     void RegisterTemplate(std::string name, Template::Builder build);
     // The registered template, or an empty one (logged as an error) if the name is unknown.
     Template FindTemplate(const std::string& name) const;
+    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
     // Builds a template's tree; Awake and OnEnable of its components run once it is wired.
     // Null (logged as an error) for an empty template or one whose builder failed.
     SceneObject* Instantiate(const Template& what, SceneObject* parent = nullptr);
