@@ -90,7 +90,10 @@ bool Character::Init() {
     animal->Init(runFx);
     animals.reserve(10);
     animals.assign(1, animal);
-    // 2. The arrows take the theme's materials once there is a renderer to hold them.
+    // 2.
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        if (arrows[i]) GameServices::Current().theme->DressArrow(*arrows[i], int(i));
+    }
     // 3.
     ResetAnimals();
     // 4.

@@ -90,6 +90,8 @@ public:
     virtual engine::Color BackgroundColor() const { return {0.55f, 0.78f, 0.52f, 1.f}; }
     // A random tail animal under `parent`; null when none can be made.
     virtual engine::SceneObject* CreateAnimal(engine::SceneObject& parent);
+    // Gives a direction arrow (0 left, 1 right, 2 up, 3 down) the theme's arrow material.
+    virtual void DressArrow(engine::SceneObject& arrow, int index) {}
 };
 
 struct GameServices {
