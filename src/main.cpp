@@ -9,6 +9,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/PlaceholderScene.h"
+#include "app/PlanView.h"
 #include "app/StateDump.h"
 #include "core/SceneManager.h"
 #include "engine/DataFolder.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
 
         std::unique_ptr<engine::Backend> backend;
+        std::unique_ptr<app::PlanView> plan;  // until the 3D renderer draws the level
         if (options.headless) {
             auto headless = std::make_unique<platform::HeadlessBackend>();
             app::ScheduleInput(script, *headless, {540.f, 960.f});
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         } else {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
+            plan = std::make_unique<app::PlanView>(engine);
         }
         engine.Run(*backend, options.frames);
         std::string error;
