@@ -3,6 +3,7 @@
 
 #include "PlaySession.h"
 #include "data/Statistics.h"
+#include "gameplay/GameplayScene.h"
 #include "gameplay/LevelProgressUI.h"
 #include "level/Path.h"
 
@@ -199,6 +200,27 @@ TEST(Play, SpacePlaysTheCelebrationWithoutChangingTheGame) {
     s.Step(30);
     EXPECT_EQ(s.state(), "play");
     EXPECT_EQ(s.character().Leader()->state, Animal::State::Other);
+}
+
+}  // namespace
+}  // namespace Orvo::test
+
+namespace Orvo::test {
+namespace {
+
+TEST(Play, ARestartReloadsTheSceneWithAFreshController) {
+    PlaySession s("loop");
+    s.Press(engine::Key::Right);
+    s.Step(30);
+    engine::Weak<Gameplay> first = &s.gameplay();
+    auto* screen = first->Owner().GetComponentInParent<GameplayScene>();
+    ASSERT_NE(screen, nullptr);
+    screen->Restart();
+    ASSERT_TRUE(
+        s.RunUntil([&] { return !first && Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 30));
+    EXPECT_EQ(s.character().AnimalCount(), 0);
+    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.level().EggCount(), 6);
 }
 
 }  // namespace
