@@ -36,7 +36,10 @@ Swiper::Direction Swiper::GetSwipeDirection() {
     // 2. By phase.
     switch (touch.phase) {
         case engine::TouchPhase::Began:
-            if (engine::IsPointerOverControl(touch.fingerId)) return Direction::None;
+            if (engine::IsPointerOverControl(touch.fingerId)) {
+                touched = false;  // this touch belongs to the interface, not to an older swipe
+                return Direction::None;
+            }
             fingerUp = fingerDown = touch.position;
             timeSwipeStarted = e.time.WallClock();
             touched = true;
@@ -50,15 +53,23 @@ Swiper::Direction Swiper::GetSwipeDirection() {
             return Direction::None;
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Canceled:
-            // A release whose beginning was not read (it began over a button, or while the leader
-            // ran) has no start point of its own; comparing it with an older touch's would invent
-            // a swipe.
+            // A release whose beginning was not read has no start point of its own; comparing it
+            // with an older touch's would invent a swipe.
             if (!touched) return Direction::None;
             touched = false;
             fingerDown = touch.position;
             return CheckSwipe();
     }
     return Direction::None;
+}
+
+void Swiper::LateUpdate() {
+    // A release on a frame nobody polled still ends the touch, so the next touch, whose beginning
+    // may not be read either, is never measured from this one's start.
+    const engine::Input& in = engine::Engine::Current().input;
+    if (in.TouchCount() == 0) return;
+    const engine::TouchPhase phase = in.GetTouch(0).phase;
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) touched = false;
 }
 
 Swiper::Direction Swiper::CheckSwipe() const {

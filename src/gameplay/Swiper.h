@@ -1,6 +1,6 @@
 // Reads one swipe of the first finger: up, down, left or right past a threshold. Polled once per
-// frame while the leader waits; touches between polls are not seen. On a keyboard the arrow keys
-// and W A S D give swipes of their direction.
+// frame while the leader waits; touches between polls are not seen, except that a release always
+// ends the touch. On a keyboard the arrow keys and W A S D give swipes of their direction.
 //
 //   switch (swiper.GetSwipeDirection()) { case Swiper::Direction::Left: ... }
 #pragma once
@@ -25,6 +25,7 @@ public:
     double minSwipeDuration = 0.05;  // seconds; from Config on the first frame
 
     void Start() override;
+    void LateUpdate() override;
     Direction GetSwipeDirection();
     Direction CheckSwipe() const;
 

@@ -29,3 +29,20 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, ReadsTheLevelScriptAndDumpFiles) {
+    auto r = app::ParseOptions({"--level", "a.json", "--input", "steps.txt", "--dump-state", "out.json"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->level, "a.json");
+    EXPECT_EQ(r.options->input, "steps.txt");
+    EXPECT_EQ(r.options->dumpState, "out.json");
+    for (const char* option : {"--level", "--input", "--dump-state"}) {
+        auto missing = app::ParseOptions({option});
+        EXPECT_FALSE(missing.options) << option;
+        EXPECT_NE(missing.error.find(option), std::string::npos);
+    }
+}
+
+}  // namespace

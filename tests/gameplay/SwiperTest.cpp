@@ -12,18 +12,34 @@ namespace {
 
 using Dir = Swiper::Direction;
 
+// Polls in its frame update, as the waiting character does.
+struct Poller : engine::Component {
+    Swiper* swiper = nullptr;
+    Dir last = Dir::None;
+    void Update() override { last = swiper->GetSwipeDirection(); }
+};
+
 class SwiperTest : public ::testing::Test {
 protected:
     SwiperTest() : engine({.dataFolder = dir.Path(), .seed = 1}) {
-        swiper = &engine.world.CreateObject("Swiper").AddComponent<Swiper>();
+        engine::SceneObject& object = engine.world.CreateObject("Swiper");
+        swiper = &object.AddComponent<Swiper>();
+        poller = &object.AddComponent<Poller>();
+        poller->swiper = swiper;
         Frame();  // Start reads the threshold: 0.2 in x 160 dpi = 32 px; 60 ms
     }
     ~SwiperTest() override { engine::SetPointerOverControlHook({}); }
 
-    // One frame, then one poll.
+    // One frame with one poll.
     Dir Frame() {
         engine.Step(1.f / 60.f);
-        return swiper->GetSwipeDirection();
+        return poller->last;
+    }
+    // One frame without a poll, as while the leader runs.
+    void UnpolledFrame() {
+        poller->SetEnabled(false);
+        engine.Step(1.f / 60.f);
+        poller->SetEnabled(true);
     }
     Dir Press(engine::Vec2 at) {
         engine.input.OnMouseMove(at);
@@ -42,6 +58,7 @@ protected:
     ::test::TempFolder dir;
     engine::Engine engine;
     Swiper* swiper = nullptr;
+    Poller* poller = nullptr;
 };
 
 TEST_F(SwiperTest, ReadsTheDominantAxisPastTheThreshold) {
@@ -87,6 +104,17 @@ TEST_F(SwiperTest, ATouchBeginningOnTheInterfaceIsNoSwipe) {
     engine::SetPointerOverControlHook({});
     EXPECT_EQ(MoveTo({400, 300}), Dir::None);
     // Its release is not measured against the earlier touch's start.
+    EXPECT_EQ(Release(), Dir::None);
+}
+
+TEST_F(SwiperTest, AReleaseWhileNotPolledStillEndsTheTouch) {
+    Press({100, 100});
+    engine.input.OnMouseButton(engine::MouseButton::Left, false);
+    UnpolledFrame();  // released while the leader runs
+    engine.input.OnMouseMove({400, 400});
+    engine.input.OnMouseButton(engine::MouseButton::Left, true);
+    UnpolledFrame();  // a new touch begins, not seen either
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(MoveTo({400, 400 + 10.f * float(i)}), Dir::None);
     EXPECT_EQ(Release(), Dir::None);
 }
 
