@@ -59,7 +59,12 @@ TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
     s.Press(Key::Right);
     bool sawLosing = false;
     ASSERT_TRUE(s.RunUntil([&] {
-        if (s.character().state == Character::State::Losing) sawLosing = true;
+        if (s.character().state == Character::State::Losing && !sawLosing) {
+            sawLosing = true;
+            // The leader is sent on to 0.15 past the node's centre.
+            EXPECT_NEAR(glm::distance(s.character().points.back(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
+                        1e-5f);
+        }
         return s.state() != "play";
     }));
     EXPECT_EQ(s.state(), "lose");
