@@ -8,17 +8,18 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
-#include "app/PlaceholderScene.h"
 #include "app/PlanView.h"
+#include "app/StartupScene.h"
 #include "app/StateDump.h"
-#include "core/SceneManager.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/UiPass.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
+#include "sdk/Sdks.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -55,9 +56,10 @@ int main(int argc, char** argv) {
     try {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
-        app::RegisterPlaceholderScene(engine.world);
-        Orvo::GameplaySceneBuilder::Register(engine.world, wipLevel);
-        Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
+        sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
+        app::RegisterStartupScene(engine.world);
+        engine.world.LoadSceneAsync(app::kStartupScene, engine::LoadMode::Single);
+        Orvo::GameplaySceneBuilder::Register(engine.world, wipLevel);  // opened by the start-up
 
         std::unique_ptr<engine::Backend> backend;
         std::unique_ptr<app::PlanView> plan;  // until the 3D renderer draws the level
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
             plan = std::make_unique<app::PlanView>(engine);
         }
+        const engine::Connection ui = engine::ConnectUiPass(engine);  // drawn over the 3D passes
         engine.Run(*backend, options.frames);
         std::string error;
         if (!options.dumpState.empty() &&

@@ -14,6 +14,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
+           " [--analytics available|unavailable|never]"
            " [--level FILE] [--input FILE] [--dump-state FILE]";
 }
 
@@ -43,6 +44,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0) {
                 return {{}, "--window needs WIDTHxHEIGHT, e.g. 540x960"};
             }
+        } else if (a == "--analytics") {
+            const auto check = value(v) ? sdk::AnalyticsCheckFromName(v) : std::nullopt;
+            if (!check) return {{}, "--analytics needs available, unavailable or never"};
+            o.analytics = *check;
         } else if (a == "--level") {
             if (!value(o.level) || o.level.empty()) return {{}, "--level needs a level file"};
         } else if (a == "--input") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/SdkSettings.h"
+
 namespace app {
 
 struct Options {
@@ -16,6 +18,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
+    sdk::AnalyticsCheck analytics = sdk::AnalyticsCheck::Available;  // what the dependency check answers
     std::string level;      // a level file played instead of the catalogue's level
     std::string input;      // a script of timed input (InputScript)
     std::string dumpState;  // where to write the level's state as JSON at exit

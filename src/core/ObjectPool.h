@@ -1,40 +1,64 @@
-// A stack of reusable clones of one template. Spawn takes a free clone (cloning a new one when
-// none is free); Despawn gives it back. Clones belong to the parent given at construction, so
-// they die with it; the pool only holds weak handles.
+// A stack of reusable clones of a template. `T` is the component on the template's root object.
+// Spawn and Despawn leave activation to the caller.
 //
-//   ObjectPool pool(world, breakTemplate, &gameplayObject, 5);
-//   SceneObject* fx = pool.Spawn();
+//   ObjectPool<Coin> coins(coinTemplate, 5);
+//   Coin* coin = coins.Spawn();
+//   coin->Owner().SetActive(true);
 //   ...
-//   pool.Despawn(*fx);
+//   coin->Owner().SetActive(false);
+//   coins.Despawn(coin);
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace Orvo {
 
+template <typename T>
 class ObjectPool {
 public:
-    ObjectPool() = default;
-    // Clones `capacity` inactive objects under `parent` up front.
-    ObjectPool(engine::World& world, engine::Template what, engine::SceneObject* parent, int capacity);
+    ObjectPool(engine::Template toClone, int capacity) : objectTemplate(std::move(toClone)) {
+        inactive.reserve(size_t(std::max(capacity, 0)));
+    }
 
-    // A clone, still inactive; null when the template cannot be built.
-    engine::SceneObject* Spawn();
-    void Despawn(engine::SceneObject& object);
-    size_t FreeCount() const { return free_.size(); }
-    size_t CreatedCount() const { return created_; }
+    // The most recently despawned object still alive, else a fresh clone under `parent`; null
+    // (logged) when the template cannot be built or its root lacks a T.
+    T* Spawn(engine::SceneObject* parent = nullptr) {
+        while (!inactive.empty()) {
+            T* reused = inactive.back().Get();
+            inactive.pop_back();
+            if (reused) return reused;  // pooled objects die with their scene; skip those
+        }
+        engine::World& world = engine::Engine::Current().world;
+        engine::SceneObject* object = world.Instantiate(objectTemplate, parent);
+        if (!object) return nullptr;
+        T* spawned = object->GetComponent<T>();
+        if (!spawned) {
+            engine::Log::Error(engine::Format("Template '{0}' has no pooled component", objectTemplate.name));
+            world.Destroy(*object);
+        }
+        return spawned;
+    }
+
+    // Keeps `obj` for the next Spawn; null, or an object already in the pool, is ignored.
+    void Despawn(T* obj) {
+        if (!obj) return;
+        if (std::any_of(inactive.begin(), inactive.end(),
+                        [obj](const engine::Weak<T>& w) { return w == obj; }))
+            return;
+        inactive.emplace_back(obj);
+    }
+
+    // Objects ready for reuse, including any destroyed since they were despawned.
+    size_t InactiveCount() const { return inactive.size(); }
 
 private:
-    engine::SceneObject* Create();
-
-    engine::World* world_ = nullptr;
-    engine::Template template_;
-    engine::Weak<engine::SceneObject> parent_;
-    std::vector<engine::Weak<engine::SceneObject>> free_;
-    size_t created_ = 0;
+    std::vector<engine::Weak<T>> inactive;  // a stack: the back is spawned first
+    engine::Template objectTemplate;        // cloned when the stack is empty
 };
 
 }  // namespace Orvo

@@ -8,6 +8,8 @@
 namespace Orvo {
 
 namespace {
+constexpr float kPopupShieldOpacity = 0.7f;
+
 template <typename T>
 void Prune(std::vector<engine::Weak<T>>& list) {
     std::erase_if(list, [](const engine::Weak<T>& w) { return !w; });
@@ -26,6 +28,8 @@ void SceneManager::Awake() {
     poolNode = &world.CreateObject("pool", &Owner());
     sceneNode = &world.CreateObject("scenes", &Owner());
     popupNode = &world.CreateObject("popups", &Owner());
+    // Screens draw in sibling order: the popup shield goes between the screens and the popups.
+    PlacePopupShield();
 
     // Adopt the screens of assets already loaded, so the game can start from any scene asset.
     std::vector<engine::Scene*> loaded;
@@ -45,6 +49,14 @@ void SceneManager::Awake() {
             screen->Owner().SetParent(popupNode);
         }
         world.UnloadScene(*asset);
+        PlacePopupShield();
+    }
+}
+
+void SceneManager::PlacePopupShield() {
+    SceneShield* shield = popupShield.Get();
+    if (shield && shield->Owner().Parent() == sceneNode->Parent()) {
+        shield->Owner().SetSiblingIndex(sceneNode->SiblingIndex());
     }
 }
 
@@ -156,6 +168,7 @@ void SceneManager::StartAction() {
             if (held && held->Owner().ActiveInHierarchy()) {
                 Complete();
             } else if (visiblePopups.empty()) {
+                if (SceneShield* shield = popupShield.Get()) shield->Show(kPopupShieldOpacity);
                 LoadScene(action.sceneId);
             } else {
                 visiblePopups.back()->AnimateOut();  // the load follows its out-animation
@@ -171,6 +184,7 @@ void SceneManager::StartAction() {
             Popup* top = visiblePopups.back().Get();
             visiblePopups.pop_back();
             top->AnimateOut();
+            if (visiblePopups.empty()) HidePopupShield();
             break;
         }
     }
@@ -296,6 +310,33 @@ void SceneManager::ConsumeVisibleScenes() {
     }
 }
 
+// --- immediate
+
+void SceneManager::ShowLoading(bool loadingAnimationEnabled, float opacity,
+                               std::function<void()> onComplete) {
+    if (LoadingShield* shield = loadingShield.Get()) {
+        shield->Show(loadingAnimationEnabled, opacity, std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();  // nothing to wait for; the caller's next step must still happen
+    }
+}
+
+void SceneManager::HideLoading() {
+    if (LoadingShield* shield = loadingShield.Get()) shield->Hide();
+}
+
+void SceneManager::HideSplash() {
+    engine::Image* splash = loadingScreen.Get();
+    if (!splash || !splash->Owner().Parent() || !splash->Owner().Parent()->ActiveSelf()) return;
+    engine::TweenAlpha(*splash, 0.f, 0.2f).LinkTo(*this).OnComplete([splash] {
+        splash->Owner().Parent()->SetActive(false);
+    });
+}
+
+void SceneManager::HidePopupShield() {
+    if (SceneShield* shield = popupShield.Get()) shield->Hide();
+}
+
 // --- reports from screens
 
 void SceneManager::OnSceneAnimatedIn(SceneBase*) {
@@ -330,6 +371,7 @@ void SceneManager::OnSceneAnimatedOut(SceneBase* scene) {
             for (auto& popup : rest) {
                 if (popup) Consume(*popup);
             }
+            HidePopupShield();
             Complete();
             break;
         }

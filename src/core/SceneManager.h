@@ -14,6 +14,7 @@
 #include "core/Popup.h"
 #include "core/SceneBase.h"
 #include "core/SceneID.h"
+#include "core/SceneShield.h"
 #include "core/Singleton.h"
 
 namespace Orvo {
@@ -42,6 +43,11 @@ public:
 
     static inline bool Initialized = false;
 
+    // Set in the scene that holds the manager.
+    engine::Weak<engine::Image> loadingScreen;  // the splash image; its parent is the splash screen
+    engine::Weak<SceneShield> popupShield;
+    engine::Weak<LoadingShield> loadingShield;
+
     void Awake() override;
     void Update() override;
 
@@ -56,6 +62,13 @@ public:
     void ClosePopups();
     void ReloadScenes();
     void ReloadScene(SceneID sceneId, void* data = nullptr);
+
+    // --- immediate
+    // Shows the loading shield; `onComplete` runs once it is up (at once without a shield).
+    void ShowLoading(bool loadingAnimationEnabled, float opacity, std::function<void()> onComplete = {});
+    void HideLoading();
+    // Fades the splash out over 0.2 s, then hides the splash screen.
+    void HideSplash();
 
     // --- reports from screens
     void OnSceneAnimatedIn(SceneBase* scene);
@@ -79,6 +92,8 @@ private:
     void Reload();
     void Consume(SceneBase& screen);
     void ConsumeVisibleScenes();
+    void HidePopupShield();
+    void PlacePopupShield();
     void Enqueue(Action action) { actions.push_back(action); }
 
     engine::SceneObject* poolNode = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 Key KeyFromName(std::string_view name) {
@@ -43,6 +45,8 @@ void Input::Advance(ButtonState& b) {
 void Input::BeginFrame() {
     for (auto& b : buttons_) Advance(b);
     for (auto& k : keys_) Advance(k);
+    typed_ = std::move(typedPending_);
+    typedPending_.clear();
     scroll_ = scrollPending_;
     scrollPending_ = Vec2(0.f);
     if (realTouches_) {
@@ -119,6 +123,10 @@ void Input::OnKey(Key key, bool down) {
     if (key == Key::Unknown || key == Key::Count) return;
     ButtonState& k = keys_[size_t(key)];
     (down ? k.pressesPending : k.releasesPending)++;
+}
+
+void Input::OnChar(char32_t codepoint) {
+    if (codepoint >= 0x20 && codepoint != 0x7F) AppendUtf8(typedPending_, codepoint);
 }
 
 void Input::OnTouch(int fingerId, TouchPhase phase, Vec2 position) {

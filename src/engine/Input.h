@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,10 @@ public:
     bool GetKeyDown(Key k) const { return keys_[size_t(k)].down; }
     bool GetKey(Key k) const { return keys_[size_t(k)].held; }
     bool GetKeyUp(Key k) const { return keys_[size_t(k)].up; }
+    // Text typed this frame, UTF-8 (what the keyboard layout produced; no control keys).
+    const std::string& InputString() const { return typed_; }
+    // False once real fingers were seen: then no mouse pointer hovers.
+    bool MousePresent() const { return !realTouches_; }
     Vec2 ScreenSize() const { return screen_; }  // pixels
     float Dpi() const { return dpi_; }           // dots per inch
 
@@ -101,6 +106,7 @@ public:
     void OnMouseButton(MouseButton button, bool down);
     void OnScroll(Vec2 delta);
     void OnKey(Key key, bool down);
+    void OnChar(char32_t codepoint);
     // A real finger (touch screens); the mouse no longer stands in for one after the first.
     void OnTouch(int fingerId, TouchPhase phase, Vec2 position);
     void SetScreen(Vec2 pixels, float dpi) {
@@ -134,6 +140,8 @@ private:
     bool mouseFingerDown_ = false;
     bool realTouches_ = false;
     std::vector<RawTouch> fingerEvents_;
+    std::string typed_;
+    std::string typedPending_;
 };
 
 }  // namespace engine

@@ -1,21 +1,23 @@
 #include "engine/PointerOverUi.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
-PointerOverControlHook& Hook() {
-    static PointerOverControlHook hook;
-    return hook;
+PointerOverControlTest& CurrentTest() {
+    static PointerOverControlTest test;
+    return test;
 }
 }  // namespace
 
-void SetPointerOverControlHook(PointerOverControlHook hook) {
-    Hook() = std::move(hook);
+bool IsPointerOverControl(int fingerId) {
+    const PointerOverControlTest& test = CurrentTest();
+    return test && test(fingerId);
 }
 
-bool IsPointerOverControl(int fingerId) {
-    const PointerOverControlHook& hook = Hook();
-    return hook ? hook(fingerId) : false;
+PointerOverControlTest SetPointerOverControlTest(PointerOverControlTest test) {
+    return std::exchange(CurrentTest(), std::move(test));
 }
 
 }  // namespace engine

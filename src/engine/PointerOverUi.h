@@ -1,17 +1,19 @@
-// Whether a finger is over a user-interface control. The UI layer installs the real test; until
-// then no finger is over anything.
+// Whether a finger is over a user-interface control. The UI event system answers it once it is
+// running; until then (and headless without UI) no finger is over a control.
 //
-//   if (engine::IsPointerOverControl(touch.fingerId)) return;  // a button, not the level
+//   if (!engine::IsPointerOverControl(touch.fingerId)) StartSwipe(touch);
 #pragma once
 
 #include <functional>
 
 namespace engine {
 
-using PointerOverControlHook = std::function<bool(int fingerId)>;
+using PointerOverControlTest = std::function<bool(int fingerId)>;
 
-// Replaces the test; an empty hook restores the default (never over a control).
-void SetPointerOverControlHook(PointerOverControlHook hook);
 bool IsPointerOverControl(int fingerId);
+
+// Installs the test the UI layer answers with (an empty one: never over a control); returns the
+// previous test so a UI that goes away can put it back.
+PointerOverControlTest SetPointerOverControlTest(PointerOverControlTest test);
 
 }  // namespace engine

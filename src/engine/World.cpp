@@ -10,9 +10,10 @@ namespace engine {
 World::World() = default;
 
 World::~World() {
-    tearingDown_ = true;
-    for (auto& scene : scenes_) {
-        for (auto& root : scene->roots_) Teardown(*root);
+    // Index loops: an OnDestroy may still create objects (a manager asked for late), and those
+    // must be torn down too.
+    for (size_t s = 0; s < scenes_.size(); ++s) {
+        for (size_t r = 0; r < scenes_[s]->roots_.size(); ++r) Teardown(*scenes_[s]->roots_[r]);
     }
     scenes_.clear();
 }
@@ -192,7 +193,7 @@ void World::FlushDestroyed() {
             ++i;
             continue;
         }
-        for (auto& root : scene.roots_) Teardown(*root);
+        for (size_t r = 0; r < scene.roots_.size(); ++r) Teardown(*scene.roots_[r]);
         const std::string name = scene.Name();
         if (activeScene_ == &scene) activeScene_ = nullptr;
         scenes_.erase(scenes_.begin() + long(i));

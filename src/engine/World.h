@@ -158,7 +158,6 @@ private:
     std::vector<Weak<Component>> destroyComponents_;
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
-    bool tearingDown_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The parts of the game that play calls into but that live elsewhere: profile, analytics, ads,
-// screens, coin counter, sound, vibration and theme. Each is one small interface whose default
-// does nothing (or keeps a plain in-memory value); the owning subsystem installs its own.
-// Statistics, Preference, Config and the scene manager are called directly.
+// screens, coin counter, sound, vibration and theme. Each is one small interface; the defaults
+// reach the managers that exist (Analytics, SoundManager, Utils, the scene manager) and do nothing
+// (or keep a plain in-memory value) for the rest, until their subsystem installs its own.
+// Statistics, Preference and Config are called directly.
 //
 //   GameServices::Current().analytics->LogEvent("level_3_start");
 //   GameServices::Current().sound = std::make_shared<RecordingSound>();   // in a test
@@ -36,10 +37,11 @@ private:
     int32_t coins = 0;
 };
 
+// The default forwards to Analytics.
 class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
-    virtual void LogEvent(const std::string& name) {}
+    virtual void LogEvent(const std::string& name);
 };
 
 class AdsService {
@@ -48,13 +50,13 @@ public:
     virtual void SetInterstitialAllowed(bool allowed) {}
 };
 
-// Screens over the level. The default opens registered scene assets through the scene manager
-// and has no splash or loading shield to hide.
+// Screens over the level. The default goes through the scene manager, opening only screens whose
+// scene asset is registered.
 class ScreenService {
 public:
     virtual ~ScreenService() = default;
-    virtual void HideSplash() {}
-    virtual void HideLoading() {}
+    virtual void HideSplash();
+    virtual void HideLoading();
     virtual void OpenScene(SceneID scene);
     virtual void OpenPopup(SceneID popup);
 };
@@ -66,17 +68,19 @@ public:
     virtual void ShowCoinAmount(int32_t amount) {}
 };
 
+// The default plays through SoundManager.
 class SoundService {
 public:
     virtual ~SoundService() = default;
-    virtual void PlaySFX(const std::string& clip) {}
+    virtual void PlaySFX(const std::string& clip);
 };
 
+// The default reaches Utils and the device.
 class VibrationService {
 public:
     virtual ~VibrationService() = default;
-    virtual void VibrateMedium() {}
-    virtual void Vibrate() {}  // the device's default vibration
+    virtual void VibrateMedium();
+    virtual void Vibrate();  // the device's default vibration
 };
 
 // The level's theme: picked per level, it makes the tail animals and colours the ground.

@@ -33,9 +33,8 @@ bool Gameplay::Init() {
     EarnedCoinCount = 0;
     paidCoinCount = 0;
     // 2.
-    engine::World& world = GetWorld();
-    coinPool = ObjectPool(world, coinTemplate, &Owner(), 5);
-    breakPool = ObjectPool(world, breakTemplate, &Owner(), 5);
+    coinPool = ObjectPool<Coin>(coinTemplate, 5);
+    breakPool = ObjectPool<Effect>(breakTemplate, 5);
     // 3.
     Statistics* statistics = Statistics::Instance();
     Config* config = Config::Instance();
@@ -91,13 +90,18 @@ void Gameplay::ShowWinFx() {
 
 void Gameplay::ShowEggBreak(engine::Vec3 position) {
     // 1.
-    engine::SceneObject* fx = breakPool.Spawn();
+    Effect* fx = breakPool.Spawn(&Owner());
     if (!fx) return;
-    fx->SetParent(&Owner());
-    fx->SetPosition(position);
-    fx->SetActive(true);
+    engine::SceneObject& object = fx->Owner();
+    object.SetParent(&Owner());
+    object.SetPosition(position);
+    object.SetActive(true);
+    fx->Play();
     // 2.
-    engine::DelayedCall(*fx, 1.f, [this, fx] { breakPool.Despawn(*fx); });
+    engine::DelayedCall(object, 1.f, [this, fx] {
+        fx->Owner().SetActive(false);
+        breakPool.Despawn(fx);
+    });
 }
 
 void Gameplay::EarnCoin(engine::Vec3 position) {
@@ -105,19 +109,21 @@ void Gameplay::EarnCoin(engine::Vec3 position) {
     // 1.
     services.sound->PlaySFX("coin");
     // 2.
-    if (engine::SceneObject* coin = coinPool.Spawn()) {
-        coin->SetActive(true);
-        coin->SetParent(&Owner());
-        coin->SetLocalPosition(position);
-        coin->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    if (Coin* coin = coinPool.Spawn(&Owner())) {
+        engine::SceneObject& object = coin->Owner();
+        object.SetActive(true);
+        object.SetParent(&Owner());
+        object.SetLocalPosition(position);
+        object.SetLocalEulerAngles({0.f, 0.f, 0.f});
         // 3.
         engine::Tween spin =
-            engine::TweenLocalRotation(*coin, {0.f, 360.f, 0.f}, 0.7f, engine::RotateMode::FastBeyond360)
+            engine::TweenLocalRotation(object, {0.f, 360.f, 0.f}, 0.7f, engine::RotateMode::FastBeyond360)
                 .SetLoops(-1);
         // 4.
-        engine::TweenLocalJump(*coin, position, 1.f, 1, 0.8f).OnComplete([this, coin, spin]() mutable {
+        engine::TweenLocalJump(object, position, 1.f, 1, 0.8f).OnComplete([this, coin, spin]() mutable {
             spin.Kill();
-            coinPool.Despawn(*coin);
+            coinPool.Despawn(coin);
+            coin->Owner().SetActive(false);
         });
     }
     // 5.

@@ -12,6 +12,8 @@
 #include "core/ObjectPool.h"
 #include "engine/Component.h"
 #include "engine/World.h"
+#include "gameplay/Coin.h"
+#include "gameplay/Effect.h"
 #include "gameplay/GameStateManager.h"
 #include "gameplay/InitState.h"
 #include "gameplay/LoseState.h"
@@ -47,7 +49,8 @@ public:
     engine::Template breakTemplate;
 
     // --- level state
-    ObjectPool coinPool, breakPool;
+    ObjectPool<Coin> coinPool{{}, 0};
+    ObjectPool<Effect> breakPool{{}, 0};
     GameStateManager stateManager;
     InitState initState{*this};
     PlayState playState{*this};

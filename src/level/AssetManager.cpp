@@ -22,6 +22,8 @@ std::vector<std::string> AssetManager::ParseLevelList(const std::string& text) {
             }
             return;
         }
+        // A blank line (a trailing line feed, say) names no level; it is neither an entry nor short.
+        if (line.size() == 1 && line[0].empty()) return;
         auto level = columns.find("Level");
         if (level == columns.end()) throw CatalogueError("LevelList: the header has no \"Level\" column");
         if (line.size() <= level->second) {
@@ -29,7 +31,7 @@ std::vector<std::string> AssetManager::ParseLevelList(const std::string& text) {
                                  std::to_string(line.size()) + " cell(s), the \"Level\" column is cell " +
                                  std::to_string(level->second + 1));
         }
-        names.push_back(line[level->second]);
+        if (!line[level->second].empty()) names.push_back(line[level->second]);
     });
     if (!columns.count("Level")) throw CatalogueError("LevelList: the header has no \"Level\" column");
     return names;

@@ -61,8 +61,9 @@ public:
     }
     int32_t Int(const json& j, const std::string& where) const {
         if (!j.is_number_integer()) Fail(where, std::string("is ") + TypeName(j) + ", expected an integer");
-        const int64_t v = j.get<int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) Fail(where, "= " + j.dump() + " is out of range");
+        const bool huge = j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT32_MAX);
+        const int64_t v = huge ? 0 : j.get<int64_t>();
+        if (huge || v < INT32_MIN || v > INT32_MAX) Fail(where, "= " + j.dump() + " is out of range");
         return int32_t(v);
     }
     engine::Vec2 Vec2(const json& j, const std::string& where) const {

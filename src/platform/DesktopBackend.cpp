@@ -73,6 +73,7 @@ DesktopBackend::DesktopBackend(int width, int height, const std::string& title) 
     glfwSetMouseButtonCallback(window_, OnButton);
     glfwSetScrollCallback(window_, OnScroll);
     glfwSetKeyCallback(window_, OnKey);
+    glfwSetCharCallback(window_, OnChar);
     glfwSetWindowIconifyCallback(window_, OnIconify);
     start_ = lastFrame_ = glfwGetTime();
 }
@@ -151,6 +152,11 @@ void DesktopBackend::OnKey(GLFWwindow* w, int key, int, int action, int) {
     DesktopBackend* self = Self(w);
     if (!self->input_ || action == GLFW_REPEAT) return;
     self->input_->OnKey(MapKey(key), action == GLFW_PRESS);
+}
+
+void DesktopBackend::OnChar(GLFWwindow* w, unsigned int codepoint) {
+    DesktopBackend* self = Self(w);
+    if (self->input_) self->input_->OnChar(char32_t(codepoint));
 }
 
 void DesktopBackend::OnIconify(GLFWwindow* w, int iconified) {

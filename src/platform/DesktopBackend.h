@@ -30,6 +30,7 @@ private:
     static void OnButton(GLFWwindow* w, int button, int action, int mods);
     static void OnScroll(GLFWwindow* w, double dx, double dy);
     static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+    static void OnChar(GLFWwindow* w, unsigned int codepoint);
     static void OnIconify(GLFWwindow* w, int iconified);
 
     GLFWwindow* window_ = nullptr;

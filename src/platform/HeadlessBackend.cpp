@@ -2,12 +2,16 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioDevice.h"
+
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(engine::Vec2 screen, float frameTime)
     : screen_(screen),
       frameTime_(frameTime),
       startWall_(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()) {
+    // Headless runs are silent: no sound device is opened and none is missed.
+    engine::AudioDevice::Get().SetEnabled(false);
 }
 
 void HeadlessBackend::At(long frame, std::function<void(engine::Input&)> feed) {

@@ -28,6 +28,20 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
     }
 }
 
+TEST(Options, AnalyticsCheckAnswer) {
+    EXPECT_EQ(app::ParseOptions({}).options->analytics, sdk::AnalyticsCheck::Available);
+    EXPECT_EQ(app::ParseOptions({"--analytics", "never"}).options->analytics, sdk::AnalyticsCheck::Never);
+    EXPECT_EQ(app::ParseOptions({"--analytics", "unavailable"}).options->analytics,
+              sdk::AnalyticsCheck::Unavailable);
+    EXPECT_EQ(app::ParseOptions({"--analytics", "available"}).options->analytics,
+              sdk::AnalyticsCheck::Available);
+    for (const char* bad : {"", "yes", "Never"}) {
+        auto r = app::ParseOptions({"--analytics", bad});
+        EXPECT_EQ(r.error, "--analytics needs available, unavailable or never") << bad;
+    }
+    EXPECT_FALSE(app::ParseOptions({"--analytics"}).options);
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "core/Singleton.h"
 
 namespace Orvo {
@@ -9,18 +10,6 @@ class Manager : public Singleton<Manager> {
 public:
     void Awake() override { awoken = true; }
     bool awoken = false;
-};
-
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(
-              engine::Log::SetSink([this](engine::LogLevel, const std::string& m) { lines.push_back(m); })) {}
-    ~LogCapture() { engine::Log::SetSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Sink previous_;
 };
 
 TEST(Singleton, CreatesOneSurvivingObjectNamedAfterTheType) {
@@ -49,8 +38,9 @@ TEST(Singleton, AfterItsDestructionInstanceWarnsAndYieldsNull) {
     engine.Step(0.1f);
     LogCapture log;
     EXPECT_EQ(Manager::Instance(), nullptr);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0],
+    const auto warnings = log.Lines(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
               "[Singleton] Instance 'Orvo.(anonymous namespace).Manager' already destroyed. Returning null.");
     EXPECT_EQ(engine.world.FindObjectOfType<Manager>(), nullptr);  // no new object either
 }

@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
+#include "TempFolder.h"
 #include "data/McryptReference.h"
 #include "data/SaveSettings.h"
-#include "TempFolder.h"
 
 using Orvo::SaveFile;
 using Orvo::SecurityResult;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "data/McryptReference.h"
 #include "data/SaveFile.h"
 #include "data/SaveSettings.h"
-#include "TempFolder.h"
 #include "engine/Log.h"
 
 using Orvo::LoadedUserData;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,25 @@ TEST_F(LifecycleTest, WorldRotationsComposeAndEulerAnglesKeepWhatWasSet) {
     EXPECT_NEAR(e.x, 30.f, 1e-3f);
     EXPECT_NEAR(e.y, 40.f, 1e-3f);
     EXPECT_NEAR(e.z, 50.f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldTeardown, ObjectsMadeByOnDestroyAtShutdownAreTornDownToo) {
+    struct LateMaker : engine::Component {
+        void OnDestroy() override {
+            engine::SceneObject& late = GetWorld().CreateObject("late");
+            late.AddComponent<Recorder>("late");
+        }
+    };
+    g_calls.clear();
+    {
+        engine::Engine engine({.seed = 1});
+        for (int i = 0; i < 20; ++i) engine.world.CreateObject("maker").AddComponent<LateMaker>();
+    }
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.OnDestroy"), 20);
 }
 
 }  // namespace

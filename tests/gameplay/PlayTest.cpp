@@ -194,9 +194,10 @@ TEST(Play, EggsWaitAndBreakCoinsSpinAndJump) {
     EXPECT_LE(widest, 0.01f + 1e-6f);
     // Several coins at once each get their own clone; the pool grows past its five.
     for (int i = 0; i < 7; ++i) s.gameplay().EarnCoin({0.f, 0.5f, 0.f});
-    EXPECT_EQ(s.gameplay().coinPool.CreatedCount(), 7u);
+    EXPECT_EQ(s.gameplay().coinPool.InactiveCount(), 0u);
     s.Step(60);
-    EXPECT_EQ(s.gameplay().coinPool.FreeCount(), 7u);
+    EXPECT_EQ(s.gameplay().coinPool.InactiveCount(), 7u);
+    EXPECT_EQ(s.gameplay().EarnedCoinCount, 7);
 }
 
 TEST(Play, SpacePlaysTheCelebrationWithoutChangingTheGame) {

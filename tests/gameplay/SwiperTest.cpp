@@ -28,7 +28,7 @@ protected:
         poller->swiper = swiper;
         Frame();  // Start reads the threshold: 0.2 in x 160 dpi = 32 px; 60 ms
     }
-    ~SwiperTest() override { engine::SetPointerOverControlHook({}); }
+    ~SwiperTest() override { engine::SetPointerOverControlTest({}); }
 
     // One frame with one poll.
     Dir Frame() {
@@ -99,9 +99,9 @@ TEST_F(SwiperTest, ATouchBeginningOnTheInterfaceIsNoSwipe) {
     // An earlier swipe leaves its start point behind.
     Press({100, 100});
     EXPECT_EQ(Release(), Dir::None);
-    engine::SetPointerOverControlHook([](int) { return true; });
+    engine::SetPointerOverControlTest([](int) { return true; });
     EXPECT_EQ(Press({400, 100}), Dir::None);
-    engine::SetPointerOverControlHook({});
+    engine::SetPointerOverControlTest({});
     EXPECT_EQ(MoveTo({400, 300}), Dir::None);
     // Its release is not measured against the earlier touch's start.
     EXPECT_EQ(Release(), Dir::None);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+
+#include "engine/Engine.h"
 
 #include "level/Level.h"
 #include "level/LevelTestData.h"
@@ -117,6 +120,18 @@ TEST(LevelGraph, ASingleNodeBoundsTheCameraToItsPosition) {
     level.builders.camera = &r;
     level.Init(MakeData({{3, 7}}, {}));
     EXPECT_EQ(r.calls, std::vector<std::string>{"bounds 3 7 3 7"});
+}
+
+TEST(LevelGraph, ANewDecorationDrawsItsTypeAndTakesTheGroundPosition) {
+    engine::Engine e({.seed = 5});
+    std::set<int32_t> types;
+    for (int i = 0; i < 200; ++i) {
+        const DecorationData d = DecorationData::Create(0, 4, {2, 0, 5});
+        EXPECT_EQ(d.position, engine::Vec2(2, 5));
+        EXPECT_TRUE(d.IsTree());
+        types.insert(d.type);
+    }
+    EXPECT_EQ(types, (std::set<int32_t>{0, 1, 2, 3}));
 }
 
 TEST(LevelGraph, HeightsBelowATenthAreFlat) {

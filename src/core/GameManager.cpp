@@ -1,0 +1,69 @@
+#include "core/GameManager.h"
+
+#include "engine/Backend.h"
+
+#include "core/SceneManager.h"
+#include "sdk/Sdks.h"
+
+namespace Orvo {
+
+bool GameManager::AnalyticsOK() {
+    return engine::Engine::HasCurrent() && analyticsOKRun == engine::Engine::Current().RunId();
+}
+
+void GameManager::Awake() {
+    engine::Engine::Current().time.SetTargetFrameRate(60);
+    startedAt = std::chrono::steady_clock::now();
+    sdk::Sdks* sdks = sdk::Sdks::Current();
+    if (!sdks) return;
+    sdk::AnalyticsSdk& analytics = sdks->Analytics();
+    const uint64_t run = engine::Engine::Current().RunId();
+    analytics.CheckAndFixDependenciesAsync([&analytics, answer = answer, run](sdk::DependencyStatus status) {
+        if (status == sdk::DependencyStatus::Available) {
+            analytics.SetAnalyticsCollectionEnabled(true);
+            analyticsOKRun = run;
+        }
+        std::lock_guard lock(answer->mutex);
+        answer->given = true;
+        answer->arrived.notify_all();
+    });
+    sdks->Social().Init();
+}
+
+void GameManager::Update() {
+    if (done) return;
+    const bool answered = WaitForAnswer();
+    if (AnalyticsOK()) {
+        OpenGame();
+    } else if (answered) {
+        engine::Log::Warning("Analytics reported itself unavailable; starting without it");
+        OpenGame();
+    } else if (std::chrono::steady_clock::now() >= Deadline()) {
+        engine::Log::Warning(engine::Format("Analytics did not answer within {0} s; starting without it",
+                                            analyticsWaitSeconds));
+        OpenGame();
+    }
+}
+
+std::chrono::steady_clock::time_point GameManager::Deadline() const {
+    return startedAt + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(analyticsWaitSeconds));
+}
+
+bool GameManager::WaitForAnswer() {
+    std::unique_lock lock(answer->mutex);
+    // Without a display, frames run faster than real time, so a scripted run would start at a
+    // frame that depends on how fast the SDK's thread answers; there the wait blocks instead.
+    const engine::Backend* backend = engine::Engine::Current().GetBackend();
+    if (!answer->given && backend && !backend->HasDisplay()) {
+        answer->arrived.wait_until(lock, Deadline(), [this] { return answer->given; });
+    }
+    return answer->given;
+}
+
+void GameManager::OpenGame() {
+    done = true;
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(SceneID::Gameplay);
+}
+
+}  // namespace Orvo

@@ -1,0 +1,37 @@
+// The root of a UI tree. Screens are laid out for a 1080 x 1920 portrait reference; the canvas
+// scales it uniformly so the whole reference area fits the window, and the spare room on the
+// longer side widens (or heightens) the canvas, where anchored elements spread out.
+// Canvases draw and take touches in `sortingOrder`, then in the order they were (last) enabled, so
+// a screen shown again comes out on top of its equals.
+//
+//   SceneObject& root = world.CreateObject("HomeCanvas");
+//   root.AddComponent<Canvas>().sortingOrder = 10;
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080.f, 1920.f};
+    int sortingOrder = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    // The canvas in canvas units: the reference size, grown on one axis to the window's shape.
+    Vec2 Size() const;
+    Vec2 ScreenSize() const;
+
+    // Every enabled canvas on an active object, of all worlds, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled();
+};
+
+}  // namespace engine

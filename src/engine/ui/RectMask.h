@@ -1,0 +1,11 @@
+// Clips the drawing and the touches of everything below to this element's rectangle (the
+// viewport of a scroll view). Masks do not rotate.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class RectMask : public Component {};
+
+}  // namespace engine

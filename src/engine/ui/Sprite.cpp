@@ -1,0 +1,34 @@
+#include "engine/ui/Sprite.h"
+
+#include <map>
+
+#include "engine/AssetLoader.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Sprite Sprite::FromBitmap(std::shared_ptr<Bitmap> bitmap) {
+    Sprite s;
+    if (bitmap) s.rect = {Vec2(0.f), Vec2(bitmap->Size())};
+    s.bitmap = std::move(bitmap);
+    return s;
+}
+
+Sprite Sprite::Load(const std::string& assetName) {
+    static std::map<std::string, std::weak_ptr<Bitmap>> cache;  // by resolved file
+    const auto file = AssetLoader::Current().Resolve(assetName, {".png", ""});
+    if (!file) {
+        Log::Error(
+            Format("Sprite {0} not found under {1}", assetName, AssetLoader::Current().Root().string()));
+        return {};
+    }
+    auto& slot = cache[file->string()];
+    auto bitmap = slot.lock();
+    if (!bitmap) {
+        bitmap = Bitmap::LoadPng(*file);
+        slot = bitmap;
+    }
+    return FromBitmap(std::move(bitmap));
+}
+
+}  // namespace engine

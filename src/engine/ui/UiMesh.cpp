@@ -1,0 +1,73 @@
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+namespace {
+
+struct ClipPoint {
+    Vec2 position;
+    Vec2 texel;
+};
+
+// One Sutherland-Hodgman step: keeps the part of `in` where side(p) >= 0.
+template <typename Side>
+std::vector<ClipPoint> ClipAgainst(const std::vector<ClipPoint>& in, Side side) {
+    std::vector<ClipPoint> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const ClipPoint& a = in[i];
+        const ClipPoint& b = in[(i + 1) % in.size()];
+        const float da = side(a.position), db = side(b.position);
+        if (da >= 0.f) out.push_back(a);
+        if ((da >= 0.f) != (db >= 0.f)) {
+            const float t = da / (da - db);
+            out.push_back({glm::mix(a.position, b.position, t), glm::mix(a.texel, b.texel, t)});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void UiMesh::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clip_.reset();
+}
+
+void UiMesh::AddPolygon(std::span<const Vec2> points, std::span<const Vec2> texels,
+                        const std::shared_ptr<Bitmap>& bitmap, Color color, bool sdf) {
+    if (!bitmap || points.size() < 3 || color.a <= 0.f) return;
+    std::vector<ClipPoint> poly;
+    for (size_t i = 0; i < points.size(); ++i) poly.push_back({points[i], texels[i]});
+    if (clip_) {
+        const UiRect c = *clip_;
+        poly = ClipAgainst(poly, [&](Vec2 p) { return p.x - c.min.x; });
+        poly = ClipAgainst(poly, [&](Vec2 p) { return c.max.x - p.x; });
+        poly = ClipAgainst(poly, [&](Vec2 p) { return p.y - c.min.y; });
+        poly = ClipAgainst(poly, [&](Vec2 p) { return c.max.y - p.y; });
+        if (poly.size() < 3) return;
+    }
+    if (batches_.empty() || batches_.back().bitmap != bitmap) {
+        batches_.push_back({bitmap, uint32_t(indices_.size()), 0});
+    }
+    const Vec2 texelToUv = 1.f / Vec2(bitmap->Size());
+    const auto base = uint32_t(vertices_.size());
+    for (const ClipPoint& p : poly)
+        vertices_.push_back({p.position, p.texel * texelToUv, color, sdf ? 1.f : 0.f});
+    for (uint32_t i = 1; i + 1 < poly.size(); ++i) {
+        indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+    }
+    batches_.back().indexCount = uint32_t(indices_.size()) - batches_.back().firstIndex;
+}
+
+void UiMesh::AddQuad(const Mat3& matrix, const UiRect& rect, const UiRect& texels,
+                     const std::shared_ptr<Bitmap>& bitmap, Color color, bool sdf) {
+    const Vec2 points[4] = {
+        TransformPoint(matrix, rect.min), TransformPoint(matrix, {rect.max.x, rect.min.y}),
+        TransformPoint(matrix, rect.max), TransformPoint(matrix, {rect.min.x, rect.max.y})};
+    const Vec2 uv[4] = {texels.min, {texels.max.x, texels.min.y}, texels.max, {texels.min.x, texels.max.y}};
+    AddPolygon(points, uv, bitmap, color, sdf);
+}
+
+}  // namespace engine

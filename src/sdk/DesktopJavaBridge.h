@@ -1,0 +1,28 @@
+// The Java bridge of a desktop build: a device with the vibration plugin and the SDK level of the
+// settings, on which no other app is installed. Vibrations are written to the log.
+#pragma once
+
+#include "sdk/JavaBridge.h"
+#include "sdk/SdkSettings.h"
+
+namespace sdk {
+
+class DesktopJavaBridge : public JavaBridge {
+public:
+    // `settings` must outlive the bridge; it is read at each call.
+    explicit DesktopJavaBridge(const SdkSettings& settings);
+
+    JavaObject CurrentActivity() override { return activity_; }
+    int GetStaticInt(const std::string& className, const std::string& field) override;
+    JavaObject CallStaticObject(const std::string& className, const std::string& method,
+                                const JavaArgs& args) override;
+    JavaObject CallObject(const JavaObject& target, const std::string& method, const JavaArgs& args) override;
+    void CallVoid(const JavaObject& target, const std::string& method, const JavaArgs& args) override;
+    void DefaultVibrate() override;
+
+private:
+    const SdkSettings& settings_;
+    JavaObject activity_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,56 @@
+#include "sdk/Sdks.h"
+
+#include "engine/Engine.h"
+#include "sdk/DesktopJavaBridge.h"
+
+namespace sdk {
+
+namespace {
+struct RunState {
+    uint64_t run = 0;
+    bool gone = false;
+    engine::Weak<Sdks> instance;
+};
+
+// Reset for each engine, so every test starts with fresh SDKs.
+RunState& State() {
+    static RunState state;
+    const uint64_t run = engine::Engine::Current().RunId();
+    if (state.run != run) state = RunState{run, false, {}};
+    return state;
+}
+
+std::filesystem::path EventFile() {
+    const std::filesystem::path& folder = engine::Engine::Current().DataFolder();
+    return folder.empty() ? folder : folder / "analytics.log";
+}
+}  // namespace
+
+Sdks::Sdks()
+    : eventLog_(EventFile()),
+      analytics_(settings, eventLog_),
+      social_(eventLog_),
+      java_(std::make_unique<DesktopJavaBridge>(settings)) {}
+
+Sdks::~Sdks() = default;
+
+Sdks* Sdks::Current() {
+    RunState& state = State();
+    if (state.gone) return nullptr;
+    if (Sdks* sdks = state.instance.Get()) return sdks;
+    engine::World& world = engine::Engine::Current().world;
+    Sdks* sdks = world.FindObjectOfType<Sdks>(true);
+    if (!sdks) {
+        engine::SceneObject& object = world.CreateObject("SDKs");
+        sdks = &object.AddComponent<Sdks>();
+        world.DontDestroyOnLoad(object);
+    }
+    state.instance = sdks;
+    return sdks;
+}
+
+void Sdks::OnDestroy() {
+    State().gone = true;
+}
+
+}  // namespace sdk

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "TempFolder.h"
+#include "core/GameManager.h"
+#include "sdk/Sdks.h"
+#include "services/Analytics.h"
+
+namespace Orvo {
+namespace {
+
+std::vector<nlohmann::json> ReadLog(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    // Starts the SDKs the way start-up does and waits until both have answered.
+    void StartSdks() {
+        engine.world.CreateObject("GameManager").AddComponent<GameManager>();
+        for (int i = 0;
+             i < 500 && !(GameManager::AnalyticsOK() && sdk::Sdks::Current()->Social().IsInitialized());
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(GameManager::AnalyticsOK());
+    }
+    test::TempFolder dir;
+    engine::Engine engine{{.dataFolder = dir.Path(), .seed = 1}};
+    Analytics& analytics = *Analytics::Instance();
+};
+
+TEST_F(AnalyticsTest, EventsLoggedBeforeTheServicesAreReadyArriveInOrderOnceTheyAre) {
+    analytics.LogEvent("level_1_start");
+    analytics.LogEvent("ad_rw_request", "place", "revive");
+    EXPECT_EQ(analytics.QueuedForAnalytics(), 2u);
+    EXPECT_EQ(analytics.QueuedForSocial(), 2u);
+    StartSdks();
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(analytics.QueuedForAnalytics(), 0u);
+    EXPECT_EQ(analytics.QueuedForSocial(), 0u);
+
+    const auto lines = ReadLog(dir.Path() / "analytics.log");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["service"], "analytics");
+    EXPECT_EQ(lines[0]["name"], "level_1_start");
+    EXPECT_EQ(lines[1]["parameters"]["place"], "revive");
+    EXPECT_EQ(lines[2]["service"], "social");
+    EXPECT_EQ(lines[2]["name"], "level_1_start");
+    EXPECT_EQ(lines[2]["value"], 1.0);  // sent from the queue
+    EXPECT_EQ(lines[3]["name"], "ad_rw_request");
+}
+
+TEST_F(AnalyticsTest, EventsGoOutAtOnceWhenReadyAndADirectSocialEventCarriesNoValue) {
+    StartSdks();
+    analytics.LogEvent("settings_sound_off");
+    EXPECT_EQ(analytics.QueuedForAnalytics(), 0u);
+    EXPECT_EQ(analytics.QueuedForSocial(), 0u);
+    const auto lines = ReadLog(dir.Path() / "analytics.log");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FALSE(lines[1].contains("value"));
+}
+
+}  // namespace
+}  // namespace Orvo
