@@ -1,15 +1,18 @@
 // orvo: the game and its level editor.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/InputScript.h"
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
 #include "app/StartupScene.h"
+#include "app/StateDump.h"
 #include "app/UiDemoScene.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
@@ -18,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiPass.h"
+#include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
 #include "level/WorldTemplates.h"
 #include "platform/DesktopBackend.h"
@@ -35,12 +39,24 @@ int main(int argc, char** argv) {
         std::printf("%s\n", app::Usage());
         return 0;
     }
-    app::LevelSceneSettings levelScene{.theme = options.theme};
+    std::optional<Orvo::LevelData> levelFile;
     if (!options.levelFile.empty()) {
         try {
-            levelScene.level = Orvo::LevelFile::Read(options.levelFile);
+            levelFile = Orvo::LevelFile::Read(options.levelFile);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "orvo: %s\n", e.what());
+            return 2;
+        }
+    }
+    app::InputScript script;
+    if (!options.input.empty()) {
+        if (!options.headless) {
+            std::fprintf(stderr, "orvo: --input replays only with --headless\n");
+            return 2;
+        }
+        script = app::LoadInputScript(options.input);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "orvo: %s\n", script.error.c_str());
             return 2;
         }
     }
@@ -49,11 +65,12 @@ int main(int argc, char** argv) {
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
         Orvo::Profile::UseSaveSettings(app::ReadInstallSettings(engine.DataFolder()).save);
+        Orvo::WorldTemplates::Register(engine.world);
         app::RegisterStartupScene(engine.world);
+        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
-        Orvo::WorldTemplates::Register(engine.world);
-        app::RegisterLevelScene(engine.world, std::move(levelScene));
+        app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
         const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
@@ -66,7 +83,9 @@ int main(int argc, char** argv) {
         std::unique_ptr<engine::RenderSystem> renderer;
         std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
-            backend = std::make_unique<platform::HeadlessBackend>();
+            auto headless = std::make_unique<platform::HeadlessBackend>();
+            app::ScheduleInput(script, *headless, {540.f, 960.f});
+            backend = std::move(headless);
         } else {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
@@ -79,6 +98,12 @@ int main(int argc, char** argv) {
         engine.Run(*backend, options.frames);
         if (screenshot && !screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);
+            return 1;
+        }
+        std::string error;
+        if (!options.dumpState.empty() &&
+            !app::WriteStateDump(options.dumpState, engine.time.FrameCount(), error)) {
+            engine::Log::Error(error);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
            " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE] [--level FILE]"
-           " [--theme NAME]";
+           " [--theme NAME] [--input FILE] [--dump-state FILE]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -56,6 +56,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.levelFile) || o.levelFile.empty()) return {{}, "--level needs a level file"};
         } else if (a == "--theme") {
             if (!value(o.theme) || o.theme.empty()) return {{}, "--theme needs a theme name"};
+        } else if (a == "--input") {
+            if (!value(o.input) || o.input.empty()) return {{}, "--input needs a script file"};
+        } else if (a == "--dump-state") {
+            if (!value(o.dumpState) || o.dumpState.empty()) return {{}, "--dump-state needs a file"};
         } else {
             return {{}, "unknown option " + a};
         }

@@ -19,10 +19,12 @@ struct Options {
     int windowHeight = 960;
     std::string scene;       // empty: the default scene
     std::string screenshot;  // PNG written of the last frame (--frames), desktop only
-    std::string levelFile;   // a level file (--level): the level shown or played
+    std::string levelFile;   // a level file (--level): the level shown, or played instead of the catalogue's
     std::string theme;       // a theme name (--theme) for the level scene; empty: a random one
     bool help = false;
     sdk::AnalyticsCheck analytics = sdk::AnalyticsCheck::Available;  // what the dependency check answers
+    std::string input;                                               // a script of timed input (InputScript)
+    std::string dumpState;  // where to write the level's state as JSON at exit
 };
 
 struct ParseResult {

@@ -46,6 +46,23 @@ TEST(Options, AnalyticsCheckAnswer) {
 
 }  // namespace
 
+namespace {
+
+TEST(Options, ReadsTheLevelScriptAndDumpFiles) {
+    auto r = app::ParseOptions({"--level", "a.json", "--input", "steps.txt", "--dump-state", "out.json"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->levelFile, "a.json");
+    EXPECT_EQ(r.options->input, "steps.txt");
+    EXPECT_EQ(r.options->dumpState, "out.json");
+    for (const char* option : {"--level", "--input", "--dump-state"}) {
+        auto missing = app::ParseOptions({option});
+        EXPECT_FALSE(missing.options) << option;
+        EXPECT_NE(missing.error.find(option), std::string::npos);
+    }
+}
+
+}  // namespace
+
 namespace app {
 namespace {
 

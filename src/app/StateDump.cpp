@@ -1,0 +1,42 @@
+#include "app/StateDump.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "gameplay/Character.h"
+#include "gameplay/Gameplay.h"
+#include "level/Level.h"
+
+namespace app {
+
+nlohmann::json GameplayState(long frames) {
+    nlohmann::json out = {{"state", "none"}, {"frames", frames}};
+    const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
+    if (!gameplay) return out;
+    out["state"] = gameplay->StateName();
+    out["levelEggCount"] = gameplay->levelEggCount;
+    out["earnedCoins"] = gameplay->EarnedCoinCount;
+    out["bonus"] = gameplay->IsBonusLevel;
+    if (const Orvo::Level* level = gameplay->level) out["eggCount"] = level->EggCount();
+    if (const Orvo::Character* character = gameplay->character; character && character->Leader()) {
+        const engine::Vec3 p = character->Position();
+        out["tail"] = character->AnimalCount();
+        out["leader"] = {p.x, p.y, p.z};
+        const auto& nodes = gameplay->level->Nodes();
+        const auto at = std::find(nodes.begin(), nodes.end(), character->node);
+        out["node"] = at == nodes.end() ? -1 : int(at - nodes.begin());
+    }
+    return out;
+}
+
+bool WriteStateDump(const std::string& path, long frames, std::string& error) {
+    std::ofstream file(path);
+    file << GameplayState(frames).dump(2) << '\n';
+    if (!file) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+// The running level's state as JSON, written at exit for scripted runs and tests:
+// {"state", "eggCount", "levelEggCount", "tail", "earnedCoins", "bonus", "leader": [x, y, z],
+//  "node", "frames"}. Without a level controller only "state": "none" and "frames" are set.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+nlohmann::json GameplayState(long frames);
+// False, with the reason in `error`, when the file cannot be written.
+bool WriteStateDump(const std::string& path, long frames, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,53 @@
+// One member of the chain: the leader or a tail animal. Plays its animations and running dust and
+// keeps its heading. The model is the object's first child; jumps and crash poses move that child.
+//
+//   animal.Init(runFxTemplate);
+//   animal.Turn(0.f, 1.f);   // faces level +y
+//   animal.Run();
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/World.h"
+#include "gameplay/AnimalAnimator.h"
+
+namespace Orvo {
+
+class Effect;
+
+class Animal : public engine::Component {
+public:
+    enum class State : int32_t { Run = 0, Idle = 1, Other = 2 };
+
+    // The model's animation controller, on this object's tree (so it dies with it); may be null.
+    AnimalAnimator* animator = nullptr;
+    Effect* runFx = nullptr;  // this animal's own running dust, made by Init
+    State state = State::Other;
+
+    // Clones the dust template under this animal, with no emission.
+    void Init(const engine::Template& runFxTemplate);
+    void ShowRunFx(float rate);  // particles per second
+
+    void Run();
+    void Idle();
+    void Sit();
+    void Jump();
+    void Hit();
+    void Win();
+    void ResetPosition();
+    // Faces level direction (x, y).
+    void Turn(float x, float y);
+    void Chase(engine::Vec3 target) { Owner().SetLocalPosition(target); }
+
+    engine::Vec2 Direction() const { return direction; }
+    // The yaw in degrees that Turn gives a unit heading.
+    static float Yaw(engine::Vec2 direction);
+
+private:
+    engine::SceneObject* Model() const;
+    void Play(const char* animation);
+
+    engine::Vec2 direction{1.f, 0.f};
+};
+
+}  // namespace Orvo

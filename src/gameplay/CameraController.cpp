@@ -1,0 +1,86 @@
+#include "gameplay/CameraController.h"
+
+#include <cmath>
+
+#include "data/Config.h"
+#include "engine/Engine.h"
+#include "gameplay/CameraLens.h"
+
+namespace Orvo {
+
+CameraController::CameraController() : SPEED(Config::AnimalsSpeed() + 2.f) {}
+
+void CameraController::Awake() {
+    if (camera) cameraOffset = camera->LocalPosition();
+    lookAt = {0.f, 0.f, 0.f};
+}
+
+CameraLens* CameraController::Lens(engine::SceneObject* object) const {
+    return object ? object->GetComponent<CameraLens>() : nullptr;
+}
+
+void CameraController::SetRage(float minX, float minY, float maxX, float maxY) {
+    // 1. Bounds with margins.
+    minx = minX + 2.f;
+    miny = minY + 3.f;
+    maxx = maxX - 2.f;
+    maxy = maxY - 2.f;
+    if (!camera) return;
+    CameraLens* lens = Lens(camera);
+    const float fov = lens ? lens->fieldOfView : 40.f;
+    // 2.
+    const float t = std::tan(0.5f * fov * engine::kDegToRad);
+    const engine::Vec2 screen = engine::Engine::Current().input.ScreenSize();
+    const float aspect = screen.y > 0.f ? screen.x / screen.y : 1.f;
+    // 3. The level's width plus one unit on each side fills the view.
+    const float distance = (maxX - minX + 2.f) / (aspect * t) * 0.5f;
+    // 4.
+    if (glm::length(cameraOffset) > 0.f) cameraOffset = glm::normalize(cameraOffset) * distance;
+    // 5. Where the lower and upper edges of the view meet the ground.
+    const float p = camera->LocalEulerAngles().x;
+    const float a1 = (90.f - p - fov / 2.f) * engine::kDegToRad;
+    const float a2 = a1 + fov * engine::kDegToRad;
+    const float nearGround = cameraOffset.y * std::tan(a1);
+    const float farGround = cameraOffset.y * std::tan(a2);
+    // 6. - 8. The light camera covers that stretch from 12 units back along its view.
+    if (light) {
+        const engine::Vec3 L = light->Rotation() * engine::Vec3(0.f, 0.f, 1.f);
+        if (CameraLens* lightLens = Lens(light))
+            lightLens->orthographicSize = std::abs(L.y) / glm::length(L) * (farGround - nearGround) / 1.8f;
+        lightOffset = L * -12.f;
+    }
+    zOffset = (nearGround + farGround) / 2.f;
+}
+
+engine::Vec3 CameraController::Center() const {
+    const engine::Vec3 c = camera ? camera->LocalPosition() : engine::Vec3(0.f);
+    return {c.x, 0.f, c.z + zOffset};
+}
+
+bool CameraController::Chase(engine::Vec3 target) {
+    // 1.
+    const float step = SPEED * engine::Engine::Current().time.SmoothDeltaTime();
+    const engine::Vec3 d = target - lookAt;
+    const float m = glm::length(d);
+    // 2.
+    bool arrived = false;
+    if (step > m) {
+        lookAt = target;
+        arrived = true;
+    } else if (m > 0.f) {  // a zero step onto the target itself has no direction
+        lookAt += d / m * step;
+    }
+    // 3. Bounds; the camera never moves sideways.
+    if (lookAt.x < minx) lookAt.x = minx;
+    if (lookAt.z < miny) lookAt.z = miny;
+    if (lookAt.x > maxx) lookAt.x = maxx;
+    if (lookAt.z > maxy) lookAt.z = maxy;
+    lookAt.x = (minx + maxx) / 2.f;
+    // 4. - 5.
+    if (camera) camera->SetLocalPosition(lookAt + cameraOffset);
+    if (light) light->SetLocalPosition(Center() + lightOffset);
+    // 6.
+    return arrived;
+}
+
+}  // namespace Orvo

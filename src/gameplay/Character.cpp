@@ -1,0 +1,453 @@
+#include "gameplay/Character.h"
+
+#include <cmath>
+
+#include "data/Config.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "gameplay/Animal.h"
+#include "gameplay/BlackOverlay.h"
+#include "gameplay/CameraController.h"
+#include "gameplay/Effect.h"
+#include "gameplay/Egg.h"
+#include "gameplay/GameServices.h"
+#include "gameplay/Gameplay.h"
+#include "gameplay/RoadChoice.h"
+#include "gameplay/Swiper.h"
+#include "level/Edge.h"
+#include "level/LTurn.h"
+#include "level/Level.h"
+#include "level/Node.h"
+#include "level/Path.h"
+
+namespace Orvo {
+
+namespace {
+engine::Vec3 Flat(engine::Vec2 p) {
+    return {p.x, 0.f, p.y};
+}
+void PlaySfx(const char* clip) {
+    GameServices::Current().sound->PlaySFX(clip);
+}
+void Burst(engine::SceneObject* fx, engine::Vec3 position) {
+    if (!fx) return;
+    fx->SetPosition(position);
+    fx->SetActive(true);
+    if (auto* effect = fx->GetComponent<Effect>()) effect->Play();
+}
+}  // namespace
+
+Level* Character::GetLevel() const {
+    Gameplay* gameplay = Gameplay::Instance();
+    return gameplay ? gameplay->level : nullptr;
+}
+
+CameraController* Character::Camera() const {
+    Gameplay* gameplay = Gameplay::Instance();
+    return gameplay ? gameplay->cameraController : nullptr;
+}
+
+void Character::ChaseCamera(engine::Vec3 target) const {
+    if (CameraController* camera = Camera()) camera->Chase(target);
+}
+
+engine::Vec3 Character::Position() const {
+    return Leader() ? Leader()->Owner().LocalPosition() : engine::Vec3(0.f);
+}
+
+Character::TrailNode Character::Predecessor(TrailNode n) {
+    if (n == points.end() || n == points.begin()) return points.end();
+    return std::prev(n);
+}
+
+void Character::Update() {
+    if (engine::Engine::Current().input.GetKeyDown(engine::Key::Space)) Win();
+}
+
+void Character::SitLater() {
+    const float delay = engine::Engine::Current().random.Range(1.f, 1.5f);
+    sitTwenner = engine::DelayedCall(*this, delay, [this] {
+        if (Animal* leader = Leader()) leader->Sit();
+    });
+}
+
+bool Character::Init() {
+    Level* level = GetLevel();
+    if (!level || !level->StartNode() || !level->StartChoice()) {
+        engine::Log::Error("The level has no start junction: nothing to play");
+        return false;
+    }
+    // 1. The leader from the selected skin.
+    engine::World& world = GetWorld();
+    const std::string skin = GameServices::Current().profile->LeaderTemplate();
+    engine::SceneObject* leader = world.Instantiate(world.FindTemplate(skin), &Owner());
+    if (!leader) {
+        engine::Log::Error(engine::Format("The leader '{0}' cannot be made", skin));
+        return false;
+    }
+    Animal* animal = leader->GetComponent<Animal>();
+    if (!animal) animal = &leader->AddComponent<Animal>();
+    animal->Init(runFx);
+    animals.reserve(10);
+    animals.assign(1, animal);
+    // 2.
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        if (arrows[i]) GameServices::Current().theme->DressArrow(*arrows[i], int(i));
+    }
+    // 3.
+    ResetAnimals();
+    // 4.
+    SitLater();
+    return true;
+}
+
+void Character::ResetAnimals() {
+    // 1. Only the leader stays.
+    for (size_t i = 1; i < animals.size(); ++i) GetWorld().Destroy(animals[i]->Owner());
+    animals.resize(1);
+    // 2.
+    const Level& level = *GetLevel();
+    const Choice& start = *level.StartChoice();
+    node = level.StartNode();
+    stopLocation = node->pos + start.direction * 0.4f;
+    path = start.edge->path;
+    // 3. Facing the start node, the start road behind.
+    Animal& leader = *Leader();
+    leader.Chase(Flat(stopLocation));
+    leader.Turn(-start.direction.x, -start.direction.y);
+    leader.ResetPosition();
+    // 4.
+    ChaseCamera(leader.Owner().LocalPosition());
+    // 5.
+    ShowChoices();
+    // 6.
+    state = State::Waiting;
+    points.clear();
+    point = points.end();
+    stunSpin.Kill();
+    if (stunFx) stunFx->SetActive(false);
+}
+
+void Character::DoFrame() {
+    switch (state) {
+        case State::Waiting:
+            DoWaiting();
+            break;
+        case State::Moving:
+            DoMoving();
+            break;
+        case State::Losing:
+            DoLosing();
+            break;
+    }
+}
+
+void Character::Move(const Choice& choice) {
+    // 1. The first move of the level uncovers it.
+    if (!started) {
+        started = true;
+        if (blackOverlay) {
+            engine::TweenAlpha(*blackOverlay, 0.f, 0.3f).OnComplete([overlay = blackOverlay] {
+                overlay->Owner().SetActive(false);
+            });
+        }
+    }
+    // 2.
+    sitTwenner.Kill();
+    for (engine::SceneObject* arrow : arrows) {
+        if (arrow) arrow->SetActive(false);
+    }
+    // 3. A turn at the node is rounded.
+    const engine::Vec2 heading = Leader()->Direction();
+    if (glm::distance(heading, choice.direction) > 0.1f) {
+        LTurn::MakePoints(heading, choice.direction, node->pos,
+                          [this](engine::Vec2 p) { AddPoint(Flat(p)); });
+    }
+    // 4.
+    path = choice.edge->path;
+    node = path->Fill(node, choice, [this](engine::Vec3 p) { AddPoint(p); });
+    // 5.
+    state = State::Moving;
+    if (point == points.end()) point = points.begin();
+    // 6.
+    for (Animal* animal : animals) animal->Run();
+}
+
+void Character::AddPoint(engine::Vec3 p) {
+    if (!points.empty() && glm::distance(points.back(), p) <= 0.01f) return;
+    points.push_back(p);
+}
+
+bool Character::MoveLeader() {
+    // 1.
+    Animal& leader = *Leader();
+    engine::Vec3 pos = leader.Owner().LocalPosition();
+    float budget = Config::AnimalsSpeed() * engine::Engine::Current().time.SmoothDeltaTime();
+    engine::Vec3 dir = Flat(leader.Direction());
+    bool reachedEnd = false;
+    // 2.
+    for (;;) {
+        const engine::Vec3 d = *point - pos;
+        const float m = glm::length(d);
+        if (m > 0.f) dir = d / m;  // standing on the point: keep the last heading
+        if (budget <= m) {
+            pos += dir * budget;
+            break;
+        }
+        pos = *point;
+        const TrailNode next = std::next(point);
+        if (next == points.end()) {
+            reachedEnd = true;
+            break;
+        }
+        point = next;
+        budget -= m;
+    }
+    // 3.
+    leader.Chase(pos);
+    ChaseCamera({pos.x, 0.f, pos.z});
+    leader.Turn(dir.x, dir.z);
+    return reachedEnd;
+}
+
+Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
+    // 1.
+    if (prev == points.end()) return points.end();
+    // 2.
+    float remaining = Config::AnimalDistance();
+    while (prev != points.end()) {
+        const engine::Vec3 v = pos - *prev;
+        const float m = glm::length(v);
+        if (remaining < m) {
+            const engine::Vec3 u = v / m;
+            move(pos - u * remaining, u);
+            return prev;
+        }
+        pos = *prev;
+        prev = Predecessor(prev);
+        remaining -= m;
+    }
+    // 3.
+    return points.end();
+}
+
+void Character::MoveTail() {
+    // 1.
+    engine::Vec3 pos = Position();
+    TrailNode prev = Predecessor(point);
+    // 2. Animals the trail cannot reach keep their places this frame.
+    for (size_t i = 1; i < animals.size() && prev != points.end(); ++i) {
+        Animal* animal = animals[i];
+        prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3 u) {
+            animal->Chase(p);
+            animal->Turn(u.x, u.z);
+            pos = p;
+        });
+    }
+    // 3. Keep about five spacings of history behind the last animal.
+    if (prev == points.end()) return;
+    const float keep = 5.f * Config::AnimalDistance();
+    float sum = 0.f;
+    TrailNode oldest = prev;
+    for (TrailNode before = Predecessor(oldest); before != points.end() && sum < keep;
+         before = Predecessor(oldest)) {
+        sum += glm::distance(*oldest, *before);
+        oldest = before;
+    }
+    points.erase(points.begin(), oldest);
+}
+
+void Character::NewAnimalPosition(const Placer& move) {
+    engine::Vec3 pos = Position();
+    TrailNode prev = Predecessor(point);
+    engine::Vec3 u(1.f, 0.f, 0.f);
+    for (size_t i = 0; i < animals.size(); ++i) {
+        prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3 heading) {
+            pos = p;
+            u = heading;
+        });
+    }
+    move(pos, u);
+}
+
+Animal* Character::AddAnimal() {
+    // 1.
+    engine::SceneObject* object = GameServices::Current().theme->CreateAnimal(Owner());
+    if (!object) return nullptr;
+    Animal* animal = object->GetComponent<Animal>();
+    if (!animal) animal = &object->AddComponent<Animal>();
+    animal->Chase(Position());
+    animal->Init(runFx);
+    // 2.
+    if (state != State::Waiting) {
+        animal->Run();
+    } else {
+        animal->Idle();
+    }
+    // 3.
+    NewAnimalPosition([animal](engine::Vec3 p, engine::Vec3 u) {
+        animal->Chase(p);
+        animal->Turn(u.x, u.z);
+    });
+    // 4.
+    animals.push_back(animal);
+    return animal;
+}
+
+bool Character::Collect() {
+    Gameplay* gameplay = Gameplay::Instance();
+    if (!gameplay || !path) return false;
+    // 1. The first egg of the path within reach.
+    const engine::Vec3 leader = Leader()->Owner().Position();
+    auto found = std::find_if(path->eggs.begin(), path->eggs.end(), [&](const auto& egg) {
+        return egg && glm::distance(egg->Position(), leader) <= ANIMAL_RADIUS;
+    });
+    if (found == path->eggs.end()) return false;
+    engine::SceneObject& egg = **found;
+    // 2. Only an ordinary level grows the tail.
+    if (!gameplay->IsBonusLevel) {
+        if (Animal* added = AddAnimal()) Burst(smokeFx, added->Owner().Position());
+    }
+    // 3.
+    egg.SetActive(false);
+    gameplay->level->SetEggCount(gameplay->level->EggCount() - 1);
+    if (Egg* e = egg.GetComponent<Egg>()) e->Collect();
+    path->eggs.erase(found);
+    gameplay->UpdateProgress();
+    return true;
+}
+
+void Character::DoMoving() {
+    // 1.
+    if (MoveLeader()) {
+        stopLocation = {Position().x, Position().z};
+        cameraReachedStop = false;
+        Stop();
+        if (state == State::Waiting) Idle();
+    } else if (Collect() && GetLevel()->EggCount() <= 0) {
+        // 2.
+        Win();
+        if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Win();
+    }
+    // 3.
+    MoveTail();
+}
+
+void Character::Stop() {
+    // 1.
+    if (GetLevel()->EggCount() > 0) SitLater();
+    // 2. A point just past the node's centre in the direction of arrival.
+    const engine::Vec3 centre = Flat(node->pos);
+    engine::Vec3 arrival = centre - *point;
+    arrival = glm::length(arrival) > 0.f ? glm::normalize(arrival) : Flat(Leader()->Direction());
+    const engine::Vec3 target = centre + arrival * ANIMAL_RADIUS;
+    // 3. - 4. The tail as it would lie with the leader on the target. Once the trail runs out the
+    // remaining animals are further back than any place tested, so the test ends there.
+    const float tooClose = Config::AnimalDistance() / 1.4142135f;
+    engine::Vec3 pos = target;
+    TrailNode prev = point;
+    bool crash = false;
+    for (size_t i = 1; i < animals.size() && !crash; ++i) {
+        prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3) { pos = p; });
+        if (prev == points.end()) break;
+        crash = glm::distance(pos, target) < tooClose;
+    }
+    if (crash) {
+        state = State::Losing;
+        points.push_back(target);  // always, however close: the leader walks into the crossing
+        return;
+    }
+    // 5.
+    state = State::Waiting;
+    ShowChoices();
+}
+
+void Character::DoLosing() {
+    MoveLeader();
+    MoveTail();
+    // The first tail animal is never close enough to count.
+    const engine::Vec3 leader = Position();
+    for (size_t i = 2; i < animals.size(); ++i) {
+        if (glm::distance(animals[i]->Owner().LocalPosition(), leader) < Config::AnimalDistance()) {
+            Lose();
+            return;
+        }
+    }
+}
+
+void Character::Lose() {
+    // 1.
+    Burst(hitFx, Leader()->Owner().Position());
+    // 2.
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Lose();
+    // 3.
+    for (size_t i = 1; i < animals.size(); ++i) animals[i]->Sit();
+    Leader()->Hit();
+    // 4.
+    PlaySfx("impact");
+    // 5.
+    engine::DelayedCall(*this, 0.5f, [this] {
+        PlaySfx("failed");
+        if (!stunFx) return;
+        stunFx->SetPosition(Leader()->Owner().Position() + engine::Vec3(0.f, 0.5f, 0.f));
+        stunFx->SetLocalEulerAngles({0.f, 0.f, 0.f});
+        stunSpin.Kill();
+        stunSpin =
+            engine::TweenLocalRotation(*stunFx, {0.f, 360.f, 0.f}, 1.f, engine::RotateMode::FastBeyond360)
+                .SetLoops(-1)
+                .SetEase(engine::Ease::Linear);
+        stunFx->SetActive(true);
+    });
+}
+
+void Character::Win() {
+    // 1.
+    PlaySfx("success");
+    // 2.
+    for (size_t i = 0; i < animals.size(); ++i) {
+        Animal* animal = animals[i];
+        animal->Sit();
+        engine::DelayedCall(*animal, float(i) * 0.02f, [animal] { animal->Jump(); });
+    }
+    // 3.
+    engine::DelayedCall(*this, 0.4f, [this] {
+        if (Animal* leader = Leader()) leader->Win();
+    });
+}
+
+void Character::Idle() {
+    for (Animal* animal : animals) animal->Idle();
+}
+
+void Character::ShowChoices() {
+    // 1.
+    for (engine::SceneObject* arrow : arrows) {
+        if (!arrow) continue;
+        arrow->SetActive(false);
+        arrow->SetLocalPosition(Flat(node->pos));
+    }
+    // 2.
+    const engine::Vec2 heading = Leader()->Direction();
+    for (const Choice& choice : node->choices) {
+        if (RoadChoice::IsBehind(heading, choice)) continue;
+        if (auto index = RoadChoice::ArrowIndex(choice.direction); index && arrows[size_t(*index)])
+            arrows[size_t(*index)]->SetActive(true);
+    }
+}
+
+void Character::DoWaiting() {
+    // 1.
+    if (!cameraReachedStop) {
+        if (CameraController* camera = Camera()) cameraReachedStop = camera->Chase(stopLocation);
+    }
+    // 2.
+    const Swiper::Direction swipe = swiper ? swiper->GetSwipeDirection() : Swiper::Direction::None;
+    const Choice* choice = RoadChoice::Pick(*node, Leader()->Direction(), swipe);
+    // 3. A swipe with no open road that way is lost.
+    if (!choice) return;
+    Move(*choice);
+    const bool sideways = swipe == Swiper::Direction::Left || swipe == Swiper::Direction::Right;
+    PlaySfx(sideways ? "move_1" : "move_2");
+}
+
+}  // namespace Orvo

@@ -1,0 +1,106 @@
+// The player's chain of animals: a leader that walks the roads and a tail that follows it in single
+// file. It owns the trail, the points the leader has been sent along, on which the tail is laid
+// out, and decides at every intersection whether the leader stops there or runs into its tail.
+//
+//   character.Init();          // once the level is built
+//   character.DoFrame();       // every frame of play
+//   character.ResetAnimals();  // a revive
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+
+namespace Orvo {
+
+class Animal;
+class BlackOverlay;
+class CameraController;
+class Choice;
+class Level;
+class Node;
+class Path;
+class Swiper;
+
+class Character : public engine::Component {
+public:
+    enum class State : int32_t { Waiting = 0, Moving = 1, Losing = 2 };
+    using Trail = std::list<engine::Vec3>;
+    using TrailNode = Trail::iterator;  // points.end() stands for none
+    // Places one member at a position with a heading (both level space).
+    using Placer = std::function<void(engine::Vec3 position, engine::Vec3 heading)>;
+
+    static constexpr float ANIMAL_RADIUS = 0.15f;  // stop overshoot past a node, and egg pickup radius
+
+    // --- scene wiring
+    Swiper* swiper = nullptr;
+    engine::Template runFx;                // cloned into every animal
+    engine::SceneObject* hitFx = nullptr;  // with an Effect
+    engine::SceneObject* stunFx = nullptr;
+    engine::SceneObject* smokeFx = nullptr;        // with an Effect
+    std::array<engine::SceneObject*, 4> arrows{};  // left, right, up, down
+    BlackOverlay* blackOverlay = nullptr;
+
+    // --- state
+    std::vector<Animal*> animals;  // 0 is the leader, then the tail in order; children of this object
+    Trail points;
+    TrailNode point = points.end();  // the trail point the leader heads for or stands on
+    Node* node = nullptr;            // the stopping node travelled to or waited at
+    Path* path = nullptr;            // the path travelled; its eggs can be picked up
+    State state = State::Waiting;
+    engine::Tween sitTwenner;
+    bool started = false;
+    engine::Vec2 stopLocation{0.f};  // where the camera settles while waiting (x, z)
+    bool cameraReachedStop = false;
+
+    void Update() override;
+
+    // Makes the leader and puts it at the start; false (logged) when the level cannot be played.
+    bool Init();
+    void ResetAnimals();
+    void DoFrame();
+    void Move(const Choice& choice);
+    void ShowChoices();
+
+    engine::Vec3 Position() const;
+    int32_t AnimalCount() const { return int32_t(animals.size()) - 1; }
+    Animal* Leader() const { return animals.empty() ? nullptr : animals.front(); }
+
+    // --- steps
+    void AddPoint(engine::Vec3 p);
+    bool MoveLeader();
+    void MoveTail();
+    // Where the member behind one at `pos` stands; `prev` is the trail node just behind `pos`.
+    // Returns the trail node just behind the found place, or none when the trail ran out.
+    TrailNode NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move);
+    void NewAnimalPosition(const Placer& move);
+    Animal* AddAnimal();
+    bool Collect();
+    void Stop();
+    void Idle();
+    void Win();
+    void Lose();
+    void DoMoving();
+    void DoWaiting();
+    void DoLosing();
+
+    // The trail node before `n`, or none.
+    TrailNode Predecessor(TrailNode n);
+
+private:
+    Level* GetLevel() const;
+    CameraController* Camera() const;
+    void ChaseCamera(engine::Vec3 target) const;
+    void SitLater();
+
+    engine::Tween stunSpin;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,78 @@
+#include "gameplay/GameServices.h"
+
+#include <exception>
+
+#include "core/SceneManager.h"
+#include "core/SceneNames.h"
+#include "core/SoundManager.h"
+#include "core/Utils.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "sdk/Sdks.h"
+#include "services/Analytics.h"
+
+namespace Orvo {
+
+namespace {
+bool SceneExists(SceneID scene) {
+    return engine::Engine::Current().world.HasScene(SceneNames::GetSceneName(scene));
+}
+}  // namespace
+
+void AnalyticsService::LogEvent(const std::string& name) {
+    if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(name);
+}
+
+void ScreenService::HideSplash() {
+    if (SceneManager* manager = SceneManager::Instance()) manager->HideSplash();
+}
+
+void ScreenService::HideLoading() {
+    if (SceneManager* manager = SceneManager::Instance()) manager->HideLoading();
+}
+
+void ScreenService::OpenScene(SceneID scene) {
+    if (!SceneExists(scene)) return;
+    if (SceneManager* manager = SceneManager::Instance()) manager->OpenScene(scene);
+}
+
+void ScreenService::OpenPopup(SceneID popup) {
+    if (!SceneExists(popup)) return;
+    if (SceneManager* manager = SceneManager::Instance()) manager->OpenPopup(popup);
+}
+
+void SoundService::PlaySFX(const std::string& clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(clip);
+}
+
+void VibrationService::VibrateMedium() {
+    if (Utils* utils = Utils::Instance()) utils->VibrateMedium();
+}
+
+void VibrationService::Vibrate() {
+    sdk::Sdks* sdks = sdk::Sdks::Current();
+    if (!sdks) return;
+    try {
+        sdks->Java().DefaultVibrate();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Default vibration failed: ") + e.what());
+    }
+}
+
+engine::SceneObject* ThemeService::CreateAnimal(engine::SceneObject& parent) {
+    engine::World& world = parent.GetWorld();
+    return world.Instantiate(world.FindTemplate("Animal"), &parent);
+}
+
+GameServices& GameServices::Current() {
+    static GameServices services;
+    static uint64_t run = 0;
+    const uint64_t current = engine::Engine::Current().RunId();
+    if (run != current) {
+        run = current;
+        services = GameServices{};
+    }
+    return services;
+}
+
+}  // namespace Orvo

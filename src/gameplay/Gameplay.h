@@ -1,0 +1,97 @@
+// Runs one level: picks and builds it, drives the character through the game states (init, play,
+// pause, win, lose), keeps the egg and coin counts and spawns the egg-break and coin effects.
+// A fresh controller comes with every load of the gameplay scene.
+//
+//   if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Pause();
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/ObjectPool.h"
+#include "engine/Component.h"
+#include "engine/World.h"
+#include "gameplay/Coin.h"
+#include "gameplay/Effect.h"
+#include "gameplay/GameStateManager.h"
+#include "gameplay/InitState.h"
+#include "gameplay/LoseState.h"
+#include "gameplay/PauseState.h"
+#include "gameplay/PlayState.h"
+#include "gameplay/WinState.h"
+#include "level/LevelData.h"
+
+namespace Orvo {
+
+class CameraController;
+class Character;
+class Level;
+class LevelProgressUI;
+class Map;
+
+class Gameplay : public engine::Component {
+public:
+    Gameplay();
+
+    // The controller of the loaded gameplay scene, or null.
+    static Gameplay* Instance() { return m_Instance.Get(); }
+
+    // --- scene wiring
+    CameraController* cameraController = nullptr;
+    Character* character = nullptr;
+    LevelProgressUI* levelProgressUI = nullptr;
+    Level* level = nullptr;
+    std::optional<LevelData> wipLevel;  // played instead of the catalogue's level when set
+    Map* map = nullptr;
+    engine::SceneObject* winEffect = nullptr;
+    engine::Template coinTemplate;
+    engine::Template breakTemplate;
+
+    // --- level state
+    ObjectPool<Coin> coinPool{{}, 0};
+    ObjectPool<Effect> breakPool{{}, 0};
+    GameStateManager stateManager;
+    InitState initState{*this};
+    PlayState playState{*this};
+    PauseState pauseState;
+    WinState winState{*this};
+    LoseState loseState{*this};
+    int32_t EarnedCoinCount = 0;  // earned in this level
+    int32_t levelEggCount = 0;    // the level's eggs at the start
+    bool IsBonusLevel = false;
+
+    void Start() override;
+    void Update() override;
+
+    void Play() { stateManager.ChangeState(&playState); }
+    void Resume() { Play(); }
+    void Pause() { stateManager.ChangeState(&pauseState); }
+    void Win() { stateManager.ChangeState(&winState); }
+    void Lose() { stateManager.ChangeState(&loseState); }
+
+    // Builds the level and the character; false (logged) when there is nothing to play.
+    bool Init();
+    bool LoadLevel();
+    void UpdateProgress();
+    void Revive();
+    void ShowWinFx();
+    void ShowEggBreak(engine::Vec3 position);
+    void EarnCoin(engine::Vec3 position);
+    // Adds to the profile the coins earned since the last payment.
+    void PayEarnedCoins();
+
+    // The tail length against the level's eggs.
+    float Percent() const;
+    bool Playing() const { return stateManager.CurrentState == &playState; }
+    // "init", "play", "pause", "win", "lose", or "none" before the first frame.
+    std::string StateName() const;
+    // An analytics event name with "{0}" replaced by the player's level number.
+    static std::string LevelEvent(const char* pattern);
+
+private:
+    static engine::Weak<Gameplay> m_Instance;
+    int32_t paidCoinCount = 0;
+};
+
+}  // namespace Orvo

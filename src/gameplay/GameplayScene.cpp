@@ -1,0 +1,39 @@
+#include "gameplay/GameplayScene.h"
+
+#include "core/SceneManager.h"
+#include "gameplay/GameServices.h"
+
+namespace Orvo {
+
+namespace {
+void ReloadGameplay() {
+    if (SceneManager* manager = SceneManager::Instance()) manager->ReloadScene(SceneID::Gameplay);
+}
+}  // namespace
+
+void GameplayScene::Restart() {
+    ReloadGameplay();
+}
+
+void GameplayScene::Next() {
+    ProfileService& profile = *GameServices::Current().profile;
+    profile.SetLevel(profile.Level() + 1);
+    ReloadGameplay();
+}
+
+void GameplayScene::Prev() {
+    ProfileService& profile = *GameServices::Current().profile;
+    profile.SetLevel(profile.Level() - 1);
+    ReloadGameplay();
+}
+
+void GameplayScene::Edit() {
+    SceneManager* manager = SceneManager::Instance();
+    if (!manager) return;
+    manager->CloseScene(SceneID::GlobalUI);
+    manager->CloseScene(SceneID::Home);
+    manager->CloseScene(SceneID::Gameplay);
+    manager->OpenScene(SceneID::LevelEditor);
+}
+
+}  // namespace Orvo

@@ -1,0 +1,37 @@
+#include "gameplay/LevelProgressUI.h"
+
+#include "engine/Log.h"
+#include "engine/Tween.h"
+#include "gameplay/GameServices.h"
+#include "gameplay/Gameplay.h"
+
+namespace Orvo {
+
+void LevelProgressUI::UpdateLevel() {
+    // 1.
+    const Gameplay* gameplay = Gameplay::Instance();
+    levelText = gameplay && gameplay->IsBonusLevel
+                    ? "Bonus"
+                    : "Level " + std::to_string(GameServices::Current().profile->Level());
+    if (view) view->ShowLevelText(levelText);
+    // 2.
+    fillTween.Kill();
+    SetFillAmount(0.f);
+}
+
+void LevelProgressUI::UpdateProgress(int32_t a, int32_t b) {
+    // 1. A level without eggs has nothing to fill.
+    const float target = b > 0 ? float(a) / float(b) : 0.f;
+    fillTween.Kill();
+    fillTween = engine::TweenFillAmount(*this, target, 0.3f);
+    // 2.
+    progressText = engine::Format("{0}/{1}", a, b);
+    if (view) view->ShowProgressText(progressText);
+}
+
+void LevelProgressUI::SetFillAmount(float f) {
+    fill = f;
+    if (view) view->ShowFillAmount(f);
+}
+
+}  // namespace Orvo

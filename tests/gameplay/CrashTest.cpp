@@ -1,0 +1,51 @@
+// Which tail animals count for a crash, on a hand-laid trail in a running level.
+#include <gtest/gtest.h>
+
+#include "PlaySession.h"
+#include "gameplay/Billboard.h"
+#include "gameplay/CameraController.h"
+
+namespace Orvo::test {
+namespace {
+
+using engine::Vec3;
+
+// A tight U: the leader stands on its end, the first tail animal lies across the bend from it.
+void LayU(Character& c) {
+    c.points = {{0.f, 0.f, 0.3f}, {0.f, 0.f, 0.f}, {0.1f, 0.f, 0.f}, {0.1f, 0.f, 0.3f}};
+    c.point = std::prev(c.points.end());
+    c.Leader()->Chase(c.points.back());
+    c.state = Character::State::Losing;
+}
+
+TEST(Crash, TheFirstTailAnimalNeverCountsTheSecondDoes) {
+    PlaySession s("loop");
+    Character& c = s.character();
+    c.AddAnimal();
+    c.AddAnimal();
+    LayU(c);
+    c.animals[2]->Chase({5.f, 0.f, 5.f});  // off the end of the trail: it stays there
+    c.DoLosing();
+    EXPECT_LT(glm::distance(c.animals[1]->Owner().LocalPosition(), c.Position()), 0.6f);
+    EXPECT_EQ(s.state(), "play");
+
+    c.animals[2]->Chase(c.Position() + Vec3(0.3f, 0.f, 0.f));
+    c.DoLosing();
+    EXPECT_EQ(s.state(), "lose");
+    s.Step(40);  // the stun marker shows half a second after the crash
+    EXPECT_TRUE(c.stunFx->ActiveSelf());
+    EXPECT_TRUE(c.hitFx->ActiveSelf());
+}
+
+TEST(Billboard, TurnsTowardsTheViewCamera) {
+    PlaySession s("loop");
+    engine::SceneObject& board = s.engine.world.CreateObject("Board");
+    board.AddComponent<Billboard>();
+    s.Step();
+    const Vec3 towards =
+        glm::normalize(s.gameplay().cameraController->Camera()->Position() - board.Position());
+    EXPECT_NEAR(glm::dot(board.Forward(), towards), 1.f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Orvo::test

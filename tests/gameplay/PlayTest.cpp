@@ -1,0 +1,233 @@
+// Levels played from start to end through the real scene, steered by keys and finger drags.
+#include <gtest/gtest.h>
+
+#include "PlaySession.h"
+#include "data/Statistics.h"
+#include "gameplay/GameplayScene.h"
+#include "gameplay/LevelProgressUI.h"
+#include "level/Path.h"
+
+namespace Orvo::test {
+namespace {
+
+using engine::Key;
+
+struct Recorder : AnalyticsService, SoundService {
+    std::vector<std::string> events, sounds;
+    void LogEvent(const std::string& name) override { events.push_back(name); }
+    void PlaySFX(const std::string& clip) override { sounds.push_back(clip); }
+};
+
+// The loop level: a square loop from node 0 round to itself (6 eggs in all, one on the start spur).
+TEST(Play, CollectingEveryEggWinsTheLevel) {
+    auto recorder = std::make_shared<Recorder>();
+    PlaySession s("loop", [&] {
+        GameServices::Current().analytics = recorder;
+        GameServices::Current().sound = recorder;
+    });
+    EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "0/6");
+    EXPECT_EQ(s.gameplay().levelProgressUI->LevelText(), "Level 1");
+
+    s.Press(Key::Right);  // round the loop, collecting 5
+    ASSERT_TRUE(s.WaitForStop());
+    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.NodeIndex(), 0);
+    EXPECT_EQ(s.character().AnimalCount(), 5);
+    EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "5/6");
+
+    s.Press(Key::Down);  // the start spur holds the last egg
+    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    EXPECT_EQ(s.level().EggCount(), 0);
+    EXPECT_EQ(s.character().AnimalCount(), 6);
+    EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "6/6");
+    s.Step(20);
+    EXPECT_FLOAT_EQ(s.gameplay().levelProgressUI->FillAmount(), 1.f);
+    EXPECT_EQ(GameServices::Current().profile->Level(), 2);
+    EXPECT_EQ(Statistics::Instance()->PlayCount(), 1);
+    EXPECT_EQ(Statistics::Instance()->BonusCount(), 1);
+    EXPECT_TRUE(s.gameplay().winEffect->ActiveSelf());
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"level_1_start", "level_1_complete"}));
+    EXPECT_NE(std::find(recorder->sounds.begin(), recorder->sounds.end(), "level_completed"),
+              recorder->sounds.end());
+}
+
+// The crash level: the same loop with 16 eggs on it, so the tail fills the loop by the time the
+// leader is back at node 0.
+TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
+    PlaySession s("crash");
+    s.Press(Key::Right);
+    bool sawLosing = false;
+    ASSERT_TRUE(s.RunUntil([&] {
+        if (s.character().state == Character::State::Losing && !sawLosing) {
+            sawLosing = true;
+            // The leader is sent on to 0.15 past the node's centre.
+            EXPECT_NEAR(glm::distance(s.character().points.back(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
+                        1e-5f);
+        }
+        return s.state() != "play";
+    }));
+    EXPECT_EQ(s.state(), "lose");
+    EXPECT_TRUE(sawLosing);
+    EXPECT_EQ(s.NodeIndex(), 0);
+    EXPECT_EQ(s.character().AnimalCount(), 16);
+    // At the crossing: between the waiting point 0.4 before the node and 0.15 past it.
+    const engine::Vec3 leader = s.character().Position();
+    EXPECT_LE(glm::distance(leader, engine::Vec3(0.f)), 0.4f + 1e-4f);
+    EXPECT_GT(leader.z, -0.15f - 1e-4f);
+    // After the crash nothing moves any more.
+    s.Step(120);
+    EXPECT_EQ(s.character().Position(), leader);
+}
+
+TEST(Play, ABonusLevelPaysThreeCoinsPerEggAndCannotBeLost) {
+    PlaySession s("crash",
+                  [] { Statistics::Instance()->SetBonusCount(Config::Instance()->GamesForBonus()); });
+    ASSERT_TRUE(s.gameplay().IsBonusLevel);
+    EXPECT_EQ(s.gameplay().levelProgressUI->LevelText(), "Bonus");
+    s.Press(Key::Right);
+    ASSERT_TRUE(s.WaitForStop());
+    EXPECT_EQ(s.character().state, Character::State::Waiting);  // no tail, no crash
+    EXPECT_EQ(s.character().AnimalCount(), 0);
+    EXPECT_EQ(s.gameplay().EarnedCoinCount, 16 * 3);
+    EXPECT_FLOAT_EQ(s.gameplay().Percent(), 0.f);
+    s.Press(Key::Right);  // a second lap over the same crossing
+    ASSERT_TRUE(s.WaitForStop());
+    EXPECT_EQ(s.state(), "play");
+    s.Press(Key::Down);
+    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    EXPECT_EQ(s.gameplay().EarnedCoinCount, 17 * 3);
+    EXPECT_EQ(GameServices::Current().profile->Level(), 1);  // a bonus level does not advance
+    EXPECT_EQ(GameServices::Current().profile->CoinAmount(), 17 * 3);
+    EXPECT_EQ(Statistics::Instance()->BonusCount(), 0);
+}
+
+TEST(Play, ASwipeWithNoOpenRoadOrBackwardsDoesNothing) {
+    PlaySession s("loop");
+    // At the start the leader faces node 0 from the spur below: right and up are open.
+    const auto& arrows = s.character().arrows;
+    EXPECT_FALSE(arrows[0]->ActiveSelf());  // left: no road
+    EXPECT_TRUE(arrows[1]->ActiveSelf());
+    EXPECT_TRUE(arrows[2]->ActiveSelf());
+    EXPECT_FALSE(arrows[3]->ActiveSelf());  // down: the road it came by
+    const engine::Vec3 start = s.character().Position();
+    s.Press(Key::Left);
+    s.Press(Key::Down);
+    s.Step(60);
+    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().Position(), start);
+    // A lost swipe is not kept: nothing happens later either, until a swipe that fits.
+    s.Press(Key::Up);
+    EXPECT_EQ(s.character().state, Character::State::Moving);
+}
+
+TEST(Play, TheRoadBehindIsNeverOffered) {
+    PlaySession s("loop");
+    s.Press(Key::Up);  // round the loop the other way: back at node 0 from the right
+    ASSERT_TRUE(s.WaitForStop());
+    EXPECT_EQ(s.NodeIndex(), 0);
+    const auto& arrows = s.character().arrows;
+    EXPECT_FALSE(arrows[0]->ActiveSelf());  // left: no road
+    EXPECT_FALSE(arrows[1]->ActiveSelf());  // right: where it came from
+    EXPECT_TRUE(arrows[2]->ActiveSelf());
+    EXPECT_TRUE(arrows[3]->ActiveSelf());
+    s.Press(Key::Right);
+    s.Step(30);
+    EXPECT_EQ(s.character().state, Character::State::Waiting);
+}
+
+TEST(Play, AFingerDragSteersTheLeader) {
+    PlaySession s("loop");
+    s.Step(10);
+    s.Drag({0.f, 200.f});  // up the screen: the level's +y road
+    EXPECT_EQ(s.character().state, Character::State::Moving);
+    EXPECT_GT(s.character().Leader()->Direction().y, 0.9f);
+}
+
+TEST(Play, AReviveRestartsAtTheStartWithoutTailButKeepsEggsAndCoins) {
+    PlaySession s("crash");
+    s.Press(Key::Right);
+    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "lose"; }));
+    const int eggsLeft = s.level().EggCount();
+    s.gameplay().Revive();
+    s.Step();
+    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.character().AnimalCount(), 0);
+    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.level().EggCount(), eggsLeft);
+    EXPECT_FALSE(s.character().stunFx->ActiveSelf());
+    EXPECT_EQ(s.gameplay().levelProgressUI->FillAmount(), 0.f);  // re-entering play empties the bar
+    EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "16/17");
+    s.Press(Key::Right);  // the loop is empty now: no tail grows
+    ASSERT_TRUE(s.WaitForStop());
+    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    s.Press(Key::Down);  // the spur's egg wins
+    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+}
+
+TEST(Play, CoinsPaidOnALossAreNotPaidAgainOnTheWinAfterARevive) {
+    PlaySession s("crash");
+    s.gameplay().EarnedCoinCount = 10;
+    s.gameplay().Lose();
+    EXPECT_EQ(GameServices::Current().profile->CoinAmount(), 10);
+    s.gameplay().EarnedCoinCount = 13;
+    s.gameplay().Revive();
+    s.gameplay().Win();
+    EXPECT_EQ(GameServices::Current().profile->CoinAmount(), 13);
+}
+
+TEST(Play, EggsWaitAndBreakCoinsSpinAndJump) {
+    PlaySession s("loop");
+    Path& path = *s.level().StartChoice()->edge->path;
+    ASSERT_EQ(path.eggs.size(), 1u);
+    engine::SceneObject& egg = *path.eggs[0];
+    auto* look = egg.Find("EggModel");
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->ActiveSelf());
+    EXPECT_FALSE(egg.Find("CoinModel")->ActiveSelf());
+    float widest = 0.f;
+    for (int i = 0; i < 300; ++i) {
+        s.Step();
+        widest = std::max(widest, std::abs(look->LocalPosition().x));
+    }
+    EXPECT_GT(widest, 0.f);
+    EXPECT_LE(widest, 0.01f + 1e-6f);
+    // Several coins at once each get their own clone; the pool grows past its five.
+    for (int i = 0; i < 7; ++i) s.gameplay().EarnCoin({0.f, 0.5f, 0.f});
+    EXPECT_EQ(s.gameplay().coinPool.InactiveCount(), 0u);
+    s.Step(60);
+    EXPECT_EQ(s.gameplay().coinPool.InactiveCount(), 7u);
+    EXPECT_EQ(s.gameplay().EarnedCoinCount, 7);
+}
+
+TEST(Play, SpacePlaysTheCelebrationWithoutChangingTheGame) {
+    PlaySession s("loop");
+    s.Press(Key::Space);
+    s.Step(30);
+    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.character().Leader()->state, Animal::State::Other);
+}
+
+}  // namespace
+}  // namespace Orvo::test
+
+namespace Orvo::test {
+namespace {
+
+TEST(Play, ARestartReloadsTheSceneWithAFreshController) {
+    PlaySession s("loop");
+    s.Press(engine::Key::Right);
+    s.Step(30);
+    engine::Weak<Gameplay> first = &s.gameplay();
+    auto* screen = first->Owner().GetComponentInParent<GameplayScene>();
+    ASSERT_NE(screen, nullptr);
+    screen->Restart();
+    ASSERT_TRUE(
+        s.RunUntil([&] { return !first && Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 30));
+    EXPECT_EQ(s.character().AnimalCount(), 0);
+    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.level().EggCount(), 6);
+}
+
+}  // namespace
+}  // namespace Orvo::test
