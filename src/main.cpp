@@ -95,15 +95,18 @@ int main(int argc, char** argv) {
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
         }
+        std::string dumpError;
+        const engine::Connection dump = engine.runEnding.Connect([&] {
+            if (!options.dumpState.empty())
+                app::WriteStateDump(options.dumpState, engine.time.FrameCount(), dumpError);
+        });
         engine.Run(*backend, options.frames);
         if (screenshot && !screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);
             return 1;
         }
-        std::string error;
-        if (!options.dumpState.empty() &&
-            !app::WriteStateDump(options.dumpState, engine.time.FrameCount(), error)) {
-            engine::Log::Error(error);
+        if (!dumpError.empty()) {
+            engine::Log::Error(dumpError);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "data/Profile.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
@@ -11,6 +12,13 @@ namespace app {
 
 nlohmann::json GameplayState(long frames) {
     nlohmann::json out = {{"state", "none"}, {"frames", frames}};
+    if (const Orvo::Profile* profile = Orvo::Profile::Instance()) {
+        const Orvo::UserData& data = profile->Data();
+        out["profile"] = {{"nCoins", data.nCoins},
+                          {"level", data.level},
+                          {"characterSkin", data.characterSkin},
+                          {"characterSkins", data.characterSkins}};
+    }
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;
     out["state"] = gameplay->StateName();

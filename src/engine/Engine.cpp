@@ -87,6 +87,7 @@ void Engine::Run(Backend& backend, long frames) {
             backend.Present();
         }
     }
+    runEnding.Emit();
     world.BroadcastApplicationQuit();
     backend_ = nullptr;
 }

@@ -78,6 +78,8 @@ public:
     // Drawing passes, run after each frame on a backend with a display, in the order they were
     // connected (the 3D world, then the UI); the argument is the framebuffer size in pixels.
     Signal<Vec2> drawPasses;
+    // Raised when Run ends, before components hear OnApplicationQuit (run-long managers still answer).
+    Signal<> runEnding;
 
 private:
     Backend* backend_ = nullptr;

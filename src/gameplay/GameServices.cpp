@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
+#include "data/Profile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "sdk/Sdks.h"
@@ -18,6 +19,24 @@ bool SceneExists(SceneID scene) {
     return engine::Engine::Current().world.HasScene(SceneNames::GetSceneName(scene));
 }
 }  // namespace
+
+int32_t ProfileService::Level() const {
+    const Profile* profile = Profile::Instance();
+    return profile ? profile->Level() : 1;
+}
+
+void ProfileService::SetLevel(int32_t value) {
+    if (Profile* profile = Profile::Instance()) profile->SetLevel(value);
+}
+
+int32_t ProfileService::CoinAmount() const {
+    const Profile* profile = Profile::Instance();
+    return profile ? profile->CoinAmount() : 0;
+}
+
+void ProfileService::SetCoinAmount(int32_t value) {
+    if (Profile* profile = Profile::Instance()) profile->SetCoinAmount(value);
+}
 
 void AnalyticsService::LogEvent(const std::string& name) {
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(name);

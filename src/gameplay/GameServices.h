@@ -21,20 +21,16 @@ class SceneObject;
 
 namespace Orvo {
 
-// The player's level number, coins and chosen skin. The default keeps them in memory.
+// The player's level number, coins and chosen skin. The default reads and writes the profile.
 class ProfileService {
 public:
     virtual ~ProfileService() = default;
-    virtual int32_t Level() const { return level; }  // 1 for the first level
-    virtual void SetLevel(int32_t value) { level = value; }
-    virtual int32_t CoinAmount() const { return coins; }
-    virtual void SetCoinAmount(int32_t value) { coins = value; }
+    virtual int32_t Level() const;  // 1 for the first level
+    virtual void SetLevel(int32_t value);
+    virtual int32_t CoinAmount() const;
+    virtual void SetCoinAmount(int32_t value);
     // The object template of the selected skin, cloned as the leader.
     virtual std::string LeaderTemplate() const { return "Leader"; }
-
-private:
-    int32_t level = 1;
-    int32_t coins = 0;
 };
 
 // The default forwards to Analytics.

@@ -46,6 +46,13 @@ TEST(OrvoCommand, PlaysALevelFileToAWinWithFingerSwipes) {
     EXPECT_EQ(run.state["node"], 4);
     EXPECT_EQ(run.state["frames"], 600);
     EXPECT_EQ(run.state["leader"].size(), 3u);
+    // The win advanced the live profile, and the save file says the same.
+    EXPECT_EQ(run.state["profile"]["level"], 2);
+    EXPECT_EQ(run.state["profile"]["characterSkin"], "Hen");
+    EXPECT_EQ(run.state["profile"]["characterSkins"], nlohmann::json::array({"Hen"}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/save.dat"));
+    const std::string log = test::ReadText(dir / "data/analytics.log");
+    EXPECT_LT(log.find("level_1_start"), log.find("level_1_complete"));
 }
 
 TEST(OrvoCommand, ACrashAtTheCrossingIsALoss) {
