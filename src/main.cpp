@@ -10,6 +10,7 @@
 #include "app/LevelScene.h"
 #include "app/Options.h"
 #include "app/StartupScene.h"
+#include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         app::RegisterStartupScene(engine.world);
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
+        app::RegisterTuningScene(engine.world);
         Orvo::WorldTemplates::Register(engine.world);
         app::RegisterLevelScene(engine.world, std::move(levelScene));
         const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;

@@ -26,7 +26,7 @@ constexpr float kMargin = 32.f;  // from the canvas corner
 constexpr float kGearSize = 96.f;
 constexpr float kCardWidth = 760.f;
 constexpr float kPadding = 40.f;
-constexpr float kTitleHeight = 90.f;
+constexpr float kTitleHeight = 112.f;
 constexpr float kRowHeight = 150.f;
 constexpr int kRowsShown = 3;  // the movement tunables
 constexpr float kButtonHeight = 110.f;
@@ -72,14 +72,13 @@ Toggle& BuildGearToggle(World& w, SceneObject& parent, const UiPalette& palette)
     for (int i = 0; i < kTeeth; ++i) {
         const float angle = 360.f * float(i) / kTeeth;
         const float radians = angle * std::numbers::pi_v<float> / 180.f;
-        Image& tooth = CreatePanel(w, o, "Tooth", white);
-        tooth.slicedScale = 0.25f;
+        Image& tooth = CreatePanel(w, o, "Tooth", white, false);
         Rect(tooth).Place({0.5f, 0.5f}, {14.f, 16.f}, Vec2(std::cos(radians), std::sin(radians)) * 27.f);
         tooth.Owner().SetLocalEulerAngles({0.f, 0.f, angle + 90.f});
     }
     // Two rings make one thick rim with the disc showing through the hole.
     Circle(w, o, "Rim", sprites.ring, white, 60.f);
-    Circle(w, o, "Hub", sprites.ring, white, 44.f);
+    Circle(w, o, "Hub", sprites.ring, white, 48.f);
     auto& toggle = o.AddComponent<Toggle>();
     toggle.targetGraphic = disc;
     toggle.graphic = on;
@@ -136,7 +135,7 @@ UITuning& BuildTuningPanel(World& w, SceneObject& canvas) {
 
     Text& title = CreateText(w, c, "Title", "Tuning", 54.f, palette.ink);
     title.alignment = TextAnchor::MiddleLeft;
-    Strip(Rect(title), 16.f, kTitleHeight - 16.f, kPadding);
+    Strip(Rect(title), 24.f, 72.f, kPadding);
     SceneObject& content = CreateUiObject(w, c, "Content");
     Strip(Rect(content), kTitleHeight, kRowsShown * kRowHeight, kPadding);
 
