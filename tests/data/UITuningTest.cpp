@@ -129,6 +129,14 @@ TEST_F(UITuningTest, ADuplicateNameOnlyLogsAnError) {
     EXPECT_EQ(Row(panel, "ComboThreshold").slider->MinValue(), 0.1f);
 }
 
+TEST_F(UITuningTest, ARowWhoseSliderNeverMovesStillShowsItsValue) {
+    UITuning& panel = OpenPanel();
+    int calls = 0;
+    panel.AddOption("Still", 0.f, 0.f, 1.f, [&](float) { ++calls; });
+    EXPECT_EQ(Shown(Row(panel, "Still")), "0");
+    EXPECT_EQ(calls, 0) << "nothing changed, so nothing is reported";
+}
+
 TEST_F(UITuningTest, SavedPositionsComeBackAfterARestart) {
     UITuning& panel = OpenPanel();
     Row(panel, "Animals speed").SetValue(7.25f);
