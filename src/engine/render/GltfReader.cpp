@@ -99,7 +99,7 @@ struct Reader {
     }
 
     // The decoded base colour texture as RGBA rows bottom first (GL's order), or null.
-    std::shared_ptr<const Image> BaseColorImage(int textureIndex) {
+    std::shared_ptr<const PixelImage> BaseColorImage(int textureIndex) {
         if (textureIndex < 0 || size_t(textureIndex) >= gltf.textures.size()) return nullptr;
         const int source = gltf.textures[size_t(textureIndex)].source;
         if (source < 0 || size_t(source) >= gltf.images.size()) return nullptr;
@@ -110,7 +110,7 @@ struct Reader {
             Log::Warning(Format("Image {0} of a model is not 8-bit pixels and is left out", source));
             return nullptr;
         }
-        auto image = std::make_shared<Image>();
+        auto image = std::make_shared<PixelImage>();
         image->width = int(w);
         image->height = int(h);
         image->pixels.resize(w * h * 4, 255);

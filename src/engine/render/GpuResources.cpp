@@ -16,7 +16,7 @@ GpuResources::~GpuResources() {
     for (auto& [key, i] : images_) glDeleteTextures(1, &i.id);
 }
 
-GLuint GpuResources::ImageTexture(const std::shared_ptr<const Image>& image) {
+GLuint GpuResources::ImageTexture(const std::shared_ptr<const PixelImage>& image) {
     GpuImage& g = images_[image.get()];
     if (g.id && !g.source.expired()) return g.id;
     if (g.id) glDeleteTextures(1, &g.id);  // a new image at the address of a freed one

@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "engine/render/GlProgram.h"
-#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 
@@ -31,7 +31,7 @@ public:
     // The texture to sample from `target`: its colour image, or its depth image for Depth targets.
     GLuint TargetTexture(const std::shared_ptr<RenderTexture>& target);
     // The texture of `image`, uploaded on first use.
-    GLuint ImageTexture(const std::shared_ptr<const Image>& image);
+    GLuint ImageTexture(const std::shared_ptr<const PixelImage>& image);
     // Frees the GPU copies whose CPU objects are gone.
     void Sweep();
 
@@ -54,10 +54,10 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTarget> targets_;
     struct GpuImage {
-        std::weak_ptr<const Image> source;
+        std::weak_ptr<const PixelImage> source;
         GLuint id = 0;
     };
-    std::unordered_map<const Image*, GpuImage> images_;
+    std::unordered_map<const PixelImage*, GpuImage> images_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ public:
     std::string name;
     Color color;
     const Shader* shader;
-    std::shared_ptr<Texture> texture;    // null: plain colour, or `image` if there is one
-    std::shared_ptr<const Image> image;  // pixels from a model file, uploaded when first drawn
+    std::shared_ptr<Texture> texture;         // null: plain colour, or `image` if there is one
+    std::shared_ptr<const PixelImage> image;  // pixels from a model file, uploaded when first drawn
     // Alpha blended and drawn after the opaque objects, farthest first.
     bool transparent = false;
     // Both sides drawn (sprites, which may be turned away from the camera by a look-at).
