@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "app/StartupScene.h"
 #include "app/StateDump.h"
+#include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
+        app::RegisterTuningScene(engine.world);
         const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
 namespace Orvo {
 
 namespace {
@@ -19,24 +22,40 @@ std::string FormatNumber(float v) {
 
 }  // namespace
 
-UISlider::UISlider() {
-    slider.onValueChanged = [this](float v) { UpdateValue(v); };
+void UISlider::Attach(engine::Text& name, engine::Slider& control, engine::Text& number) {
+    txtName = name;
+    slider = control;
+    txtNumb = number;
+    sliderListener_ = control.onValueChanged.Connect([this](float v) { UpdateValue(v); });
+    // A slider that never moves would otherwise show no number at all.
+    _curvalue = control.Value();
+    ShowNumber(_curvalue);
 }
 
 void UISlider::Init(std::string name, float value, float min, float max, Callback callback) {
-    txtName = std::move(name);
+    if (engine::Text* label = txtName.Get()) label->SetText(std::move(name));
     minValue = min;
     maxValue = max;
     onValueChanged = std::move(callback);
-    slider.SetMinValue(min);
-    slider.SetMaxValue(max);
-    slider.SetValue(value);
+    if (engine::Slider* control = slider.Get()) {
+        control->SetMinValue(min);
+        control->SetMaxValue(max);
+        control->SetValue(value);
+    }
+}
+
+void UISlider::SetValue(float v) {
+    if (engine::Slider* control = slider.Get()) control->SetValue(v);
 }
 
 void UISlider::UpdateValue(float v) {
     _curvalue = v;
-    txtNumb = FormatNumber(v);
+    ShowNumber(v);
     if (onValueChanged) onValueChanged(v);
+}
+
+void UISlider::ShowNumber(float v) {
+    if (engine::Text* number = txtNumb.Get()) number->SetText(FormatNumber(v));
 }
 
 }  // namespace Orvo

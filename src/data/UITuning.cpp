@@ -4,23 +4,20 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace Orvo {
 
 void UITuning::Start() {
-    engine::World& world = GetWorld();
-    if (!TunningPanel) TunningPanel = &world.CreateObject("TunningPanel", &Owner());
-    if (!content) content = TunningPanel;
-    if (!rowTemplate) {
-        rowTemplate = {"TuningRow",
-                       [](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
-                           engine::SceneObject& row = w.CreateObject("TuningRow", parent);
-                           row.AddComponent<UISlider>();
-                           return row;
-                       }};
+    // 1. The panel is hidden whatever state the toggle came in, since a toggle already off reports
+    // nothing.
+    if (engine::Toggle* toggle = toggleHide.Get()) {
+        onToggle_ = toggle->onValueChanged.Connect([this](bool isOn) { OnValueChanged(isOn); });
+        toggle->SetIsOnWithoutNotify(false);
     }
-    // 1.
-    toggleHide = false;
+    if (engine::Button* save = btnSave.Get()) onSave_ = save->onClick.Connect([this] { Save(); });
+    if (engine::Button* load = btnLoad.Get()) onLoad_ = load->onClick.Connect([this] { Load(); });
     OnValueChanged(false);
     // 2.
     AddOption("Animals speed", Config::AnimalsSpeed(), 1.f, 10.f,
@@ -34,8 +31,7 @@ void UITuning::Start() {
 }
 
 void UITuning::OnValueChanged(bool isOn) {
-    toggleHide = isOn;
-    TunningPanel->SetActive(isOn);
+    if (engine::SceneObject* panel = TunningPanel.Get()) panel->SetActive(isOn);
 }
 
 void UITuning::AddOption(const std::string& name, float value, float min, float max,
@@ -44,7 +40,7 @@ void UITuning::AddOption(const std::string& name, float value, float min, float 
         engine::Log::Error(engine::Format("Already added this key: {0}", name));
         return;
     }
-    engine::SceneObject* row = GetWorld().Instantiate(rowTemplate, content);
+    engine::SceneObject* row = GetWorld().Instantiate(rowTemplate, content.Get());
     UISlider* slider = row ? row->GetComponent<UISlider>() : nullptr;
     if (!slider) {
         engine::Log::Error(engine::Format("Tuning row for {0} has no UISlider; left out", name));

@@ -1,9 +1,9 @@
 // The tuning panel: one slider row per movement tunable, shown by a toggle, whose positions can be
-// saved to and loaded from the preference store under "tunning_" + option name. Fields left empty
-// when the panel starts get plain defaults (a panel object, rows under it, a bare row template).
+// saved to and loaded from the preference store under "tunning_" + option name. Its controls and
+// row template come from BuildTuningPanel; rows are added and loaded on the panel's first frame.
 //
-//   engine::SceneObject& panel = world.CreateObject("Tuning");
-//   panel.AddComponent<UITuning>();   // rows are added and loaded on its first frame
+//   UITuning& tuning = panelRoot.AddComponent<UITuning>();
+//   tuning.toggleHide = toggle; tuning.TunningPanel = panel; tuning.rowTemplate = row; ...
 #pragma once
 
 #include <map>
@@ -11,7 +11,13 @@
 #include <vector>
 
 #include "data/UISlider.h"
+#include "engine/Signal.h"
 #include "engine/World.h"
+
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
 
 namespace Orvo {
 
@@ -27,12 +33,17 @@ public:
     // A row under `content` named after the option; a name already added only logs an error.
     void AddOption(const std::string& name, float value, float min, float max, UISlider::Callback onChange);
 
-    bool toggleHide = false;  // the toggle's state
-    engine::SceneObject* TunningPanel = nullptr;
-    engine::Template rowTemplate;  // one row carrying a UISlider
-    engine::SceneObject* content = nullptr;
+    engine::Weak<engine::Toggle> toggleHide;
+    engine::Weak<engine::Button> btnSave;
+    engine::Weak<engine::Button> btnLoad;
+    engine::Weak<engine::SceneObject> TunningPanel;
+    engine::Template rowTemplate;  // one row carrying an attached UISlider
+    engine::Weak<engine::SceneObject> content;
     std::map<std::string, engine::Weak<UISlider>> dictUISlider;
     std::vector<std::string> listKey;  // in order of addition
+
+private:
+    engine::Connection onToggle_, onSave_, onLoad_;
 };
 
 }  // namespace Orvo
