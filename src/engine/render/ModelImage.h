@@ -7,11 +7,7 @@
 
 namespace engine {
 
-<<<<<<<< HEAD:src/engine/render/ModelImage.h
 struct ModelImage {
-========
-struct PixelImage {
->>>>>>>> tuning:src/engine/render/PixelImage.h
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4
