@@ -62,6 +62,10 @@ void Utils::VibrateHeavy() {
         Vibrate(VibrationLevel::Heavy);
         return;
     }
+    DefaultVibrate();
+}
+
+void Utils::DefaultVibrate() {
     sdk::Sdks* sdks = sdk::Sdks::Current();
     if (!sdks) return;
     try {

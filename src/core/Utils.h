@@ -30,6 +30,8 @@ public:
     void VibrateHeavy();
 
     bool VibrationCustomizable() const { return vibrationCustomizable; }
+    // The device's own vibration, whatever the setting says; a failure is logged.
+    static void DefaultVibrate();
 
     // --- the first touch of this frame
     // It began this frame and is not over a UI control.

@@ -1,7 +1,5 @@
 #include "gameplay/GameServices.h"
 
-#include <exception>
-
 #include "core/SceneManager.h"
 #include "core/SceneNames.h"
 #include "core/SoundManager.h"
@@ -9,7 +7,6 @@
 #include "data/Profile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "sdk/Sdks.h"
 #include "services/Analytics.h"
 
 namespace Orvo {
@@ -69,13 +66,7 @@ void VibrationService::VibrateMedium() {
 }
 
 void VibrationService::Vibrate() {
-    sdk::Sdks* sdks = sdk::Sdks::Current();
-    if (!sdks) return;
-    try {
-        sdks->Java().DefaultVibrate();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Default vibration failed: ") + e.what());
-    }
+    Utils::DefaultVibrate();
 }
 
 engine::SceneObject* ThemeService::CreateAnimal(engine::SceneObject& parent) {
