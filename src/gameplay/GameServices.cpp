@@ -1,5 +1,4 @@
 #include "gameplay/GameServices.h"
-
 #include "core/SceneManager.h"
 #include "core/SceneNames.h"
 #include "core/SoundManager.h"
