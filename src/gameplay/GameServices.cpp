@@ -1,4 +1,5 @@
 #include "gameplay/GameServices.h"
+
 #include "core/SceneManager.h"
 #include "core/SceneNames.h"
 #include "core/SoundManager.h"
