@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config git
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libglm-dev nlohmann-json3-dev libstb-dev
-  libtinygltf-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+  libtinygltf-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 if [[ ${1:-} == --test ]]; then
   packages+=(xvfb xauth clang-format libmcrypt-dev sox libgl1-mesa-dri clang libclang-rt-14-dev)
 fi
