@@ -3,6 +3,7 @@
 
 #include "PlaySession.h"
 #include "data/Statistics.h"
+#include "gameplay/Egg.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LevelProgressUI.h"
 #include "level/Path.h"
@@ -181,10 +182,11 @@ TEST(Play, EggsWaitAndBreakCoinsSpinAndJump) {
     Path& path = *s.level().StartChoice()->edge->path;
     ASSERT_EQ(path.eggs.size(), 1u);
     engine::SceneObject& egg = *path.eggs[0];
-    auto* look = egg.Find("EggModel");
+    ASSERT_NE(egg.GetComponent<Egg>(), nullptr);
+    engine::SceneObject* look = egg.GetComponent<Egg>()->eggModel;
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->ActiveSelf());
-    EXPECT_FALSE(egg.Find("CoinModel")->ActiveSelf());
+    EXPECT_FALSE(egg.GetComponent<Egg>()->coinModel->ActiveSelf());
     float widest = 0.f;
     for (int i = 0; i < 300; ++i) {
         s.Step();
