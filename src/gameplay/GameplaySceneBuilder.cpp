@@ -102,7 +102,7 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     // In front of the view, low, bursting upwards: the celebration fills the screen wherever it is.
     gameplay.winEffect = Clone(w, "WinFx", camera.Camera()->Owner(), false);
     if (gameplay.winEffect) {
-        gameplay.winEffect->SetLocalPosition({0.f, -4.f, 9.f});
+        gameplay.winEffect->SetLocalPosition({0.f, -2.4f, 6.f});
         gameplay.winEffect->SetLocalEulerAngles({-55.f, 0.f, 0.f});
     }
     gameplay.coinTemplate = w.FindTemplate("Coin");
