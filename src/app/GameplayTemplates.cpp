@@ -34,19 +34,19 @@ SceneObject& Look(World& w, SceneObject& parent, const char* model) {
     return engine::Model::TemplateFor(model)(w, &parent);
 }
 
-// A chevron lying flat 0.35 to 0.65 from the node's centre, pointing along -x (left at yaw 0),
+// A chevron lying flat 0.4 to 0.75 from the node's centre, pointing along -x (left at yaw 0),
 // above the road so that it never fights with it.
 std::shared_ptr<engine::Mesh> ArrowMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
         auto m = std::make_shared<engine::Mesh>("Arrow");
         engine::MeshBuilder b(*m);
-        const Vec3 tip{-0.65f, 0.035f, 0.f};
+        const Vec3 tip{-0.75f, 0.035f, 0.f};
         for (float side : {-1.f, 1.f}) {
             const float angle = -45.f * side * engine::kDegToRad;
-            const Vec3 center = tip + Vec3(0.1f, 0.f, 0.1f * side);
+            const Vec3 center = tip + Vec3(0.12f, 0.f, 0.12f * side);
             b.SetTransform(
                 glm::rotate(glm::translate(engine::Mat4(1.f), center), angle, Vec3(0.f, 1.f, 0.f)));
-            b.Box({0.f, 0.f, 0.f}, {0.3f, 0.03f, 0.09f});
+            b.Box({0.f, 0.f, 0.f}, {0.36f, 0.03f, 0.12f});
         }
         return m;
     }();
@@ -58,12 +58,12 @@ std::shared_ptr<engine::Mesh> StunMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
         auto m = std::make_shared<engine::Mesh>("Stun");
         engine::MeshBuilder b(*m);
-        b.SetColor({1.f, 0.86f, 0.25f, 1.f});
+        b.SetColor({1.f, 0.9f, 0.3f, 1.f});
         for (int i = 0; i < 3; ++i) {
             const float a = float(i) * 120.f * engine::kDegToRad;
             b.SetTransform(
-                glm::translate(engine::Mat4(1.f), {0.22f * std::sin(a), 0.f, 0.22f * std::cos(a)}));
-            b.Sphere({0.055f, 0.055f, 0.055f}, 6, 4);
+                glm::translate(engine::Mat4(1.f), {0.32f * std::sin(a), 0.f, 0.32f * std::cos(a)}));
+            b.Sphere({0.11f, 0.11f, 0.11f}, 6, 4);
         }
         return m;
     }();
@@ -117,7 +117,7 @@ void GameplayTemplates::Register(World& world) {
     RegisterEffect(world, "WinFx", AddConfetti);
     world.RegisterTemplate("StunFx", [](World& w, SceneObject* parent) -> SceneObject& {
         SceneObject& o = w.CreateObject("StunFx", parent);
-        AddMesh(o, StunMesh()).SharedMaterial()->shader = &engine::Shader::Unlit();
+        AddMesh(o, StunMesh());
         return o;
     });
     world.RegisterTemplate("Arrow", [](World& w, SceneObject* parent) -> SceneObject& {
