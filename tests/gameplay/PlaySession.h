@@ -2,6 +2,7 @@
 // the scene manager on a fixture level, stepped at 1/60 s, steered with keys or finger drags.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -29,8 +30,10 @@ inline std::string LevelPath(const std::string& name) {
 class PlaySession {
 public:
     // `before` runs once the engine exists, before the scene is built (counters, services).
-    explicit PlaySession(const std::string& level, const std::function<void()>& before = {})
-        : engine({.dataFolder = dir.Path(), .seed = 1}) {
+    // `assets` replaces the shipped assets (models, themes, catalogue) when given.
+    explicit PlaySession(const std::string& level, const std::function<void()>& before = {},
+                         const std::filesystem::path& assets = {})
+        : engine({.dataFolder = dir.Path(), .assetsRoot = assets, .seed = 1}) {
         Config::ResetTunables();
         if (before) before();
         WorldTemplates::Register(engine.world);
