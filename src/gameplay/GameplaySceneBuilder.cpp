@@ -99,11 +99,11 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     gameplay.map = world.map;
     gameplay.world = &world;
     gameplay.wipLevel = wipLevel;
-    // In front of the view, low, bursting upwards: the celebration fills the screen wherever it is.
+    // Just below the view's lower edge, bursting up the screen: the celebration fills the screen
+    // wherever the level ends.
     gameplay.winEffect = Clone(w, "WinFx", camera.Camera()->Owner(), false);
     if (gameplay.winEffect) {
-        gameplay.winEffect->SetLocalPosition({0.f, -2.4f, 6.f});
-        gameplay.winEffect->SetLocalEulerAngles({-55.f, 0.f, 0.f});
+        gameplay.winEffect->SetLocalPosition({0.f, -3.f, 8.f});
     }
     gameplay.coinTemplate = w.FindTemplate("Coin");
     gameplay.breakTemplate = w.FindTemplate("EggBreak");
