@@ -1,13 +1,16 @@
 // One frame of play with a tail of 10, 100 and 1,000 animals running round a large loop: the
-// leader walks the trail, the tail is laid out on it and the trail is trimmed.
+// leader walks the trail, the tail is laid out on it and the trail is trimmed; every animal
+// also poses its model and runs its dust.
 #include <benchmark/benchmark.h>
 
+#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
+#include "level/WorldTemplates.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ LevelData BigLoop() {
 void BM_PlayFrame(benchmark::State& state) {
     engine::Engine engine({.seed = 1});
     Config::ResetTunables();
+    WorldTemplates::Register(engine.world);
+    app::GameplayTemplates::Register(engine.world);
     GameplaySceneBuilder::Register(engine.world, BigLoop());
     SceneManager::Instance()->OpenScene(SceneID::Gameplay);
     for (int i = 0; i < 5; ++i) engine.Step(1.f / 60.f);

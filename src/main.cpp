@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/GameplayTemplates.h"
 #include "app/InputScript.h"
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
         Orvo::Profile::UseSaveSettings(app::ReadInstallSettings(engine.DataFolder()).save);
         Orvo::WorldTemplates::Register(engine.world);
+        app::GameplayTemplates::Register(engine.world);
         app::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
         app::RegisterDemoScene(engine.world);

@@ -3,20 +3,19 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "gameplay/Effect.h"
 
 namespace Orvo {
 
 void Animal::Init(const engine::Template& runFxTemplate) {
     if (engine::SceneObject* fx = GetWorld().Instantiate(runFxTemplate, &Owner())) {
-        runFx = fx->GetComponent<Effect>();
-        if (!runFx) runFx = &fx->AddComponent<Effect>();
+        runFx = fx->GetComponent<engine::ParticleSystem>();
+        if (!runFx) runFx = &fx->AddComponent<engine::ParticleSystem>();
     }
     ShowRunFx(0.f);
 }
 
 void Animal::ShowRunFx(float rate) {
-    if (runFx) runFx->SetRateOverTime(rate);
+    if (runFx) runFx->rateOverTime = rate;
 }
 
 engine::SceneObject* Animal::Model() const {

@@ -9,11 +9,10 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/AnimalAnimator.h"
 
 namespace Orvo {
-
-class Effect;
 
 class Animal : public engine::Component {
 public:
@@ -21,7 +20,7 @@ public:
 
     // The model's animation controller, on this object's tree (so it dies with it); may be null.
     AnimalAnimator* animator = nullptr;
-    Effect* runFx = nullptr;  // this animal's own running dust, made by Init
+    engine::ParticleSystem* runFx = nullptr;  // this animal's own running dust, made by Init
     State state = State::Other;
 
     // Clones the dust template under this animal, with no emission.

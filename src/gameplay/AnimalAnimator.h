@@ -1,5 +1,5 @@
 // What an animal asks of its model's animation controller: play a named state from a normalised
-// time, or set a named trigger. The animation controller of the models implements it; an animal
+// time, or set a named trigger. ModelAnimator implements it on the engine's Animator; an animal
 // without one simply shows no animation.
 #pragma once
 

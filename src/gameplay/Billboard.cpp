@@ -11,7 +11,8 @@ namespace Orvo {
 void Billboard::Update() {
     const Gameplay* gameplay = Gameplay::Instance();
     if (!gameplay || !gameplay->cameraController || !gameplay->cameraController->Camera()) return;
-    const engine::Vec3 towards = gameplay->cameraController->Camera()->Position() - Owner().Position();
+    const engine::Vec3 towards =
+        gameplay->cameraController->Camera()->Owner().Position() - Owner().Position();
     if (glm::length(towards) <= 0.f) return;
     // Forward is +z and rotations turn +x into -z for a positive yaw: a left-handed look rotation.
     Owner().SetRotation(glm::quatLookAtLH(glm::normalize(towards), engine::Vec3(0.f, -1.f, 0.f)));

@@ -4,19 +4,15 @@
 
 #include "data/Config.h"
 #include "engine/Engine.h"
-#include "gameplay/CameraLens.h"
 
 namespace Orvo {
 
 CameraController::CameraController() : SPEED(Config::AnimalsSpeed() + 2.f) {}
 
 void CameraController::Awake() {
-    if (camera) cameraOffset = camera->LocalPosition();
+    // Kept when the scene set it already: a level may be sized before the scene's objects wake.
+    if (camera && cameraOffset == engine::Vec3(0.f)) cameraOffset = camera->Owner().LocalPosition();
     lookAt = {0.f, 0.f, 0.f};
-}
-
-CameraLens* CameraController::Lens(engine::SceneObject* object) const {
-    return object ? object->GetComponent<CameraLens>() : nullptr;
 }
 
 void CameraController::SetRage(float minX, float minY, float maxX, float maxY) {
@@ -26,8 +22,7 @@ void CameraController::SetRage(float minX, float minY, float maxX, float maxY) {
     maxx = maxX - 2.f;
     maxy = maxY - 2.f;
     if (!camera) return;
-    CameraLens* lens = Lens(camera);
-    const float fov = lens ? lens->fieldOfView : 40.f;
+    const float fov = camera->fieldOfView;
     // 2.
     const float t = std::tan(0.5f * fov * engine::kDegToRad);
     const engine::Vec2 screen = engine::Engine::Current().input.ScreenSize();
@@ -37,23 +32,22 @@ void CameraController::SetRage(float minX, float minY, float maxX, float maxY) {
     // 4.
     if (glm::length(cameraOffset) > 0.f) cameraOffset = glm::normalize(cameraOffset) * distance;
     // 5. Where the lower and upper edges of the view meet the ground.
-    const float p = camera->LocalEulerAngles().x;
+    const float p = camera->Owner().LocalEulerAngles().x;
     const float a1 = (90.f - p - fov / 2.f) * engine::kDegToRad;
     const float a2 = a1 + fov * engine::kDegToRad;
     const float nearGround = cameraOffset.y * std::tan(a1);
     const float farGround = cameraOffset.y * std::tan(a2);
     // 6. - 8. The light camera covers that stretch from 12 units back along its view.
     if (light) {
-        const engine::Vec3 L = light->Rotation() * engine::Vec3(0.f, 0.f, 1.f);
-        if (CameraLens* lightLens = Lens(light))
-            lightLens->orthographicSize = std::abs(L.y) / glm::length(L) * (farGround - nearGround) / 1.8f;
+        const engine::Vec3 L = light->Owner().Rotation() * engine::Vec3(0.f, 0.f, 1.f);
+        light->orthographicSize = std::abs(L.y) / glm::length(L) * (farGround - nearGround) / 1.8f;
         lightOffset = L * -12.f;
     }
     zOffset = (nearGround + farGround) / 2.f;
 }
 
 engine::Vec3 CameraController::Center() const {
-    const engine::Vec3 c = camera ? camera->LocalPosition() : engine::Vec3(0.f);
+    const engine::Vec3 c = camera ? camera->Owner().LocalPosition() : engine::Vec3(0.f);
     return {c.x, 0.f, c.z + zOffset};
 }
 
@@ -70,17 +64,26 @@ bool CameraController::Chase(engine::Vec3 target) {
     } else if (m > 0.f) {  // a zero step onto the target itself has no direction
         lookAt += d / m * step;
     }
-    // 3. Bounds; the camera never moves sideways.
+    // 3. - 5.
+    Place();
+    // 6.
+    return arrived;
+}
+
+void CameraController::LookAt(engine::Vec3 target) {
+    lookAt = target;
+    Place();
+}
+
+void CameraController::Place() {
+    // Bounds; the camera never moves sideways.
     if (lookAt.x < minx) lookAt.x = minx;
     if (lookAt.z < miny) lookAt.z = miny;
     if (lookAt.x > maxx) lookAt.x = maxx;
     if (lookAt.z > maxy) lookAt.z = maxy;
     lookAt.x = (minx + maxx) / 2.f;
-    // 4. - 5.
-    if (camera) camera->SetLocalPosition(lookAt + cameraOffset);
-    if (light) light->SetLocalPosition(Center() + lightOffset);
-    // 6.
-    return arrived;
+    if (camera) camera->Owner().SetLocalPosition(lookAt + cameraOffset);
+    if (light) light->Owner().SetLocalPosition(Center() + lightOffset);
 }
 
 }  // namespace Orvo

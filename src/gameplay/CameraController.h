@@ -8,19 +8,18 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "level/WorldBuilders.h"
 
 namespace Orvo {
-
-class CameraLens;
 
 class CameraController : public engine::Component, public CameraBounds {
 public:
     CameraController();
 
     float SPEED;  // scene units per second, from the tail speed when made, not updated later
-    engine::SceneObject* camera = nullptr;  // child of this object
-    engine::SceneObject* light = nullptr;   // child of this object, looks along the light
+    engine::Camera* camera = nullptr;  // its object is a child of this one
+    engine::Camera* light = nullptr;   // orthographic, its object a child of this one, looks along the light
     engine::Vec3 cameraOffset{0.f};
     engine::Vec3 lookAt{0.f};
     engine::Vec3 lightOffset{0.f};
@@ -34,13 +33,16 @@ public:
     // One step towards `target` (y is 0); true once it arrived.
     bool Chase(engine::Vec3 target);
     bool Chase(engine::Vec2 target) { return Chase(engine::Vec3(target.x, 0.f, target.y)); }
+    // Centres the view on `target` at once, inside the bounds (a still view of a level).
+    void LookAt(engine::Vec3 target);
 
-    engine::SceneObject* Camera() const { return camera; }
+    engine::Camera* Camera() const { return camera; }
     // The middle of the visible ground.
     engine::Vec3 Center() const;
 
 private:
-    CameraLens* Lens(engine::SceneObject* object) const;
+    // Bounds `lookAt` and places both cameras for it.
+    void Place();
 };
 
 }  // namespace Orvo

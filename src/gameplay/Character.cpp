@@ -5,10 +5,10 @@
 #include "data/Config.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/Animal.h"
 #include "gameplay/BlackOverlay.h"
 #include "gameplay/CameraController.h"
-#include "gameplay/Effect.h"
 #include "gameplay/Egg.h"
 #include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
@@ -33,7 +33,7 @@ void Burst(engine::SceneObject* fx, engine::Vec3 position) {
     if (!fx) return;
     fx->SetPosition(position);
     fx->SetActive(true);
-    if (auto* effect = fx->GetComponent<Effect>()) effect->Play();
+    if (auto* effect = fx->GetComponent<engine::ParticleSystem>()) effect->Play();
 }
 }  // namespace
 

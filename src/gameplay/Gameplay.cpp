@@ -5,12 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gameplay/CameraController.h"
-#include "gameplay/CameraLens.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameServices.h"
 #include "gameplay/LevelProgressUI.h"
 #include "level/AssetManager.h"
 #include "level/Level.h"
+#include "level/LevelWorld.h"
 
 namespace Orvo {
 
@@ -34,7 +34,7 @@ bool Gameplay::Init() {
     paidCoinCount = 0;
     // 2.
     coinPool = ObjectPool<Coin>(coinTemplate, 5);
-    breakPool = ObjectPool<Effect>(breakTemplate, 5);
+    breakPool = ObjectPool<engine::ParticleSystem>(breakTemplate, 5);
     // 3.
     Statistics* statistics = Statistics::Instance();
     Config* config = Config::Instance();
@@ -65,12 +65,12 @@ bool Gameplay::LoadLevel() {
     // 2.
     ThemeService& theme = *GameServices::Current().theme;
     theme.Select(asset->theme);
-    if (cameraController && cameraController->Camera()) {
-        if (auto* lens = cameraController->Camera()->GetComponent<CameraLens>())
-            lens->backgroundColor = theme.BackgroundColor();
-    }
+    if (cameraController && cameraController->Camera())
+        cameraController->Camera()->backgroundColor = theme.BackgroundColor();
     // 3.
     level->Init(*asset);
+    // The static world costs one draw call per material.
+    if (world) world->Batch();
     return true;
 }
 
@@ -85,12 +85,14 @@ void Gameplay::Revive() {
 }
 
 void Gameplay::ShowWinFx() {
-    if (winEffect) winEffect->SetActive(true);
+    if (!winEffect) return;
+    winEffect->SetActive(true);
+    if (auto* fx = winEffect->GetComponent<engine::ParticleSystem>()) fx->Play();
 }
 
 void Gameplay::ShowEggBreak(engine::Vec3 position) {
     // 1.
-    Effect* fx = breakPool.Spawn(&Owner());
+    engine::ParticleSystem* fx = breakPool.Spawn(&Owner());
     if (!fx) return;
     engine::SceneObject& object = fx->Owner();
     object.SetParent(&Owner());

@@ -12,8 +12,8 @@
 #include "core/ObjectPool.h"
 #include "engine/Component.h"
 #include "engine/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/Coin.h"
-#include "gameplay/Effect.h"
 #include "gameplay/GameStateManager.h"
 #include "gameplay/InitState.h"
 #include "gameplay/LoseState.h"
@@ -28,6 +28,7 @@ class CameraController;
 class Character;
 class Level;
 class LevelProgressUI;
+class LevelWorld;
 class Map;
 
 class Gameplay : public engine::Component {
@@ -44,13 +45,14 @@ public:
     Level* level = nullptr;
     std::optional<LevelData> wipLevel;  // played instead of the catalogue's level when set
     Map* map = nullptr;
+    LevelWorld* world = nullptr;  // merged once the level is built; may be null
     engine::SceneObject* winEffect = nullptr;
     engine::Template coinTemplate;
     engine::Template breakTemplate;
 
     // --- level state
     ObjectPool<Coin> coinPool{{}, 0};
-    ObjectPool<Effect> breakPool{{}, 0};
+    ObjectPool<engine::ParticleSystem> breakPool{{}, 0};
     GameStateManager stateManager;
     InitState initState{*this};
     PlayState playState{*this};

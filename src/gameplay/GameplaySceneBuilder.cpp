@@ -1,19 +1,19 @@
 #include "gameplay/GameplaySceneBuilder.h"
 
+#include "engine/Engine.h"
+#include "engine/render/Light.h"
+#include "engine/render/ShadowCaster.h"
 #include "gameplay/BlackOverlay.h"
 #include "gameplay/CameraController.h"
-#include "gameplay/CameraLens.h"
 #include "gameplay/Character.h"
-#include "gameplay/Effect.h"
+#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LevelProgressUI.h"
-#include "gameplay/PlaceholderTemplates.h"
-#include "gameplay/ShadowCaster.h"
+#include "gameplay/LevelThemeService.h"
 #include "gameplay/Swiper.h"
 #include "level/Level.h"
-#include "level/Map.h"
-#include "level/River.h"
+#include "level/LevelWorld.h"
 
 namespace Orvo {
 
@@ -31,9 +31,32 @@ SceneObject* Clone(engine::World& w, const char* name, SceneObject& parent, bool
 }  // namespace
 
 void GameplaySceneBuilder::Register(engine::World& world, std::optional<LevelData> wipLevel) {
-    PlaceholderTemplates::Register(world);
     world.RegisterScene(NAME,
                         [wip = std::move(wipLevel)](engine::World& w, engine::Scene&) { Build(w, wip); });
+}
+
+CameraController& GameplaySceneBuilder::AddCameras(engine::World& w, SceneObject* parent) {
+    SceneObject& rig = w.CreateObject("CameraController", parent);
+    SceneObject& view = w.CreateObject("Camera", &rig);
+    view.SetLocalPosition({0.f, 12.f, -8.4f});
+    view.SetLocalEulerAngles({55.f, 0.f, 0.f});
+    auto& eye = view.AddComponent<engine::Camera>();
+    eye.fieldOfView = 40.f;
+    SceneObject& light = w.CreateObject("Light", &rig);
+    light.SetLocalEulerAngles({50.f, -30.f, 0.f});
+    auto& sun = light.AddComponent<engine::Camera>();
+    sun.orthographic = true;
+    // Tight planes keep the 16-bit depth fine enough for the shadow bias.
+    sun.nearClipPlane = 0.5f;
+    sun.farClipPlane = 40.f;
+    sun.depth = -1.f;  // the shadow map is ready before the view draws
+    light.AddComponent<engine::Light>();
+    light.AddComponent<engine::ShadowCaster>();
+    CameraController& camera = rig.AddComponent<CameraController>();
+    camera.camera = &eye;
+    camera.light = &sun;
+    camera.cameraOffset = view.LocalPosition();
+    return camera;
 }
 
 void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData>& wipLevel) {
@@ -43,27 +66,14 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     // Read first by the character on the first frame, so it gets its Start before the controller.
     Swiper& swiper = w.CreateObject("Swiper", &root).AddComponent<Swiper>();
 
-    // Cameras: a tilted view from behind and above, and the light's view for shadows.
-    SceneObject& rig = w.CreateObject("CameraController", &root);
-    SceneObject& view = w.CreateObject("Camera", &rig);
-    view.SetLocalPosition({0.f, 12.f, -8.4f});
-    view.SetLocalEulerAngles({55.f, 0.f, 0.f});
-    view.AddComponent<CameraLens>();
-    SceneObject& light = w.CreateObject("Light", &rig);
-    light.SetLocalEulerAngles({50.f, -30.f, 0.f});
-    light.AddComponent<CameraLens>().orthographic = true;
-    light.AddComponent<ShadowCaster>();
-    CameraController& camera = rig.AddComponent<CameraController>();
-    camera.camera = &view;
-    camera.light = &light;
+    CameraController& camera = AddCameras(w, &root);
 
-    Map& map = w.CreateObject("Map", &root).AddComponent<Map>();
-    map.FindTemplates(w);
-    River& river = w.CreateObject("River", &root).AddComponent<River>();
-    river.straightTemplate = w.FindTemplate("River");
-    river.cornerTemplate = w.FindTemplate("RiverCorner");
-    Level& level = w.CreateObject("Level", &root).AddComponent<Level>();
-    level.builders = {.map = &map, .river = &river, .camera = &camera};
+    // The theme is chosen with the level; until then the world wears the plain one.
+    LevelWorld& world = LevelWorld::Make(w, engine::Engine::Current().assets, "", &root);
+    Level& level = *world.level;
+    level.builders.camera = &camera;
+    world.Wire(level);
+    GameServices::Current().theme = std::make_shared<LevelThemeService>(world);
 
     SceneObject& characterObject = w.CreateObject("Character", &root);
     Character& character = characterObject.AddComponent<Character>();
@@ -86,9 +96,15 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     gameplay.character = &character;
     gameplay.levelProgressUI = &progress;
     gameplay.level = &level;
-    gameplay.map = &map;
+    gameplay.map = world.map;
+    gameplay.world = &world;
     gameplay.wipLevel = wipLevel;
-    gameplay.winEffect = Clone(w, "WinFx", root, false);
+    // Just below the view's lower edge, bursting up the screen: the celebration fills the screen
+    // wherever the level ends.
+    gameplay.winEffect = Clone(w, "WinFx", camera.Camera()->Owner(), false);
+    if (gameplay.winEffect) {
+        gameplay.winEffect->SetLocalPosition({0.f, -3.f, 8.f});
+    }
     gameplay.coinTemplate = w.FindTemplate("Coin");
     gameplay.breakTemplate = w.FindTemplate("EggBreak");
     screen.gameplay = &gameplay;

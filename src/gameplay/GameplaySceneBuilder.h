@@ -1,6 +1,7 @@
-// The "Gameplay" scene asset: one root screen holding everything a level wires together (map,
-// level, river, character with swiper, arrows, effects and overlay, cameras, progress panel,
-// pools' templates, win effect). Visual pieces are templates found by name.
+// The "Gameplay" scene asset: one root screen holding everything a level wires together (the
+// level's world in its theme, character with swiper, arrows, effects and overlay, cameras, progress
+// panel, pools' templates, win effect). Visual pieces are templates found by name
+// (app::GameplayTemplates, WorldTemplates).
 //
 //   GameplaySceneBuilder::Register(engine.world, LevelFile::Read("my.json"));
 //   SceneManager::Instance()->OpenScene(SceneID::Gameplay);
@@ -13,13 +14,18 @@
 
 namespace Orvo {
 
+class CameraController;
+
 class GameplaySceneBuilder {
 public:
     static constexpr const char* NAME = "Gameplay";
 
-    // Registers the scene (and stand-ins for missing templates); `wipLevel`, when given, is played
-    // by every load instead of the catalogue's level.
+    // Registers the scene; `wipLevel`, when given, is played by every load instead of the
+    // catalogue's level.
     static void Register(engine::World& world, std::optional<LevelData> wipLevel = std::nullopt);
+    // The scene's cameras under `parent`: a tilted view from behind and above, and the light's
+    // orthographic view for the shadow map, drawn first.
+    static CameraController& AddCameras(engine::World& world, engine::SceneObject* parent = nullptr);
 
 private:
     static void Build(engine::World& world, const std::optional<LevelData>& wipLevel);

@@ -1,12 +1,10 @@
-// The camera's bounds, its chase step and the shadow values.
+// The camera's bounds and its chase step.
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
 #include "gameplay/CameraController.h"
-#include "gameplay/CameraLens.h"
-#include "gameplay/ShadowCaster.h"
 
 namespace Orvo {
 namespace {
@@ -21,13 +19,15 @@ protected:
         engine::SceneObject& view = engine.world.CreateObject("Camera", &rig);
         view.SetLocalPosition({0.f, 12.f, -8.4f});
         view.SetLocalEulerAngles({55.f, 0.f, 0.f});
-        lens = &view.AddComponent<CameraLens>();
+        lens = &view.AddComponent<engine::Camera>();
+        lens->fieldOfView = 40.f;
         engine::SceneObject& light = engine.world.CreateObject("Light", &rig);
         light.SetLocalEulerAngles({90.f, 0.f, 0.f});
-        lightLens = &light.AddComponent<CameraLens>();
+        lightLens = &light.AddComponent<engine::Camera>();
+        lightLens->orthographic = true;
         camera = &rig.AddComponent<CameraController>();
-        camera->camera = &view;
-        camera->light = &light;
+        camera->camera = lens;
+        camera->light = lightLens;
         camera->Awake();
         engine.Step(1.f / 60.f);  // smoothed frame time 1/60 s
     }
@@ -35,8 +35,8 @@ protected:
     ::test::TempFolder dir;
     engine::Engine engine;
     CameraController* camera = nullptr;
-    CameraLens* lens = nullptr;
-    CameraLens* lightLens = nullptr;
+    engine::Camera* lens = nullptr;
+    engine::Camera* lightLens = nullptr;
 };
 
 TEST_F(CameraControllerTest, SetRageSizesTheViewToTheLevelWidth) {
@@ -67,8 +67,8 @@ TEST_F(CameraControllerTest, ChaseArrivesOnlyWithinOneStep) {
     EXPECT_NEAR(camera->lookAt.z, step, 1e-6f);
     EXPECT_TRUE(camera->Chase(Vec3(0.f, 0.f, step + 0.05f)));
     EXPECT_FLOAT_EQ(camera->lookAt.z, step + 0.05f);
-    EXPECT_EQ(camera->Camera()->LocalPosition(), camera->lookAt + camera->cameraOffset);
-    EXPECT_EQ(camera->light->LocalPosition(), camera->Center() + camera->lightOffset);
+    EXPECT_EQ(camera->Camera()->Owner().LocalPosition(), camera->lookAt + camera->cameraOffset);
+    EXPECT_EQ(camera->light->Owner().LocalPosition(), camera->Center() + camera->lightOffset);
 }
 
 TEST_F(CameraControllerTest, ChaseStaysInsideTheBoundsAndNeverMovesSideways) {
@@ -85,15 +85,6 @@ TEST_F(CameraControllerTest, SpeedIsFixedWhenTheControllerIsMade) {
     Config::SetAnimalsSpeed(10.f);
     EXPECT_FLOAT_EQ(camera->SPEED, 7.f);
     Config::ResetTunables();
-}
-
-TEST(ShadowCaster, PublishesTextureSpaceMatrixAndStrength) {
-    ShadowCaster caster;
-    EXPECT_FLOAT_EQ(caster.OneMinusShadowStrength(), 0.75f);
-    const engine::Vec4 corner = ShadowCaster::Bias() * engine::Vec4(-1.f, 1.f, -1.f, 1.f);
-    EXPECT_EQ(corner, engine::Vec4(0.f, 1.f, 0.f, 1.f));
-    EXPECT_EQ(ShadowCaster::DEPTH_WIDTH, 512);
-    EXPECT_EQ(ShadowCaster::DEPTH_HEIGHT, 1024);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(Billboard, TurnsTowardsTheViewCamera) {
     board.AddComponent<Billboard>();
     s.Step();
     const Vec3 towards =
-        glm::normalize(s.gameplay().cameraController->Camera()->Position() - board.Position());
+        glm::normalize(s.gameplay().cameraController->Camera()->Owner().Position() - board.Position());
     EXPECT_NEAR(glm::dot(board.Forward(), towards), 1.f, 1e-4f);
 }
 

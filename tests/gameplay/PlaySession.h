@@ -1,11 +1,13 @@
-// One level played headless in a fresh engine: the gameplay scene opened through the scene
-// manager on a fixture level, stepped at 1/60 s, steered with keys or finger drags.
+// One level played headless in a fresh engine: the gameplay scene, with its real templates, opened through
+// the scene manager on a fixture level, stepped at 1/60 s, steered with keys or finger drags.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "TempFolder.h"
+#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
@@ -17,6 +19,7 @@
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/Node.h"
+#include "level/WorldTemplates.h"
 
 namespace Orvo::test {
 
@@ -27,10 +30,14 @@ inline std::string LevelPath(const std::string& name) {
 class PlaySession {
 public:
     // `before` runs once the engine exists, before the scene is built (counters, services).
-    explicit PlaySession(const std::string& level, const std::function<void()>& before = {})
-        : engine({.dataFolder = dir.Path(), .seed = 1}) {
+    // `assets` replaces the shipped assets (models, themes, catalogue) when given.
+    explicit PlaySession(const std::string& level, const std::function<void()>& before = {},
+                         const std::filesystem::path& assets = {})
+        : engine({.dataFolder = dir.Path(), .assetsRoot = assets, .seed = 1}) {
         Config::ResetTunables();
         if (before) before();
+        WorldTemplates::Register(engine.world);
+        app::GameplayTemplates::Register(engine.world);
         GameplaySceneBuilder::Register(engine.world, LevelFile::Read(LevelPath(level)));
         SceneManager::Instance()->OpenScene(SceneID::Gameplay);
         RunUntil([] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 10);

@@ -1,8 +1,12 @@
 // Levels played from start to end through the real scene, steered by keys and finger drags.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "PlaySession.h"
 #include "data/Statistics.h"
+#include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/Egg.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LevelProgressUI.h"
 #include "level/Path.h"
@@ -181,10 +185,11 @@ TEST(Play, EggsWaitAndBreakCoinsSpinAndJump) {
     Path& path = *s.level().StartChoice()->edge->path;
     ASSERT_EQ(path.eggs.size(), 1u);
     engine::SceneObject& egg = *path.eggs[0];
-    auto* look = egg.Find("EggModel");
+    ASSERT_NE(egg.GetComponent<Egg>(), nullptr);
+    engine::SceneObject* look = egg.GetComponent<Egg>()->eggModel;
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->ActiveSelf());
-    EXPECT_FALSE(egg.Find("CoinModel")->ActiveSelf());
+    EXPECT_FALSE(egg.GetComponent<Egg>()->coinModel->ActiveSelf());
     float widest = 0.f;
     for (int i = 0; i < 300; ++i) {
         s.Step();
@@ -198,6 +203,38 @@ TEST(Play, EggsWaitAndBreakCoinsSpinAndJump) {
     s.Step(60);
     EXPECT_EQ(s.gameplay().coinPool.InactiveCount(), 7u);
     EXPECT_EQ(s.gameplay().EarnedCoinCount, 7);
+}
+
+TEST(Play, TailAnimalsWearTheThemesModelAndRunItsAnimations) {
+    PlaySession s("loop");
+    s.Press(Key::Right);
+    ASSERT_TRUE(s.RunUntil([&] { return s.character().AnimalCount() >= 1; }));
+    s.Step();
+    for (Animal* animal : {s.character().Leader(), s.character().animals[1]}) {
+        ASSERT_GT(animal->Owner().ChildCount(), 1u) << "a model and the dust";
+        EXPECT_GT(animal->Owner().GetChild(0).GetComponentsInChildren<engine::MeshRenderer>(true).size(), 0u);
+        ASSERT_NE(animal->Owner().GetComponent<engine::Animator>(), nullptr);
+        EXPECT_EQ(animal->Owner().GetComponent<engine::Animator>()->CurrentState(), "Run");
+        ASSERT_NE(animal->runFx, nullptr);
+        EXPECT_FLOAT_EQ(animal->runFx->rateOverTime, 10.f);
+    }
+}
+
+TEST(Play, WithoutItsModelsTheLevelStillPlaysAndTheMissingFilesAreNamed) {
+    ::test::TempFolder noAssets;
+    LogCapture log;
+    PlaySession s("loop", {}, noAssets.Path());
+    ASSERT_EQ(s.state(), "play");
+    s.Press(Key::Right);
+    ASSERT_TRUE(s.WaitForStop());
+    EXPECT_EQ(s.level().EggCount(), 1);  // eggs are still taken; without animal models no tail grows
+    EXPECT_EQ(s.character().AnimalCount(), 0);
+    const std::vector<std::string> errors = log.Lines(engine::LogLevel::Error);
+    for (const char* file : {"Models/hen", "Models/egg", "Models/road_straight"}) {
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(file) != std::string::npos;
+        })) << file;
+    }
 }
 
 TEST(Play, SpacePlaysTheCelebrationWithoutChangingTheGame) {

@@ -1,0 +1,130 @@
+#include "app/GameplayTemplates.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/BirdAnimations.h"
+#include "app/Effects.h"
+#include "engine/render/Animator.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "gameplay/Animal.h"
+#include "gameplay/Coin.h"
+#include "gameplay/Egg.h"
+#include "gameplay/ModelAnimator.h"
+
+namespace app {
+
+namespace {
+using engine::SceneObject;
+using engine::Vec3;
+using engine::World;
+
+SceneObject& AnimalRig(World& w, SceneObject* parent, const char* name) {
+    SceneObject& rig = w.CreateObject(name, parent);
+    auto& animator = rig.AddComponent<engine::Animator>();
+    animator.controller = BirdAnimations();
+    auto& driver = rig.AddComponent<Orvo::ModelAnimator>();
+    driver.animator = &animator;
+    rig.AddComponent<Orvo::Animal>().animator = &driver;
+    return rig;
+}
+
+SceneObject& Look(World& w, SceneObject& parent, const char* model) {
+    return engine::Model::TemplateFor(model)(w, &parent);
+}
+
+// A chevron lying flat 0.4 to 0.75 from the node's centre, pointing along -x (left at yaw 0),
+// above the road so that it never fights with it.
+std::shared_ptr<engine::Mesh> ArrowMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        auto m = std::make_shared<engine::Mesh>("Arrow");
+        engine::MeshBuilder b(*m);
+        const Vec3 tip{-0.75f, 0.035f, 0.f};
+        for (float side : {-1.f, 1.f}) {
+            const float angle = -45.f * side * engine::kDegToRad;
+            const Vec3 center = tip + Vec3(0.12f, 0.f, 0.12f * side);
+            b.SetTransform(
+                glm::rotate(glm::translate(engine::Mat4(1.f), center), angle, Vec3(0.f, 1.f, 0.f)));
+            b.Box({0.f, 0.f, 0.f}, {0.36f, 0.03f, 0.12f});
+        }
+        return m;
+    }();
+    return mesh;
+}
+
+// Three little stars circling over a stunned leader.
+std::shared_ptr<engine::Mesh> StunMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        auto m = std::make_shared<engine::Mesh>("Stun");
+        engine::MeshBuilder b(*m);
+        b.SetColor({1.f, 0.9f, 0.3f, 1.f});
+        for (int i = 0; i < 3; ++i) {
+            const float a = float(i) * 120.f * engine::kDegToRad;
+            b.SetTransform(
+                glm::translate(engine::Mat4(1.f), {0.32f * std::sin(a), 0.f, 0.32f * std::cos(a)}));
+            b.Sphere({0.11f, 0.11f, 0.11f}, 6, 4);
+        }
+        return m;
+    }();
+    return mesh;
+}
+
+engine::MeshRenderer& AddMesh(SceneObject& o, std::shared_ptr<engine::Mesh> mesh) {
+    auto& r = o.AddComponent<engine::MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.castShadows = false;
+    r.SetSharedMaterial(std::make_shared<engine::Material>(o.Name()));
+    return r;
+}
+
+using AddEffect = engine::ParticleSystem& (*)(SceneObject&);
+void RegisterEffect(World& world, const char* name, AddEffect add) {
+    world.RegisterTemplate(name, [name, add](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject(name, parent);
+        add(o);
+        return o;
+    });
+}
+}  // namespace
+
+void GameplayTemplates::Register(World& world) {
+    world.RegisterTemplate("Animal", [](World& w, SceneObject* parent) -> SceneObject& {
+        return AnimalRig(w, parent, "Animal");
+    });
+    world.RegisterTemplate("Leader", [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& rig = AnimalRig(w, parent, "Leader");
+        Look(w, rig, "Models/hen").SetLocalEulerAngles({0.f, -90.f, 0.f});
+        return rig;
+    });
+    world.RegisterTemplate("Egg", [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject("Egg", parent);
+        Orvo::Egg& egg = o.AddComponent<Orvo::Egg>();
+        egg.eggModel = &Look(w, o, "Models/egg");
+        egg.coinModel = &Look(w, o, "Models/coin");
+        return o;
+    });
+    world.RegisterTemplate("Coin", [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject("Coin", parent);
+        Look(w, o, "Models/coin");
+        o.AddComponent<Orvo::Coin>();
+        return o;
+    });
+    RegisterEffect(world, "RunFx", AddRunDust);
+    RegisterEffect(world, "HitFx", AddHit);
+    RegisterEffect(world, "SmokeFx", AddSmoke);
+    RegisterEffect(world, "EggBreak", AddEggBreak);
+    RegisterEffect(world, "WinFx", AddConfetti);
+    world.RegisterTemplate("StunFx", [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject("StunFx", parent);
+        AddMesh(o, StunMesh());
+        return o;
+    });
+    world.RegisterTemplate("Arrow", [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject("Arrow", parent);
+        AddMesh(o, ArrowMesh());
+        return o;
+    });
+}
+
+}  // namespace app

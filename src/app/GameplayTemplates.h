@@ -1,0 +1,19 @@
+// The object templates the gameplay scene is made of, from the models and ready-made effects:
+// "Animal" (an animal rig: Animal, Animator with the bird animations, ModelAnimator; the theme adds
+// the model), "Leader" (the rig with the hen), "Egg" (egg and coin looks), "Coin", the effects
+// "RunFx", "HitFx", "SmokeFx", "EggBreak", "WinFx" and "StunFx", and the direction "Arrow".
+// A missing model gives an empty look and one error naming the file, never a crash.
+//
+//   app::GameplayTemplates::Register(world);   // before the gameplay scene is built
+#pragma once
+
+#include "engine/World.h"
+
+namespace app {
+
+class GameplayTemplates {
+public:
+    static void Register(engine::World& world);
+};
+
+}  // namespace app
