@@ -1,8 +1,11 @@
 #include "gameplay/GameplaySceneBuilder.h"
 
+#include "data/TuningPanelBuilder.h"
 #include "engine/Engine.h"
 #include "engine/render/Light.h"
 #include "engine/render/ShadowCaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/BlackOverlay.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
@@ -90,6 +93,11 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     character.blackOverlay = &w.CreateObject("BlackOverlay", &root).AddComponent<BlackOverlay>();
 
     LevelProgressUI& progress = w.CreateObject("LevelProgress", &root).AddComponent<LevelProgressUI>();
+    // The developer's tuning panel, behind a small toggle in the corner.
+    SceneObject& hud = w.CreateObject("Hud", &root);
+    hud.AddComponent<engine::RectTransform>().Stretch();  // spans the screen also under another canvas
+    hud.AddComponent<engine::Canvas>();
+    BuildTuningPanel(w, hud);
 
     Gameplay& gameplay = w.CreateObject("Controller", &root).AddComponent<Gameplay>();
     gameplay.cameraController = &camera;
