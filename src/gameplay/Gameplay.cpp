@@ -122,11 +122,13 @@ void Gameplay::EarnCoin(engine::Vec3 position) {
             engine::TweenLocalRotation(object, {0.f, 360.f, 0.f}, 0.7f, engine::RotateMode::FastBeyond360)
                 .SetLoops(-1);
         // 4.
-        engine::TweenLocalJump(object, position, 1.f, 1, 0.8f).OnComplete([this, coin, spin]() mutable {
-            spin.Kill();
-            coinPool.Despawn(coin);
-            coin->Owner().SetActive(false);
-        });
+        engine::TweenLocalJump(object, position, 1.f, 1, 0.8f)
+            .LinkTo(*this)
+            .OnComplete([this, coin, spin]() mutable {
+                spin.Kill();
+                coinPool.Despawn(coin);
+                coin->Owner().SetActive(false);
+            });
     }
     // 5.
     ++EarnedCoinCount;
