@@ -17,14 +17,15 @@ using engine::World;
 
 void Build(World& w, const LevelSceneSettings& settings) {
     engine::Engine& engine = engine::Engine::Current();
-    Orvo::AssetManager catalogue(engine.assets);
-    std::optional<Orvo::LevelData> data = settings.level ? settings.level : catalogue.NextLevel(1);
+    Orvo::AssetManager* catalogue = Orvo::AssetManager::Instance();
+    if (!catalogue) return;
+    std::optional<Orvo::LevelData> data = settings.level ? settings.level : catalogue->NextLevel(1);
     if (!data) {
         engine::Log::Error("The level scene has no level to show");
         return;
     }
     std::string themeName = settings.theme;
-    if (themeName.empty()) themeName = catalogue.GetThemeName(data->theme, engine.random).value_or("");
+    if (themeName.empty()) themeName = catalogue->GetThemeName(data->theme, engine.random).value_or("");
 
     // The gameplay scene's cameras, held still on the start instead of chasing a leader.
     Orvo::CameraController& view = Orvo::GameplaySceneBuilder::AddCameras(w);

@@ -54,9 +54,10 @@ bool Gameplay::LoadLevel() {
     engine::Engine& e = engine::Engine::Current();
     std::optional<LevelData> asset = wipLevel;
     if (!asset) {
-        AssetManager catalogue(e.assets);
-        asset = IsBonusLevel ? catalogue.GetBonusLevelData(e.random)
-                             : catalogue.NextLevel(GameServices::Current().profile->Level());
+        if (AssetManager* catalogue = AssetManager::Instance()) {
+            asset = IsBonusLevel ? catalogue->GetBonusLevelData(e.random)
+                                 : catalogue->NextLevel(GameServices::Current().profile->Level());
+        }
     }
     if (!asset) {
         engine::Log::Error("No level to play: the level catalogue gave none");

@@ -18,11 +18,11 @@ Theme* LevelThemeService::GetTheme() const {
 
 void LevelThemeService::Select(int32_t themeNumber) {
     LevelWorld* world = world_.Get();
-    if (!world) return;
+    AssetManager* catalogue = AssetManager::Instance();
+    if (!world || !catalogue) return;
     engine::Engine& e = engine::Engine::Current();
     if (world->theme) e.world.Destroy(world->theme->Owner());
-    AssetManager catalogue(e.assets);
-    world->theme = &catalogue.GetTheme(themeNumber, e.random, e.world, &world->Owner());
+    world->theme = &catalogue->GetTheme(themeNumber, e.random, e.world, &world->Owner());
     if (world->level) world->Wire(*world->level);
 }
 

@@ -9,6 +9,8 @@
 
 namespace Orvo {
 
+AssetManager::AssetManager() : assets_(engine::AssetLoader::Current()) {}
+
 std::vector<std::string> AssetManager::ParseLevelList(const std::string& text) {
     std::map<std::string, size_t> columns;
     std::vector<std::string> names;

@@ -1,8 +1,8 @@
 // The level catalogue: which levels exist and in which order, the level to play next, the bonus
-// level and the theme list. Everything is loaded by name through the asset loader.
+// level and the theme list. Everything is loaded by name through the asset loader, once per run.
 //
-//   AssetManager catalogue(engine.assets);
-//   std::optional<LevelData> level = catalogue.NextLevel(profileLevel);
+//   std::optional<LevelData> level = AssetManager::Instance()->NextLevel(profileLevel);
+//   AssetManager catalogue(testAssets);   // a catalogue over other assets, for tools and tests
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "engine/AssetLoader.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -27,8 +28,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class AssetManager {
+class AssetManager : public Singleton<AssetManager> {
 public:
+    // Over the running engine's assets.
+    AssetManager();
     explicit AssetManager(engine::AssetLoader& assets) : assets_(assets) {}
 
     // Level asset names in play order from "LevelList", loaded on first use. A missing or
