@@ -18,10 +18,13 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace Orvo {
 
 class Animal;
-class BlackOverlay;
 class CameraController;
 class Choice;
 class Level;
@@ -46,7 +49,7 @@ public:
     engine::SceneObject* stunFx = nullptr;
     engine::SceneObject* smokeFx = nullptr;        // with an Effect
     std::array<engine::SceneObject*, 4> arrows{};  // left, right, up, down
-    BlackOverlay* blackOverlay = nullptr;
+    engine::Image* blackOverlay = nullptr;         // dims the level until the first move
 
     // --- state
     std::vector<Animal*> animals;  // 0 is the leader, then the tail in order; children of this object

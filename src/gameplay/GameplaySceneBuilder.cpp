@@ -5,14 +5,15 @@
 #include "engine/render/Light.h"
 #include "engine/render/ShadowCaster.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/BlackOverlay.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplayScene.h"
-#include "gameplay/LevelProgressUI.h"
+#include "gameplay/LevelProgressPanelBuilder.h"
 #include "gameplay/LevelThemeService.h"
 #include "gameplay/Swiper.h"
 #include "level/Level.h"
@@ -26,10 +27,22 @@ using engine::SceneObject;
 // The arrows lie flat at the node, each pointing its way (left, right, up, down).
 constexpr float kArrowYaw[4] = {0.f, 180.f, 90.f, -90.f};
 
+// Translucent, so the player can read the roads and arrows before choosing the first swipe.
+const engine::Color kOverlayDim{0.f, 0.f, 0.f, 0.35f};
+
 SceneObject* Clone(engine::World& w, const char* name, SceneObject& parent, bool active = true) {
     SceneObject* o = w.Instantiate(w.FindTemplate(name), &parent);
     if (o) o->SetActive(active);
     return o;
+}
+
+// Under the rest of the hud, which stays readable over it; it takes no touches, so a swipe may
+// start anywhere.
+engine::Image& AddBlackOverlay(engine::World& w, SceneObject& hud) {
+    engine::Image& dim = engine::CreatePanel(w, hud, "BlackOverlay", kOverlayDim, false);
+    dim.raycastTarget = false;
+    dim.Owner().GetComponent<engine::RectTransform>()->Stretch();
+    return dim;
 }
 }  // namespace
 
@@ -90,13 +103,13 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
         character.arrows[i] = Clone(w, "Arrow", arrows, false);
         if (character.arrows[i]) character.arrows[i]->SetLocalEulerAngles({0.f, kArrowYaw[i], 0.f});
     }
-    character.blackOverlay = &w.CreateObject("BlackOverlay", &root).AddComponent<BlackOverlay>();
 
-    LevelProgressUI& progress = w.CreateObject("LevelProgress", &root).AddComponent<LevelProgressUI>();
-    // The developer's tuning panel, behind a small toggle in the corner.
     SceneObject& hud = w.CreateObject("Hud", &root);
     hud.AddComponent<engine::RectTransform>().Stretch();  // spans the screen also under another canvas
     hud.AddComponent<engine::Canvas>();
+    character.blackOverlay = &AddBlackOverlay(w, hud);
+    LevelProgressUI& progress = BuildLevelProgressPanel(w, hud);
+    // The developer's tuning panel, behind a small toggle in the corner, over the rest.
     BuildTuningPanel(w, hud);
 
     Gameplay& gameplay = w.CreateObject("Controller", &root).AddComponent<Gameplay>();
