@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
             auto headless = std::make_unique<platform::HeadlessBackend>();
-            app::ScheduleInput(script, *headless, {540.f, 960.f});
+            app::ScheduleInput(script, *headless);
             backend = std::move(headless);
         } else {
             backend =

@@ -75,7 +75,8 @@ InputScript LoadInputScript(const std::string& path) {
     return ParseInputScript(text.str(), path);
 }
 
-void ScheduleInput(const InputScript& script, platform::HeadlessBackend& backend, engine::Vec2 screen) {
+void ScheduleInput(const InputScript& script, platform::HeadlessBackend& backend) {
+    const engine::Vec2 screen = backend.Screen();
     using engine::Input;
     using engine::MouseButton;
     for (const ScriptedInput& e : script.events) {

@@ -31,7 +31,7 @@ struct InputScript {
 InputScript ParseInputScript(const std::string& text, const std::string& fileName);
 InputScript LoadInputScript(const std::string& path);
 
-// Queues the script's raw events on the headless backend for a screen of the given size.
-void ScheduleInput(const InputScript& script, platform::HeadlessBackend& backend, engine::Vec2 screen);
+// Queues the script's raw events on the headless backend, for its screen.
+void ScheduleInput(const InputScript& script, platform::HeadlessBackend& backend);
 
 }  // namespace app

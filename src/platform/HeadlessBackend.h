@@ -26,6 +26,7 @@ public:
     void BeginDraw(engine::Color) override {}
     void Present() override {}
     bool HasDisplay() const override { return false; }
+    engine::Vec2 Screen() const { return screen_; }  // pixels
 
 private:
     engine::Vec2 screen_;

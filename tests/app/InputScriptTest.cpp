@@ -38,7 +38,7 @@ TEST(InputScript, NamesTheFileAndLineOfAMistake) {
 TEST(InputScript, ASwipeIsADragOfOneFingerAndATapIsMeasuredFromTheTop) {
     engine::Engine engine({.seed = 1});
     platform::HeadlessBackend backend({540, 960});
-    ScheduleInput(ParseInputScript("1 swipe up\n20 tap 100 60\n", "x"), backend, {540, 960});
+    ScheduleInput(ParseInputScript("1 swipe up\n20 tap 100 60\n", "x"), backend);
     std::vector<engine::TouchPhase> phases;
     engine::Vec2 last{0.f}, tap{0.f};
     for (int frame = 1; frame <= 22; ++frame) {
