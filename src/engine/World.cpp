@@ -97,7 +97,6 @@ void World::DontDestroyOnLoad(SceneObject& object) {
 void World::Register(Component& component) {
     component.updateSlot_ = updateList_.size();
     updateList_.push_back(&component);
-    ++liveComponents_;
 }
 
 void World::Unregister(Component& component) {
@@ -105,7 +104,6 @@ void World::Unregister(Component& component) {
     component.tornDown_ = true;
     updateList_[component.updateSlot_] = nullptr;
     updateListHasHoles_ = true;
-    --liveComponents_;
 }
 
 void World::Activate(Component& component) {

@@ -114,7 +114,6 @@ public:
     void LateUpdate();
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
-    size_t LiveComponentCount() const { return liveComponents_; }
 
 private:
     friend class SceneObject;
@@ -152,7 +151,6 @@ private:
     long lastFrame_ = 0;
 
     std::vector<Component*> updateList_;  // every live component; null where one was removed
-    size_t liveComponents_ = 0;
     bool updateListHasHoles_ = false;
     std::vector<Weak<SceneObject>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;
