@@ -6,9 +6,9 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config git
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libglm-dev nlohmann-json3-dev libstb-dev
-  libtinygltf-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+  libtinygltf-dev libssl-dev)
 if [[ ${1:-} == --test ]]; then
-  packages+=(xvfb xauth clang-format libmcrypt-dev sox libgl1-mesa-dri clang libclang-rt-14-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format libmcrypt-dev sox libgl1-mesa-dri clang libclang-rt-14-dev)
 fi
 
 missing=()
