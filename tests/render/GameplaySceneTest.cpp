@@ -6,7 +6,6 @@
 #include <set>
 
 #include "TempFolder.h"
-#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
@@ -74,7 +73,6 @@ TEST_F(GameplayScene, ShowsTheLevelInItsThemeWithTheLeaderRunningAndItsTailGrowi
     engine::Engine engine({.dataFolder = data.Path(), .assetsRoot = ORVO_SOURCE_ASSETS, .seed = 1});
     engine::RenderSystem renderer(engine);
     Orvo::WorldTemplates::Register(engine.world);
-    app::GameplayTemplates::Register(engine.world);
     Orvo::GameplaySceneBuilder::Register(engine.world,
                                          Orvo::LevelFile::Read(ORVO_SOURCE_ASSETS "/Levels/lv002.json"));
     Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
