@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "app/DemoScene.h"
-#include "app/GameplayTemplates.h"
 #include "app/InputScript.h"
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
-#include "app/StartupScene.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
+#include "core/StartupScene.h"
+#include "data/DataHooks.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -67,16 +67,16 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
+        Orvo::InstallDataHooks();
         Orvo::Profile::UseSaveSettings(app::ReadInstallSettings(engine.DataFolder()).save);
         Orvo::WorldTemplates::Register(engine.world);
-        app::GameplayTemplates::Register(engine.world);
-        app::RegisterStartupScene(engine.world);
+        Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
         app::RegisterTuningScene(engine.world);
-        const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;
+        const std::string scene = options.scene.empty() ? Orvo::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
             return 2;

@@ -21,10 +21,8 @@ float NarrowToFloat(double value) {
 Config::Config() = default;
 Config::~Config() = default;
 
-void Config::ResetTunables() {
-    animalsSpeed = 5.f;
-    comboThreshold = 0.05f;
-    animalDistance = 0.6f;
+Config::MovementTunables& Config::Movement() {
+    return engine::Engine::Current().state.Get<MovementTunables>();
 }
 
 void Config::Init() {

@@ -59,15 +59,13 @@ public:
     int32_t GamesForBonus() const { return gamesForBonus; }
     State GetState() const { return state.load(); }
 
-    // --- class-wide movement tunables
-    static float AnimalsSpeed() { return animalsSpeed; }  // scene units per second
-    static void SetAnimalsSpeed(float v) { animalsSpeed = v; }
-    static float ComboThreshold() { return comboThreshold; }
-    static void SetComboThreshold(float v) { comboThreshold = v; }
-    static float AnimalDistance() { return animalDistance; }  // scene units between tail animals
-    static void SetAnimalDistance(float v) { animalDistance = v; }
-    // Back to the compiled-in values (a new run of the game in tests).
-    static void ResetTunables();
+    // --- movement tunables of the running engine, from the compiled-in values at its start
+    static float AnimalsSpeed() { return Movement().animalsSpeed; }  // scene units per second
+    static void SetAnimalsSpeed(float v) { Movement().animalsSpeed = v; }
+    static float ComboThreshold() { return Movement().comboThreshold; }
+    static void SetComboThreshold(float v) { Movement().comboThreshold = v; }
+    static float AnimalDistance() { return Movement().animalDistance; }  // scene units between tail animals
+    static void SetAnimalDistance(float v) { Movement().animalDistance = v; }
 
 private:
     void LoadConfigs();
@@ -91,9 +89,12 @@ private:
     std::atomic<bool> frameUpdateOn = true;
     std::function<void()> adPolicyInit;
 
-    static inline float animalsSpeed = 5.f;
-    static inline float comboThreshold = 0.05f;
-    static inline float animalDistance = 0.6f;
+    struct MovementTunables {
+        float animalsSpeed = 5.f;
+        float comboThreshold = 0.05f;
+        float animalDistance = 0.6f;
+    };
+    static MovementTunables& Movement();
 
     std::unique_ptr<sdk::RemoteConfig> remote;  // last: joins its thread before the members above go
 };

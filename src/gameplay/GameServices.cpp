@@ -75,14 +75,7 @@ engine::SceneObject* ThemeService::CreateAnimal(engine::SceneObject& parent) {
 }
 
 GameServices& GameServices::Current() {
-    static GameServices services;
-    static uint64_t run = 0;
-    const uint64_t current = engine::Engine::Current().RunId();
-    if (run != current) {
-        run = current;
-        services = GameServices{};
-    }
-    return services;
+    return engine::Engine::Current().state.Get<GameServices>();
 }
 
 }  // namespace Orvo

@@ -13,6 +13,7 @@
 #include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplayScene.h"
+#include "gameplay/GameplayTemplates.h"
 #include "gameplay/LevelProgressPanelBuilder.h"
 #include "gameplay/LevelThemeService.h"
 #include "gameplay/Swiper.h"
@@ -47,6 +48,7 @@ engine::Image& AddBlackOverlay(engine::World& w, SceneObject& hud) {
 }  // namespace
 
 void GameplaySceneBuilder::Register(engine::World& world, std::optional<LevelData> wipLevel) {
+    GameplayTemplates::Register(world);
     world.RegisterScene(NAME,
                         [wip = std::move(wipLevel)](engine::World& w, engine::Scene&) { Build(w, wip); });
 }

@@ -1,7 +1,7 @@
 // The "Gameplay" scene asset: one root screen holding everything a level wires together (the
 // level's world in its theme, character with swiper, arrows, effects and overlay, cameras, progress
-// panel, pools' templates, win effect). Visual pieces are templates found by name
-// (app::GameplayTemplates, WorldTemplates).
+// panel, pools' templates, win effect). Visual pieces are templates found by name: those of
+// GameplayTemplates, registered with the scene, and WorldTemplates.
 //
 //   GameplaySceneBuilder::Register(engine.world, LevelFile::Read("my.json"));
 //   SceneManager::Instance()->OpenScene(SceneID::Gameplay);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
@@ -34,10 +33,8 @@ public:
     explicit PlaySession(const std::string& level, const std::function<void()>& before = {},
                          const std::filesystem::path& assets = {})
         : engine({.dataFolder = dir.Path(), .assetsRoot = assets, .seed = 1}) {
-        Config::ResetTunables();
         if (before) before();
         WorldTemplates::Register(engine.world);
-        app::GameplayTemplates::Register(engine.world);
         GameplaySceneBuilder::Register(engine.world, LevelFile::Read(LevelPath(level)));
         SceneManager::Instance()->OpenScene(SceneID::Gameplay);
         RunUntil([] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 10);

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "TempFolder.h"
-#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
 #include "engine/Bitmap.h"
 #include "engine/Engine.h"
@@ -75,7 +74,6 @@ TEST_F(GameplayScene, ShowsTheLevelInItsThemeWithTheLeaderRunningAndItsTailGrowi
     engine::TextureCache textures;
     engine::RenderSystem renderer(engine, textures);
     Orvo::WorldTemplates::Register(engine.world);
-    app::GameplayTemplates::Register(engine.world);
     Orvo::GameplaySceneBuilder::Register(engine.world,
                                          Orvo::LevelFile::Read(ORVO_SOURCE_ASSETS "/Levels/lv002.json"));
     Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);

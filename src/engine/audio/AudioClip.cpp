@@ -117,14 +117,13 @@ bool AudioClip::Exists(const std::string& assetName) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName) {
-    static std::map<std::string, std::shared_ptr<AudioClip>> cache;  // by resolved file
     const auto file = AssetLoader::Current().Resolve(assetName, {".wav", ".ogg"});
     if (!file) {
         Log::Error(
             Format("Sound {0} not found under {1}", assetName, AssetLoader::Current().Root().string()));
         return nullptr;
     }
-    auto& slot = cache[file->string()];
+    auto& slot = AssetLoader::Current().Cache<AudioClip>()[file->string()];
     if (!slot) slot = Decode(*file);
     return slot;
 }

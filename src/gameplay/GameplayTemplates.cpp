@@ -1,19 +1,19 @@
-#include "app/GameplayTemplates.h"
+#include "gameplay/GameplayTemplates.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "app/BirdAnimations.h"
-#include "app/Effects.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "gameplay/Animal.h"
+#include "gameplay/BirdAnimations.h"
 #include "gameplay/Coin.h"
+#include "gameplay/Effects.h"
 #include "gameplay/Egg.h"
 #include "gameplay/ModelAnimator.h"
 
-namespace app {
+namespace Orvo {
 
 namespace {
 using engine::SceneObject;
@@ -127,4 +127,4 @@ void GameplayTemplates::Register(World& world) {
     });
 }
 
-}  // namespace app
+}  // namespace Orvo

@@ -1,4 +1,4 @@
-#include "ui/ShopData.h"
+#include "data/ShopData.h"
 
 #include <algorithm>
 
