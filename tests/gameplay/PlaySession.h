@@ -35,7 +35,7 @@ public:
         : engine({.dataFolder = dir.Path(), .assetsRoot = assets, .seed = 1}) {
         if (before) before();
         WorldTemplates::Register(engine.world);
-        GameplaySceneBuilder::Register(engine.world, LevelFile::Read(LevelPath(level)));
+        GameplaySceneBuilder::Register(engine.world, LevelFile::Load(LevelPath(level)));
         SceneManager::Instance()->OpenScene(SceneID::Gameplay);
         RunUntil([] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 10);
     }
