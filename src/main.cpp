@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
 
         std::unique_ptr<engine::Backend> backend;
         // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
+        engine::TextureCache textures;  // after the backend, so its textures go before the GL context
         std::unique_ptr<engine::RenderSystem> renderer;
         std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
@@ -93,9 +95,9 @@ int main(int argc, char** argv) {
         } else {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
-            renderer = std::make_unique<engine::RenderSystem>(engine);
+            renderer = std::make_unique<engine::RenderSystem>(engine, textures);
         }
-        const engine::Connection ui = engine::ConnectUiPass(engine);
+        const engine::Connection ui = engine::ConnectUiPass(engine, textures);
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
         }
