@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,8 +24,8 @@ class JsonReader {
 public:
     using json = nlohmann::json;
 
-    // `file` is how the messages call the document ("Levels/lv003" or a path); it must outlive the reader.
-    explicit JsonReader(const std::string& file) : file_(file) {}
+    // `file` is how the messages call the document ("Levels/lv003" or a path).
+    explicit JsonReader(std::string file) : file_(std::move(file)) {}
 
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
         throw Error(file_ + ": " + field + " " + problem);
@@ -112,7 +113,7 @@ private:
         }
     }
 
-    const std::string& file_;
+    std::string file_;
 };
 
 }  // namespace engine
