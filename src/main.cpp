@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     std::optional<Orvo::LevelData> levelFile;
     if (!options.levelFile.empty()) {
         try {
-            levelFile = Orvo::LevelFile::Read(options.levelFile);
+            levelFile = Orvo::LevelFile::Load(options.levelFile);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "orvo: %s\n", e.what());
             return 2;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
         Orvo::InstallDataHooks();
-        Orvo::Profile::UseSaveSettings(app::ReadInstallSettings(engine.DataFolder()).save);
+        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up

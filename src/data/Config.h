@@ -71,18 +71,18 @@ private:
     void LoadConfigs();
 
     std::string adAppKey = "4f1ac07b";
-    float interstitialCappingTime = 60.f;
-    float interstitialRewardedVideoCappingTime = 20.f;
-    float firstInterstitialCappingTime = 30.f;
+    float interstitialCappingTime = 60.f;               // seconds
+    float interstitialRewardedVideoCappingTime = 20.f;  // seconds
+    float firstInterstitialCappingTime = 30.f;          // seconds
     bool interstitialAsRewadedVideo = false;
     int32_t gamesForInterstitial = 10;
     int32_t gamesForRating = 20;
 
     float dragThreshold = 0.2f;
-    int32_t minSwipeDuration = 60;
+    int32_t minSwipeDuration = 60;  // milliseconds
     int32_t adReward = 100;
     bool bannerEnabled = false;
-    int32_t continueCountDownTime = 5;
+    int32_t continueCountDownTime = 5;  // seconds
     int32_t gamesForBonus = kDefaultGamesForBonus;
     // Written by the service's completions on its own thread, read by the frame update.
     std::atomic<State> state = State::None;
@@ -90,9 +90,9 @@ private:
     std::function<void()> adPolicyInit;
 
     struct MovementTunables {
-        float animalsSpeed = 5.f;
+        float animalsSpeed = 5.f;  // scene units per second
         float comboThreshold = 0.05f;
-        float animalDistance = 0.6f;
+        float animalDistance = 0.6f;  // scene units between tail animals
     };
     static MovementTunables& Movement();
 

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
+#include <cassert>
 #include <chrono>
-#include <stdexcept>
 
 #include "engine/Log.h"
 
@@ -37,7 +37,7 @@ Engine::Engine(EngineConfig cfg)
 Engine::~Engine() = default;
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
+    assert(g_current && "no engine is running");
     return *g_current;
 }
 

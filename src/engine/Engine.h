@@ -36,6 +36,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The newest live engine; one must be running (asserted), HasCurrent() asks first.
     static Engine& Current();
     static bool HasCurrent();
 

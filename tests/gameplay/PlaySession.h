@@ -36,7 +36,7 @@ public:
         : engine({.dataFolder = dir.Path(), .assetsRoot = assets, .seed = 1}) {
         if (before) before();
         WorldTemplates::Register(engine.world);
-        GameplaySceneBuilder::Register(engine.world, LevelFile::Read(LevelPath(level)), std::move(services));
+        GameplaySceneBuilder::Register(engine.world, LevelFile::Load(LevelPath(level)), std::move(services));
         SceneManager::Instance()->OpenScene(SceneID::Gameplay);
         RunUntil([] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 10);
     }

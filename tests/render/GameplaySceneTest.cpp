@@ -74,7 +74,7 @@ TEST_F(GameplayScene, ShowsTheLevelInItsThemeWithTheLeaderRunningAndItsTailGrowi
     engine::RenderSystem renderer(engine, textures);
     Orvo::WorldTemplates::Register(engine.world);
     Orvo::GameplaySceneBuilder::Register(engine.world,
-                                         Orvo::LevelFile::Read(ORVO_SOURCE_ASSETS "/Levels/lv002.json"));
+                                         Orvo::LevelFile::Load(ORVO_SOURCE_ASSETS "/Levels/lv002.json"));
     Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
     engine::SceneObject& playerObject = engine.world.CreateObject("Player");
     engine.world.DontDestroyOnLoad(playerObject);

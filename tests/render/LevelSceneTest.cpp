@@ -37,7 +37,7 @@ TEST(LevelScene, ShowsTheLevelsRoadsInItsTheme) {
     engine::ScreenshotPass screenshot(engine, file, 5);
     Orvo::WorldTemplates::Register(engine.world);
     app::RegisterLevelScene(engine.world,
-                            {Orvo::LevelFile::Read(ORVO_SOURCE_ASSETS "/Levels/lv001.json"), "summer"});
+                            {Orvo::LevelFile::Load(ORVO_SOURCE_ASSETS "/Levels/lv001.json"), "summer"});
     engine.world.LoadSceneAsync(app::kLevelScene, engine::LoadMode::Single);
     engine.Run(*backend, 5);
     ASSERT_TRUE(screenshot.Saved());
