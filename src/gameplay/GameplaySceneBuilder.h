@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/World.h"
+#include "gameplay/PlayServices.h"
 #include "level/LevelData.h"
 
 namespace Orvo {
@@ -20,15 +21,17 @@ class GameplaySceneBuilder {
 public:
     static constexpr const char* NAME = "Gameplay";
 
-    // Registers the scene; `wipLevel`, when given, is played by every load instead of the
-    // catalogue's level.
-    static void Register(engine::World& world, std::optional<LevelData> wipLevel = std::nullopt);
+    // Registers the scene and the templates it is made of; `wipLevel`, when given, is played by
+    // every load instead of the catalogue's level; `services` go to every load's controller.
+    static void Register(engine::World& world, std::optional<LevelData> wipLevel = std::nullopt,
+                         PlayServices services = {});
     // The scene's cameras under `parent`: a tilted view from behind and above, and the light's
     // orthographic view for the shadow map, drawn first.
     static CameraController& AddCameras(engine::World& world, engine::SceneObject* parent = nullptr);
 
 private:
-    static void Build(engine::World& world, const std::optional<LevelData>& wipLevel);
+    static void Build(engine::World& world, const std::optional<LevelData>& wipLevel,
+                      const PlayServices& services);
 };
 
 }  // namespace Orvo
