@@ -2,6 +2,8 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -92,6 +94,26 @@ TEST(ModelTexture, BaseColourImagesLoadBottomRowFirstWithUvsToMatch) {
     // Model surfaces tile and shrink smoothly, unlike pictures.
     EXPECT_TRUE(image->repeat);
     EXPECT_TRUE(image->mipmaps);
+}
+
+TEST(ModelTexture, AModelWhoseImageIsNoPictureFailsNamingTheImage) {
+    test::TempFolder folder;
+    const auto file = WriteTexturedTriangle(folder / "textured.gltf");
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string header = "data:image/png;base64,";
+    const size_t start = text.find(header);
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = text.find('"', start);
+    text.replace(start + header.size(), end - start - header.size(),
+                 "bm90IGEgcGljdHVyZQ==");  // "not a picture"
+    std::ofstream(file) << text;
+    std::string error;
+    EXPECT_FALSE(Model::LoadFile(file, error));
+    EXPECT_NE(error.find("image 0 can not be read: not a picture"), std::string::npos) << error;
 }
 
 // Pictures and model textures decode through the same loader: neither may leave the other's
