@@ -14,9 +14,11 @@
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
+#include "core/CoreHooks.h"
 #include "core/StartupScene.h"
 #include "data/DataHooks.h"
 #include "data/Profile.h"
+#include "editor/LevelEditorScene.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<Orvo::LevelData> levelFile;
-    if (!options.levelFile.empty()) {
+    if (!options.levelFile.empty() && !options.editor) {  // the editor shows what is wrong with it
         try {
             levelFile = Orvo::LevelFile::Load(options.levelFile);
         } catch (const std::exception& e) {
@@ -71,7 +73,21 @@ int main(int argc, char** argv) {
         Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
-        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
+        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile);
+        if (options.editor) {
+            // The editor edits the file rather than playing it; playing it from the editor plays
+            // the file as saved.
+            Orvo::LevelEditorScene::Register(engine.world,
+                                             {.levelFile = options.levelFile,
+                                              .theme = options.theme,
+                                              .playFile = [&engine](const Orvo::LevelData& data) {
+                                                  Orvo::GameplaySceneBuilder::Register(engine.world, data);
+                                              }});
+            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
+        } else {
+            Orvo::LevelEditorScene::Register(engine.world,
+                                             {.theme = options.theme});  // the gameplay's Edit()
+        }
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "data/Profile.h"
+#include "editor/LevelEditor.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
@@ -19,6 +20,7 @@ nlohmann::json GameplayState(long frames) {
                           {"characterSkin", data.characterSkin},
                           {"characterSkins", data.characterSkins}};
     }
+    if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;
     out["state"] = gameplay->StateName();

@@ -1,6 +1,7 @@
 // The running level's state as JSON, written at exit for scripted runs and tests:
 // {"state", "eggCount", "levelEggCount", "tail", "earnedCoins", "bonus", "leader": [x, y, z],
-//  "node", "frames"}. Without a level controller only "state": "none" and "frames" are set.
+//  "node", "frames"}. Without a level controller only "state": "none" and "frames" are set. While
+// the level editor is open, "editor" holds its mode, level and the level its modes assemble.
 #pragma once
 
 #include <string>

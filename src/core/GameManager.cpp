@@ -72,7 +72,7 @@ bool GameManager::WaitForAnswer() {
 
 void GameManager::OpenGame() {
     done = true;
-    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(SceneID::Gameplay);
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(CoreHooks::Current().firstScreen);
 }
 
 }  // namespace Orvo
