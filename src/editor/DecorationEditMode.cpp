@@ -58,9 +58,18 @@ void DecorationEditMode::Select(engine::SceneObject* marker) {
     Colour(marker, kSelected);
 }
 
+std::vector<engine::SceneObject*> DecorationEditMode::Markers(bool trees) const {
+    std::vector<engine::SceneObject*> out;
+    for (const auto& m : markers_) {
+        engine::SceneObject* marker = m.Get();
+        const DecorationMarker* kind = marker ? marker->GetComponent<DecorationMarker>() : nullptr;
+        if (kind && (kind->type <= DecorationData::Tree) == trees) out.push_back(marker);
+    }
+    return out;
+}
+
 bool DecorationEditMode::Load(const LevelData* data) {
-    DestroyAll(trees_);
-    DestroyAll(towers_);
+    DestroyAll(markers_);
     selectedObject_.Reset();
     if (!data) return true;
     for (const DecorationData& d : data->decorations) Create(d.type, d.position);
@@ -72,7 +81,7 @@ engine::SceneObject* DecorationEditMode::Create(int32_t type, Vec2 p) {
     engine::SceneObject* marker = GetWorld().Instantiate(tree ? treeTemplate : towerTemplate, &Owner());
     if (!marker) return nullptr;
     marker->SetLocalScale(Vec3(tree ? 0.5f : 1.f));
-    (tree ? trees_ : towers_).emplace_back(marker);
+    markers_.emplace_back(marker);
     marker->SetActive(true);
     marker->SetLocalPosition({p.x, 1.f, p.y});
     marker->AddComponent<DecorationMarker>().type = type;
@@ -82,25 +91,21 @@ engine::SceneObject* DecorationEditMode::Create(int32_t type, Vec2 p) {
 
 void DecorationEditMode::Save(LevelData& data) {
     data.decorations.clear();
-    for (const auto* list : {&trees_, &towers_}) {
-        for (const auto& m : *list) {
-            const engine::SceneObject* marker = m.Get();
-            if (!marker) continue;
-            const Vec3 p = marker->LocalPosition();
-            const DecorationMarker* kind = marker->GetComponent<DecorationMarker>();
-            data.decorations.push_back({kind ? kind->type : 0, {p.x, p.z}});
-        }
+    for (const auto& m : markers_) {
+        const engine::SceneObject* marker = m.Get();
+        const DecorationMarker* kind = marker ? marker->GetComponent<DecorationMarker>() : nullptr;
+        if (!kind) continue;
+        const Vec3 p = marker->LocalPosition();
+        data.decorations.push_back({kind->type, {p.x, p.z}});
     }
 }
 
 engine::SceneObject* DecorationEditMode::HitAt(Vec3 m) const {
-    for (const auto& t : trees_) {
-        if (engine::SceneObject* o = t.Get(); o && glm::distance(o->LocalPosition(), m) < kTreeReach)
-            return o;
+    for (engine::SceneObject* o : Trees()) {
+        if (glm::distance(o->LocalPosition(), m) < kTreeReach) return o;
     }
-    for (const auto& t : towers_) {
-        if (engine::SceneObject* o = t.Get(); o && glm::distance(o->LocalPosition(), m) < kBuildingReach)
-            return o;
+    for (engine::SceneObject* o : Towers()) {
+        if (glm::distance(o->LocalPosition(), m) < kBuildingReach) return o;
     }
     return nullptr;
 }
@@ -110,8 +115,7 @@ bool DecorationEditMode::DoFrame() {
     LevelEditor& editor = *LevelEditor::Instance();
     if (engine::SceneObject* selected = selectedObject_.Get();
         selected && in.GetKeyDown(engine::Key::Delete) && !LevelEditor::TypingInField()) {
-        std::erase(trees_, engine::Weak<engine::SceneObject>(selected));
-        std::erase(towers_, engine::Weak<engine::SceneObject>(selected));
+        std::erase(markers_, engine::Weak<engine::SceneObject>(selected));
         GetWorld().Destroy(*selected);
         selectedObject_.Reset();
         MarkModified();

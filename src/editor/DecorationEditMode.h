@@ -1,6 +1,7 @@
 // The decoration mode: pick a kind (tree or building) with the mode's two buttons, click an empty
 // place to put a marker there, press a marker to select it, drag it to move it, Delete removes it.
-// A marker keeps the type it was loaded with; a new one draws its type once, when it is made.
+// Markers keep the order and the type they were loaded with (a new one draws its type once, when
+// it is made), so a level opened and saved unchanged is stored unchanged.
 #pragma once
 
 #include <array>
@@ -31,8 +32,9 @@ public:
     engine::Template treeTemplate;                        // a sprite lying in its own x-y plane
     engine::Template towerTemplate;
 
-    const std::vector<engine::Weak<engine::SceneObject>>& Trees() const { return trees_; }
-    const std::vector<engine::Weak<engine::SceneObject>>& Towers() const { return towers_; }
+    // The markers of one kind, in order.
+    std::vector<engine::SceneObject*> Trees() const { return Markers(true); }
+    std::vector<engine::SceneObject*> Towers() const { return Markers(false); }
     engine::SceneObject* Selected() const { return selectedObject_.Get(); }
 
     void Click(const engine::Button* button);
@@ -47,11 +49,11 @@ public:
 
 private:
     bool TreeMode() const;
+    std::vector<engine::SceneObject*> Markers(bool trees) const;
     void Select(engine::SceneObject* marker);
     engine::SceneObject* HitAt(engine::Vec3 m) const;
 
-    std::vector<engine::Weak<engine::SceneObject>> trees_;
-    std::vector<engine::Weak<engine::SceneObject>> towers_;
+    std::vector<engine::Weak<engine::SceneObject>> markers_;  // both kinds, in the level's order
     engine::Weak<engine::SceneObject> selectedObject_;
     engine::Vec2 clickPos_{0.f};  // screen pixels
     engine::Vec2 mousePos_{0.f};  // level point

@@ -65,21 +65,24 @@ std::string EditedLevel::Caption() const {
     return "Level " + std::to_string(number) + " (" + name + (listed ? ")" : ", new)");
 }
 
-LevelData EditedLevel::Read(AssetManager& catalogue) const {
+LevelData EditedLevel::Read(AssetManager* catalogue) const {
     if (!file.empty()) return LevelFile::Load(file);
     if (!listed) return {};
-    return catalogue.ReadLevel(name);
+    if (!catalogue) throw LevelFileError("Levels/" + name + ": there is no level catalogue to read it from");
+    return catalogue->ReadLevel(name);
 }
 
-void EditedLevel::Store(const LevelData& data, AssetManager& catalogue, const LevelStore& store) {
+void EditedLevel::Store(const LevelData& data, AssetManager* catalogue,
+                        const std::filesystem::path& assetsRoot, const std::filesystem::path& dataFolder) {
     if (!file.empty()) {
         LevelStore::Write(file, data);
         return;
     }
+    const LevelStore store = LevelStore::ForInstall(assetsRoot, dataFolder);
     store.Save(name, data);
     if (!listed) {
         store.AppendToList(name);
-        catalogue.AppendLevel(name);
+        if (catalogue) catalogue->AppendLevel(name);
         listed = true;
     }
 }

@@ -3,8 +3,8 @@
 // the others), or one file of its own (`orvo --editor --level FILE`), saved back to that file.
 //
 //   EditedLevel edited = EditedLevel::FromList(catalogue.LevelList(), 4);   // "lv004"
-//   LevelData data = edited.Read(catalogue);                                // throws naming the file
-//   edited.Store(data, catalogue, LevelStore::ForInstall(assets.Root(), dataFolder));
+//   LevelData data = edited.Read(&catalogue);                                // throws naming the file
+//   edited.Store(data, &catalogue, assets.Root(), engine.DataFolder());
 #pragma once
 
 #include <cstdint>
@@ -34,10 +34,13 @@ struct EditedLevel {
     // How the status line names it.
     std::string Caption() const;
     // The stored level; an empty one for a new level. Throws LevelFileError naming the file.
-    LevelData Read(AssetManager& catalogue) const;
-    // Writes the level whole and atomically, and lists a new one; afterwards it is listed.
-    // Throws LevelStoreError naming the file.
-    void Store(const LevelData& data, AssetManager& catalogue, const LevelStore& store);
+    // `catalogue` (needed for a level of the list) may be null once the run is ending.
+    LevelData Read(AssetManager* catalogue) const;
+    // Writes the level whole and atomically, a level of the list into the store of this install
+    // (LevelStore::ForInstall), and lists a new one; afterwards it is listed. Throws
+    // LevelStoreError naming the file.
+    void Store(const LevelData& data, AssetManager* catalogue, const std::filesystem::path& assetsRoot,
+               const std::filesystem::path& dataFolder);
 };
 
 }  // namespace Orvo

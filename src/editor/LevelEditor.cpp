@@ -130,13 +130,11 @@ bool LevelEditor::Save() {
         ShowProblem("Not saved: " + edited_.Caption() + " could not be read, so saving would replace it");
         return false;
     }
-    AssetManager* catalogue = AssetManager::Instance();
-    if (!catalogue) return false;
     const LevelData data = Assemble();
     try {
         LevelFile::FromJson(LevelFile::ToJson(data), edited_.name);  // the game must be able to read it
         engine::Engine& engine = engine::Engine::Current();
-        edited_.Store(data, *catalogue, LevelStore::ForInstall(engine.assets.Root(), engine.DataFolder()));
+        edited_.Store(data, AssetManager::Instance(), engine.assets.Root(), engine.DataFolder());
     } catch (const std::runtime_error& e) {
         ShowProblem(std::string("Not saved: ") + e.what());
         return false;
@@ -151,13 +149,11 @@ void LevelEditor::Open(EditedLevel level) {
     LevelData data;
     std::string problem;
     opened_ = true;
-    if (AssetManager* catalogue = AssetManager::Instance()) {
-        try {
-            data = edited_.Read(*catalogue);
-        } catch (const std::runtime_error& e) {
-            opened_ = false;
-            problem = e.what();
-        }
+    try {
+        data = edited_.Read(AssetManager::Instance());
+    } catch (const std::runtime_error& e) {
+        opened_ = false;
+        problem = e.what();
     }
     LoadModes(&data);
     FrameLevel(data);
@@ -256,6 +252,11 @@ void LevelEditor::RefreshStatus() {
 }
 
 void LevelEditor::Start() {
+    // Opened at start-up (orvo --editor) the editor takes the splash's place as a level does.
+    if (SceneManager* manager = SceneManager::Instance()) {
+        manager->HideSplash();
+        manager->HideLoading();
+    }
     if (RoadEditMode* road = GetRoadEditMode()) road->SetTheme(theme.Get());
     if (engine::SceneObject* list = levelList.Get()) list->SetActive(false);
     if (!buttons.empty()) HighlightButton(buttons[0].Get());

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Model.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,8 @@ using engine::World;
 
 // Canvas units.
 constexpr float kMargin = 24.f;
-constexpr float kButtonWidth = 240.f;
+constexpr float kButtonWidth = 240.f;  // the mode buttons
+constexpr float kSmallWidth = 190.f;   // tools and actions, which share a row
 constexpr float kButtonHeight = 96.f;
 constexpr float kGap = 16.f;
 constexpr float kRowHeight = 110.f;  // a row of the level list
@@ -60,17 +62,19 @@ RectTransform& Rect(engine::Component& c) {
 Button& RowButton(World& w, SceneObject& parent, const std::string& label, engine::Color color, int row,
                   int column, float anchorX = 0.f) {
     Button& b = engine::CreateButton(w, parent, label, color, kPalette);
-    const float x = kMargin + float(column) * (kButtonWidth + kGap);
+    const float width = row == 0 ? kButtonWidth : kSmallWidth;
+    const float x = kMargin + float(column) * (width + kGap);
     const float y = kMargin + float(row) * (kButtonHeight + kGap);
-    Rect(b).Place({anchorX, 1.f}, {kButtonWidth, kButtonHeight}, {anchorX == 0.f ? x : -x, -y});
+    Rect(b).Place({anchorX, 1.f}, {width, kButtonHeight}, {anchorX == 0.f ? x : -x, -y});
     b.Owner().GetComponentInChildren<engine::Text>()->fontSize = kLabelSize;
     // A selected mode or tool reads as lit, not as greyed out.
     b.disabledColor = {1.f, 0.85f, 0.3f, 1.f};
     return b;
 }
 
-engine::Text& Label(World& w, SceneObject& parent, const std::string& name, float size, engine::Color color) {
-    engine::Text& t = engine::CreateText(w, parent, name, "", size, color);
+engine::Text& Label(World& w, SceneObject& parent, const std::string& name, float size, engine::Color color,
+                    const std::string& text = "") {
+    engine::Text& t = engine::CreateText(w, parent, name, text, size, color);
     t.alignment = engine::TextAnchor::MiddleLeft;
     return t;
 }
@@ -81,7 +85,7 @@ SceneObject& BuildRoadPanel(World& w, SceneObject& canvas, RoadEditMode& road, L
     Rect(card).Place({0.5f, 0.f}, {1000.f, 130.f}, {0.f, 200.f});
     SceneObject& panel = card.Owner();
     auto field = [&](const char* label, float x, engine::ContentType type) -> engine::InputField& {
-        engine::Text& caption = Label(w, panel, label, kLabelSize, kPalette.ink);
+        engine::Text& caption = Label(w, panel, label, kLabelSize, kPalette.ink, label);
         Rect(caption).Place({0.f, 0.5f}, {170.f, 80.f}, {x, 0.f});
         engine::InputField& input = engine::CreateInputField(w, panel, "0", kPalette);
         Rect(input).Place({0.f, 0.5f}, {260.f, 90.f}, {x + 180.f, 0.f});
@@ -201,6 +205,7 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
 
 void LevelEditorScene::Register(World& world, LevelEditorSettings settings) {
     EditorTemplates::Register(world);
+    if (!world.HasTemplate("Egg")) world.RegisterTemplate("Egg", engine::Model::TemplateFor("Models/egg"));
     world.RegisterScene(NAME,
                         [settings = std::move(settings)](World& w, engine::Scene&) { Build(w, settings); });
 }

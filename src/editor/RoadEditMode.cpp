@@ -57,6 +57,9 @@ bool Between(float v, float a, float b) {
 
 void RoadEditMode::Start() {
     if (engine::SceneObject* preview = draggingEdge.Get()) preview->SetActive(false);
+    if (!selectedEdge_) {
+        if (engine::SceneObject* panel = edgeEditor.Get()) panel->SetActive(false);
+    }
     Click(buttons[0].Get());
 }
 

@@ -16,7 +16,7 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
     EXPECT_EQ(s.events[0].frame, 10);
     EXPECT_EQ(s.events[0].direction, engine::Vec2(-1, 0));
     EXPECT_EQ(s.events[1].point, engine::Vec2(540, 100));
-    EXPECT_EQ(s.events[2].key, engine::Key::Escape);
+    EXPECT_EQ(s.events[2].keys, std::vector<engine::Key>{engine::Key::Escape});
 }
 
 TEST(InputScript, NamesTheFileAndLineOfAMistake) {
@@ -25,7 +25,10 @@ TEST(InputScript, NamesTheFileAndLineOfAMistake) {
         {"1 swipe north", "x.txt:1: swipe needs left, right, up or down"},
         {"1 tap 5", "x.txt:1: tap needs two pixel coordinates X Y"},
         {"1 key Hyper", "x.txt:1: unknown key 'Hyper'"},
-        {"\n\n1 jump", "x.txt:3: unknown event 'jump' (swipe, tap or key)"},
+        {"\n\n1 jump", "x.txt:3: unknown event 'jump' (swipe, tap, drag, scroll, key or type)"},
+        {"1 drag 1 2 3", "x.txt:1: drag needs four pixel coordinates X0 Y0 X1 Y1"},
+        {"1 key LeftControl+Hyper", "x.txt:1: unknown key 'LeftControl+Hyper'"},
+        {"1 type", "x.txt:1: type needs the text to type"},
     };
     for (auto [text, error] : cases) {
         const InputScript s = ParseInputScript(text, "x.txt");
