@@ -29,7 +29,8 @@ std::shared_ptr<engine::Mesh> ArrowMesh() {
 std::shared_ptr<engine::Mesh> LineMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
         auto m = std::make_shared<engine::Mesh>("EditorLine");
-        engine::MeshBuilder(*m).Box({0.f, 0.f, 0.f}, {1.f, 1.f, 1.f});
+        // Three times as wide as it is high, so that the thin previews read from above.
+        engine::MeshBuilder(*m).Box({0.f, 0.f, 0.f}, {1.f, 1.f, 3.f});
         return m;
     }();
     return mesh;

@@ -164,15 +164,23 @@ void LevelEditor::Open(EditedLevel level) {
 
 void LevelEditor::FrameLevel(const LevelData& data) {
     engine::Camera* cam = camera.Get();
-    if (!cam || data.nodes.empty()) return;
-    engine::Vec2 low = data.nodes[0].position, high = low;
-    for (const NodeData& n : data.nodes) {
-        low = glm::min(low, n.position);
-        high = glm::max(high, n.position);
+    if (!cam) return;
+    std::vector<engine::Vec2> points;
+    for (const NodeData& n : data.nodes) points.push_back(n.position);
+    for (const engine::Vec2i& p : data.riverPoints) points.emplace_back(p);
+    for (const DecorationData& d : data.decorations) points.push_back(d.position);
+    if (points.empty()) return;
+    engine::Vec2 low = points[0], high = low;
+    for (const engine::Vec2& p : points) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
     }
     const engine::Vec2 middle = (low + high) * 0.5f;
     engine::SceneObject& eye = cam->Owner();
     eye.SetPosition({middle.x, eye.Position().y, middle.y});
+    // The whole level with a road's width to spare, and room for the buttons and status line.
+    const engine::Vec2 half = (high - low) * 0.5f + 1.5f;
+    cam->orthographicSize = std::clamp(std::max(half.y, half.x / cam->Aspect()) * 1.3f, kMinSize, kMaxSize);
 }
 
 void LevelEditor::Load(int32_t level) {
