@@ -112,18 +112,18 @@ TEST(RiverEditMode, ClicksAddRunsAlongTheGridAndEscapeFinishes) {
     EditorSession session(TestLevel("cross"));
     session.Mode(1);
     const RiverEditMode& river = *session.editor().GetRiverEditMode();
-    session.Click({0.f, 8.f});
-    session.Click({5.f, 9.f});
-    EXPECT_EQ(river.Points(), (std::vector<engine::Vec2i>{{0, 8}, {5, 8}}));
-    session.Click({8.f, 8.f});  // straight on: the run grows
-    EXPECT_EQ(river.Points(), (std::vector<engine::Vec2i>{{0, 8}, {8, 8}}));
-    session.Click({9.f, 8.f});  // one step: too short
-    session.Click({2.f, 8.f});  // back along the run
+    session.Click({-4.f, 2.f});
+    session.Click({1.f, 3.f});
+    EXPECT_EQ(river.Points(), (std::vector<engine::Vec2i>{{-4, 2}, {1, 2}}));
+    session.Click({4.f, 2.f});  // straight on: the run grows
+    EXPECT_EQ(river.Points(), (std::vector<engine::Vec2i>{{-4, 2}, {4, 2}}));
+    session.Click({5.f, 2.f});   // one step: too short
+    session.Click({-2.f, 2.f});  // back along the run
     EXPECT_EQ(river.Points().size(), 2u);
-    session.Click({8.f, 12.f});
+    session.Click({4.f, 6.f});
     session.Key(engine::Key::Escape);
     EXPECT_EQ(session.Data()["riverPoints"],
-              json::parse(R"([{"x": 0, "y": 8}, {"x": 8, "y": 8}, {"x": 8, "y": 12}])"));
+              json::parse(R"([{"x": -4, "y": 2}, {"x": 4, "y": 2}, {"x": 4, "y": 6}])"));
     EXPECT_EQ(river.CurrentState(), RiverEditMode::State::None);
 
     session.Click({-6.f, -6.f});       // a new river replaces the old one...

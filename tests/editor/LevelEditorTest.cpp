@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "EditorSession.h"
 #include "editor/EditedLevel.h"
+#include "editor/LevelList.h"
 #include "editor/RoadEditMode.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
@@ -138,6 +140,38 @@ TEST(LevelEditor, OpensTheProfilesLevelAndARowPastTheEndMakesANewLevelNamedLikeT
     EXPECT_EQ(::test::ReadText(session.dir / "data" / "Levels" / "LevelList.csv"), "Level\nlv003\n");
     EXPECT_EQ(AssetManager::Instance()->LevelList(), (std::vector<std::string>{"lv001", "lv002", "lv003"}));
     EXPECT_EQ(::test::ReadText(assets / "LevelList.csv"), "Level\nlv001\nlv002\n");  // shipped list untouched
+}
+
+TEST(LevelEditor, TheLevelListOpensTheClickedRowsLevelAndClosesOnAPressOutside) {
+    EditorSession session(TwoLevels);
+    LevelEditor& editor = session.editor();
+    editor.ToggleLevelList();
+    session.Step(2);
+    engine::SceneObject& list = *editor.levelList.Get();
+    std::map<int, LevelItem*> rows;
+    for (LevelItem* row : list.GetComponentsInChildren<LevelItem>()) rows[row->Index()] = row;
+    ASSERT_TRUE(rows.count(1) && rows.count(2));
+    EXPECT_EQ(rows[1]->text->GetText(), "Level 1");
+
+    const engine::UiRect inside = rows[2]->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    const Vec2 middle = (inside.min + inside.max) * 0.5f;
+    session.engine.input.OnMouseMove(middle);
+    session.Step();
+    session.engine.input.OnMouseButton(engine::MouseButton::Left, true);
+    session.Step();
+    EXPECT_TRUE(list.ActiveSelf());  // a press inside keeps it open
+    session.Release();
+    EXPECT_EQ(editor.Edited().name, "lv002");  // the row's click opened its level, and closed the list
+    EXPECT_FALSE(list.ActiveSelf());
+
+    editor.ToggleLevelList();
+    session.Step();
+    session.engine.input.OnMouseMove({5.f, 400.f});
+    session.Step();
+    session.engine.input.OnMouseButton(engine::MouseButton::Left, true);
+    session.Step();
+    EXPECT_FALSE(list.ActiveSelf());
+    session.Release();
 }
 
 TEST(EditedLevel, NamesANewLevelAfterTheListsOwnPattern) {

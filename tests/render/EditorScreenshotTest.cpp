@@ -37,7 +37,8 @@ public:
 };
 
 Vec2 Screen(Vec2 level) {
-    const engine::Vec3 p = Orvo::LevelEditor::Instance()->Camera()->WorldToScreenPoint({level.x, 0.f, level.y});
+    const engine::Vec3 p =
+        Orvo::LevelEditor::Instance()->Camera()->WorldToScreenPoint({level.x, 0.f, level.y});
     return {p.x, p.y};
 }
 
@@ -54,12 +55,13 @@ TEST(EditorScreenshots, EachModeWithItsToolsOnAShippedLevel) {
     engine::TextureCache textures;
     engine::RenderSystem renderer(engine, textures);
     const engine::Connection ui = engine::ConnectUiPass(engine, textures);
-    const std::pair<long, const char*> pictures[] = {{20, "road"},   {30, "road-selected"}, {40, "start"},
-                                                     {60, "river"},  {80, "field"},         {100, "decoration"},
-                                                     {110, "list"}};
+    const std::pair<long, const char*> pictures[] = {
+        {20, "road"},  {30, "road-selected"}, {40, "start"}, {60, "river"},
+        {80, "field"}, {100, "decoration"},   {110, "list"}};
     std::vector<std::unique_ptr<engine::ScreenshotPass>> passes;
     for (auto [frame, name] : pictures) {
-        passes.push_back(std::make_unique<engine::ScreenshotPass>(engine, shots / (std::string(name) + ".png"), frame));
+        passes.push_back(
+            std::make_unique<engine::ScreenshotPass>(engine, shots / (std::string(name) + ".png"), frame));
     }
 
     Orvo::WorldTemplates::Register(engine.world);
@@ -78,32 +80,56 @@ TEST(EditorScreenshots, EachModeWithItsToolsOnAShippedLevel) {
     Steps& script = engine.world.CreateObject("Script").AddComponent<Steps>();
     engine.world.DontDestroyOnLoad(script.Owner());
     script.steps = {
-        {22, [&] { press({2.f, 0.f}); }},  // the road from (0, 0) to (4, 0)
+        {22,
+         [&] {
+             press({2.f, 0.f});
+         }},  // the road from (0, 0) to (4, 0)
         {23, release},
-        {32, [] {
+        {32,
+         [] {
              Orvo::RoadEditMode& road = *Orvo::LevelEditor::Instance()->GetRoadEditMode();
              road.Click(road.buttons[1].Get());
          }},
         {42, [&] { mode(1); }},
-        {44, [&] { press({10.f, -2.f}); }},
+        {44,
+         [&] {
+             press({10.f, -2.f});
+         }},
         {45, release},
-        {47, [&] { press({10.f, 10.f}); }},
+        {47,
+         [&] {
+             press({10.f, 10.f});
+         }},
         {48, release},
-        {50, [&] { in.OnMouseMove(Screen({13.f, 10.f})); }},
+        {50,
+         [&] {
+             in.OnMouseMove(Screen({13.f, 10.f}));
+         }},
         {62, [&] { in.OnKey(engine::Key::Escape, true); }},
-        {63, [&] {
+        {63,
+         [&] {
              in.OnKey(engine::Key::Escape, false);
              mode(2);
          }},
-        {65, [&] { press({0.4f, 0.4f}); }},
+        {65,
+         [&] {
+             press({0.4f, 0.4f});
+         }},
         {66, release},
-        {68, [&] { in.OnMouseMove(Screen({3.6f, 0.4f})); }},
+        {68,
+         [&] {
+             in.OnMouseMove(Screen({3.6f, 0.4f}));
+         }},
         {82, [&] { in.OnKey(engine::Key::Escape, true); }},
-        {83, [&] {
+        {83,
+         [&] {
              in.OnKey(engine::Key::Escape, false);
              mode(3);
          }},
-        {85, [&] { press({-1.3f, 0.f}); }},  // a tree marker
+        {85,
+         [&] {
+             press({-1.3f, 0.f});
+         }},  // a tree marker
         {86, release},
         {102, [] { Orvo::LevelEditor::Instance()->ToggleLevelList(); }},
     };
