@@ -24,7 +24,7 @@ void Egg::Start() {
                 .SetLoops(-1, engine::LoopType::Restart);
         }
     } else if (eggModel) {
-        engine::StartRoutine(*eggModel, Wobble());
+        engine::StartRoutine({*eggModel, *this}, Wobble());
     }
 }
 
@@ -39,7 +39,7 @@ engine::Routine Egg::Wobble() {
         // 3.
         engine::Vec3 rest = eggModel->LocalPosition();
         rest.x = -0.01f;
-        wobbleTween = engine::TweenLocalPosition(*eggModel, rest, 0.125f).OnComplete([this] {
+        wobbleTween = engine::TweenLocalPosition(*eggModel, rest, 0.125f).LinkTo(*this).OnComplete([this] {
             engine::Vec3 to = eggModel->LocalPosition();
             to.x = 0.01f;
             wobbleTween =

@@ -109,7 +109,7 @@ void Gameplay::ShowEggBreak(engine::Vec3 position) {
     object.SetActive(true);
     fx->Play();
     // 2.
-    engine::DelayedCall(object, 1.f, [this, fx] {
+    engine::DelayedCall({object, *this}, 1.f, [this, fx] {
         fx->Owner().SetActive(false);
         breakPool.Despawn(fx);
     });
