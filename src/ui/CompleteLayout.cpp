@@ -17,8 +17,8 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace UiLook;
 
-constexpr Vec2 kCardSize{900.f, 1280.f};
-constexpr float kOfferTop = 470.f;  // canvas units from the card's top to the middle panels
+constexpr Vec2 kCardSize{900.f, 1160.f};
+constexpr float kOfferTop = 460.f;  // canvas units from the card's top to the middle panels
 
 // A coin and an amount side by side, centred.
 engine::Text& CoinAmount(engine::World& w, SceneObject& parent, const char* name, float top) {
@@ -39,7 +39,7 @@ SceneObject& Panel(engine::World& w, SceneObject& card, const char* name, float 
 }
 
 void BuildNewCharacter(engine::World& w, SceneObject& card, UIComplete& screen) {
-    SceneObject& panel = Panel(w, card, "newChar", 420.f);
+    SceneObject& panel = Panel(w, card, "newChar", 400.f);
     Place(Label(w, panel, "Title", "NEW CHARACTER!", 60.f, kOrange), {0.5f, 1.f}, {740.f, 90.f}, {0.f, -30.f});
     engine::Image& disc = engine::CreatePanel(w, panel, "Disc", kWhite, false);
     disc.sprite = engine::DefaultSprites::Get().circle;
@@ -55,7 +55,7 @@ void BuildNewCharacter(engine::World& w, SceneObject& card, UIComplete& screen) 
 }
 
 void BuildDoubleReward(engine::World& w, SceneObject& card, UIComplete& screen) {
-    SceneObject& panel = Panel(w, card, "doubleReward", 420.f);
+    SceneObject& panel = Panel(w, card, "doubleReward", 400.f);
     Place(Label(w, panel, "Title", "DOUBLE YOUR COINS", 56.f, kPurple), {0.5f, 1.f}, {740.f, 90.f}, {0.f, -30.f});
     engine::Button& offer = LabelButton(w, panel, "DoubleCoins", "+0", Icons::Get().video, kPurple);
     Place(offer, {0.5f, 0.f}, {560.f, 170.f}, {0.f, 70.f});
@@ -65,12 +65,11 @@ void BuildDoubleReward(engine::World& w, SceneObject& card, UIComplete& screen) 
 }
 
 void BuildEndgame(engine::World& w, SceneObject& card, UIComplete& screen) {
-    SceneObject& panel = Panel(w, card, "endgame", 560.f);
-    engine::Text& title = Label(w, panel, "Title", "YOU HATCHED\nEVERY LEVEL!", 70.f, kInk);
-    title.lineSpacing = 1.1f;
-    Place(title, {0.5f, 1.f}, {740.f, 200.f}, {0.f, -40.f});
-    Place(Label(w, panel, "Subtitle", "Play them all again?", 48.f, kSoftInk), {0.5f, 1.f}, {740.f, 80.f},
-          {0.f, -250.f});
+    SceneObject& panel = Panel(w, card, "endgame", 400.f);
+    engine::Text& title = Label(w, panel, "Title", "YOU HATCHED EVERY LEVEL!", 54.f, kInk);
+    Place(title, {0.5f, 1.f}, {740.f, 90.f}, {0.f, -30.f});
+    Place(Label(w, panel, "Subtitle", "Play them all again?", 46.f, kSoftInk), {0.5f, 1.f}, {740.f, 70.f},
+          {0.f, -120.f});
     engine::Button& replay = LabelButton(w, panel, "Replay", "REPLAY", Icons::Get().replay, kGreen);
     Place(replay, {0.5f, 0.f}, {560.f, 170.f}, {0.f, 50.f});
     screen.clicks.Bind(replay, [&screen] { screen.Replay(); });

@@ -24,27 +24,27 @@ SceneObject& Band(engine::World& w, SceneObject& root, const char* name, Vec2 an
 }
 
 void BuildTop(engine::World& w, SceneObject& root, UIRevive& screen) {
-    SceneObject& top = Band(w, root, "top", {0.5f, 1.f}, {1000.f, 460.f}, {0.f, -280.f});
-    Place(Label(w, top, "Title", "OUCH!", 130.f, kWhite), {0.5f, 1.f}, {1000.f, 170.f});
-    engine::Text& percent = Label(w, top, "percentText", "0%", 150.f, kGold);
-    Place(percent, {0.5f, 1.f}, {1000.f, 180.f}, {0.f, -180.f});
+    SceneObject& top = Band(w, root, "top", {0.5f, 1.f}, {1000.f, 380.f}, {0.f, -230.f});
+    Place(Label(w, top, "Title", "OUCH!", 110.f, kWhite), {0.5f, 1.f}, {1000.f, 140.f});
+    engine::Text& percent = Label(w, top, "percentText", "0%", 130.f, kGold);
+    Place(percent, {0.5f, 1.f}, {1000.f, 150.f}, {0.f, -140.f});
     screen.percentText = percent;
-    Place(Label(w, top, "Done", "of the level done", 52.f, {1.f, 0.95f, 0.85f, 1.f}), {0.5f, 1.f},
-          {1000.f, 80.f}, {0.f, -360.f});
+    Place(Label(w, top, "Done", "of the level done", 48.f, {1.f, 0.95f, 0.85f, 1.f}), {0.5f, 1.f},
+          {1000.f, 70.f}, {0.f, -295.f});
     screen.top = top;
 }
 
 void BuildMid(engine::World& w, SceneObject& root, UIRevive& screen) {
-    SceneObject& mid = Band(w, root, "mid", {0.5f, 0.5f}, {820.f, 860.f}, {0.f, -120.f});
+    SceneObject& mid = Band(w, root, "mid", {0.5f, 0.5f}, {820.f, 780.f}, {0.f, -100.f});
     engine::Image& card = Card(w, mid, "Card", kCard);
     Rect(card).Stretch();
     SceneObject& c = card.Owner();
     Place(Label(w, c, "Question", "KEEP GOING?", 72.f, kInk), {0.5f, 1.f}, {760.f, 110.f}, {0.f, -50.f});
 
     SceneObject& countdown = engine::CreateUiObject(w, c, "countdown");
-    Place(Rect(countdown), {0.5f, 1.f}, {340.f, 340.f}, {0.f, -190.f});
+    Place(Rect(countdown), {0.5f, 1.f}, {320.f, 320.f});
     Rect(countdown).pivot = {0.5f, 0.5f};
-    Rect(countdown).SetAnchoredPosition({0.f, -360.f});
+    Rect(countdown).SetAnchoredPosition({0.f, -330.f});
     engine::Image& track = engine::CreatePanel(w, countdown, "Track", kWell, false);
     track.sprite = engine::DefaultSprites::Get().circle;
     track.raycastTarget = false;
@@ -62,7 +62,7 @@ void BuildMid(engine::World& w, SceneObject& root, UIRevive& screen) {
     screen.countdown = countdown;
 
     engine::Button& revive = LabelButton(w, c, "Revive", "REVIVE", Icons::Get().video, kGreen);
-    Place(revive, {0.5f, 0.f}, {580.f, 170.f}, {0.f, 70.f});
+    Place(revive, {0.5f, 0.f}, {580.f, 170.f}, {0.f, 60.f});
     screen.clicks.Bind(revive, [&screen] { screen.Revive(); });
     screen.mid = mid;
 }
