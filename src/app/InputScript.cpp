@@ -128,7 +128,8 @@ void ScriptedBackend::Schedule(const ScriptedInput& e) {
             At(e.frame, [this, frame = e.frame, name = e.button](Input& in) {
                 const std::optional<engine::Vec2> at = findButton_ ? findButton_(name) : std::nullopt;
                 if (!at) {
-                    engine::Log::Error(engine::Format("Frame {0}: no visible button named '{1}' to tap", frame, name));
+                    engine::Log::Error(
+                        engine::Format("Frame {0}: no visible button named '{1}' to tap", frame, name));
                     missing_.push_back(name);
                     return;
                 }

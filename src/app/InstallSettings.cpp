@@ -11,14 +11,16 @@ namespace app {
 
 namespace {
 // Replaces `value` with the file's string at `key` when `valid` accepts it; otherwise logs why.
-void ReadString(const nlohmann::json& j, const std::filesystem::path& file, const char* key, std::string& value,
-                const std::function<bool(const std::string&)>& valid, const char* requirement) {
+void ReadString(const nlohmann::json& j, const std::filesystem::path& file, const char* key,
+                std::string& value, const std::function<bool(const std::string&)>& valid,
+                const char* requirement) {
     const auto it = j.find(key);
     if (it == j.end()) return;
     if (it->is_string() && valid(it->get<std::string>())) {
         value = it->get<std::string>();
     } else {
-        engine::Log::Error(engine::Format("{0}: {1} must be {2}; using the default", file.string(), key, requirement));
+        engine::Log::Error(
+            engine::Format("{0}: {1} must be {2}; using the default", file.string(), key, requirement));
     }
 }
 
@@ -37,7 +39,8 @@ bool StorePage(const std::string& url) {
 // A deep link of an app's own scheme (not a web or file address).
 bool AppLink(const std::string& url) {
     const std::string scheme = Orvo::LinkScheme(url);
-    return !scheme.empty() && scheme != "http" && scheme != "https" && scheme != "file" && url.size() > scheme.size() + 1;
+    return !scheme.empty() && scheme != "http" && scheme != "https" && scheme != "file" &&
+           url.size() > scheme.size() + 1;
 }
 }  // namespace
 

@@ -26,7 +26,8 @@ void ForEachOpen(const std::function<void(Orvo::SceneBase&)>& visit) {
 
 std::vector<std::string> OpenScreens() {
     std::vector<std::string> names;
-    ForEachOpen([&](Orvo::SceneBase& screen) { names.push_back(Orvo::SceneNames::GetSceneName(screen.Id())); });
+    ForEachOpen(
+        [&](Orvo::SceneBase& screen) { names.push_back(Orvo::SceneNames::GetSceneName(screen.Id())); });
     return names;
 }
 

@@ -14,7 +14,7 @@ namespace app {
 
 struct ScreenButton {
     std::string name;
-    std::string screen;  // the scene name of the screen or popup holding it
+    std::string screen;   // the scene name of the screen or popup holding it
     engine::UiRect rect;  // window pixels, y up
 };
 

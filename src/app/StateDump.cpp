@@ -27,8 +27,9 @@ nlohmann::json GameplayState(long frames) {
     out["buttons"] = nlohmann::json::array();
     for (const ScreenButton& b : VisibleButtons()) {
         const engine::Vec2 size = b.rect.Size();
-        out["buttons"].push_back(
-            {{"name", b.name}, {"screen", b.screen}, {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}});
+        out["buttons"].push_back({{"name", b.name},
+                                  {"screen", b.screen},
+                                  {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}});
     }
     if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();

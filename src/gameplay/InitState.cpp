@@ -48,8 +48,8 @@ void InitState::SkipUnplayableLevel(int32_t failedInARow) {
         OpenPlayScreens();
         return;
     }
-    engine::Log::Error(engine::Format("Level {0} could not be built: going on with the next one",
-                                      Gameplay::PlayerLevel()));
+    engine::Log::Error(
+        engine::Format("Level {0} could not be built: going on with the next one", Gameplay::PlayerLevel()));
     services.screens->ShowMessage("This level could not be loaded. On to the next one!");
     if (gameplay.IsBonusLevel) {
         // The bonus turn is given up; the next load plays the ordinary level.

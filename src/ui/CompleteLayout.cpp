@@ -40,7 +40,8 @@ SceneObject& Panel(engine::World& w, SceneObject& card, const char* name, float 
 
 void BuildNewCharacter(engine::World& w, SceneObject& card, UIComplete& screen) {
     SceneObject& panel = Panel(w, card, "newChar", 400.f);
-    Place(Label(w, panel, "Title", "NEW CHARACTER!", 60.f, kOrange), {0.5f, 1.f}, {740.f, 90.f}, {0.f, -30.f});
+    Place(Label(w, panel, "Title", "NEW CHARACTER!", 60.f, kOrange), {0.5f, 1.f}, {740.f, 90.f},
+          {0.f, -30.f});
     engine::Image& disc = engine::CreatePanel(w, panel, "Disc", kWhite, false);
     disc.sprite = engine::DefaultSprites::Get().circle;
     disc.raycastTarget = false;
@@ -56,7 +57,8 @@ void BuildNewCharacter(engine::World& w, SceneObject& card, UIComplete& screen) 
 
 void BuildDoubleReward(engine::World& w, SceneObject& card, UIComplete& screen) {
     SceneObject& panel = Panel(w, card, "doubleReward", 400.f);
-    Place(Label(w, panel, "Title", "DOUBLE YOUR COINS", 56.f, kPurple), {0.5f, 1.f}, {740.f, 90.f}, {0.f, -30.f});
+    Place(Label(w, panel, "Title", "DOUBLE YOUR COINS", 56.f, kPurple), {0.5f, 1.f}, {740.f, 90.f},
+          {0.f, -30.f});
     engine::Button& offer = LabelButton(w, panel, "DoubleCoins", "+0", Icons::Get().video, kPurple);
     Place(offer, {0.5f, 0.f}, {560.f, 170.f}, {0.f, 70.f});
     screen.clicks.Bind(offer, [&screen] { screen.DoubleCoins(); });

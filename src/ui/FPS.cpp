@@ -18,7 +18,8 @@ void FPS::Count(double now) {
     frames += 1;
     seconds += dt;
     if (seconds < 1.f) return;
-    if (engine::Text* text = fpsText.Get()) text->SetText(engine::Format("{0}", std::round(float(frames) / seconds)));
+    if (engine::Text* text = fpsText.Get())
+        text->SetText(engine::Format("{0}", std::round(float(frames) / seconds)));
     seconds = 0.f;
     frames = 0;
 }

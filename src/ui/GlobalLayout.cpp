@@ -35,15 +35,17 @@ void BuildGlobal(engine::World& w) {
     engine::Image& coin = Icon(w, panel.Owner(), "coinImage", Icons::Get().coin, kGold);
     Place(coin, {0.f, 0.5f}, {96.f, 96.f}, {14.f, 0.f});
     overlay.coinImage = Rect(coin);
-    engine::Text& shadow =
-        Label(w, panel.Owner(), "coinTextShadow", "0", 70.f, {0.f, 0.f, 0.f, 0.35f}, engine::TextAnchor::MiddleRight);
+    engine::Text& shadow = Label(w, panel.Owner(), "coinTextShadow", "0", 70.f, {0.f, 0.f, 0.f, 0.35f},
+                                 engine::TextAnchor::MiddleRight);
     Place(shadow, {1.f, 0.5f}, {190.f, 100.f}, {-26.f, -5.f});
     overlay.coinTextShadow = shadow;
-    engine::Text& text = Label(w, panel.Owner(), "coinText", "0", 70.f, kWhite, engine::TextAnchor::MiddleRight);
+    engine::Text& text =
+        Label(w, panel.Owner(), "coinText", "0", 70.f, kWhite, engine::TextAnchor::MiddleRight);
     Place(text, {1.f, 0.5f}, {190.f, 100.f}, {-30.f, 0.f});
     overlay.coinText = text;
 
-    engine::Text& fps = Label(w, root, "fpsText", "", 32.f, {1.f, 1.f, 1.f, 0.45f}, engine::TextAnchor::LowerLeft);
+    engine::Text& fps =
+        Label(w, root, "fpsText", "", 32.f, {1.f, 1.f, 1.f, 0.45f}, engine::TextAnchor::LowerLeft);
     Place(fps, {0.f, 0.f}, {200.f, 50.f}, {16.f, 10.f});
     fps.Owner().AddComponent<FPS>().fpsText = fps;
 }

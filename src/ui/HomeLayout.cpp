@@ -50,7 +50,8 @@ void BuildSettings(engine::World& w, SceneObject& root, UIHome& home) {
     auto& panel = settings.AddComponent<SettingsUI>();
 
     SceneObject& viewport = engine::CreateUiObject(w, settings, "Viewport");
-    Rect(viewport).Place({0.f, 1.f}, {kItemSize + 40.f, 4.f * kItemStep + 20.f}, {10.f, -kBelowHud - kItemStep});
+    Rect(viewport).Place({0.f, 1.f}, {kItemSize + 40.f, 4.f * kItemStep + 20.f},
+                         {10.f, -kBelowHud - kItemStep});
     viewport.AddComponent<engine::RectMask>();
     SceneObject& slider = engine::CreateUiObject(w, viewport, "Slider");
     Rect(slider).anchorMin = Rect(slider).anchorMax = {0.5f, 1.f};
@@ -131,18 +132,21 @@ void BuildHints(engine::World& w, SceneObject& root, UIHome& home) {
 
     engine::Text& play = Label(w, root, "TapToPlay", "TOUCH TO PLAY", 76.f, kWhite);
     Place(play, {0.5f, 0.f}, {1000.f, 110.f}, {0.f, 400.f});
-    engine::TweenScale(play.Owner(), 1.08f, 0.7f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::TweenScale(play.Owner(), 1.08f, 0.7f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 
     engine::Image& hand = Icon(w, root, "tutorial", Icons::Get().hand, kWhite);
     Place(hand, {0.5f, 0.f}, {140.f, 140.f}, {0.f, 230.f});
-    engine::TweenLocalPosition(hand.Owner(), hand.Owner().LocalPosition() + engine::Vec3(0.f, 50.f, 0.f), 0.6f)
+    engine::TweenLocalPosition(hand.Owner(), hand.Owner().LocalPosition() + engine::Vec3(0.f, 50.f, 0.f),
+                               0.6f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
     home.tutorial = hand.Owner();
 
-    engine::Text& instruction =
-        Label(w, root, "instruction", "Swipe at a crossing to pick the road.\nHatch every egg, miss your tail!",
-              44.f, {1.f, 0.95f, 0.85f, 1.f});
+    engine::Text& instruction = Label(
+        w, root, "instruction", "Swipe at a crossing to pick the road.\nHatch every egg, miss your tail!",
+        44.f, {1.f, 0.95f, 0.85f, 1.f});
     instruction.lineSpacing = 1.15f;
     Place(instruction, {0.5f, 0.f}, {1040.f, 150.f}, {0.f, 60.f});
     home.instruction = instruction;

@@ -68,7 +68,8 @@ float Phone(Vec2 p) {
 
 float Shakes(Vec2 p) {
     auto zigzag = [p](float x, float dir) {
-        return std::min({SegmentDistance(p, {x, 44}, {x + 8 * dir, 56}), SegmentDistance(p, {x + 8 * dir, 56}, {x, 68}),
+        return std::min({SegmentDistance(p, {x, 44}, {x + 8 * dir, 56}),
+                         SegmentDistance(p, {x + 8 * dir, 56}, {x, 68}),
                          SegmentDistance(p, {x, 68}, {x + 8 * dir, 80})}) -
                3.5f;
     };
@@ -93,7 +94,8 @@ float Gear(Vec2 p) {
 // A lower-case "f", the social page's mark.
 float SocialMark(Vec2 p) {
     const float stem = SegmentDistance(p, {60, 18}, {60, 84});
-    const float hook = std::min(SegmentDistance(p, {60, 84}, {68, 100}), SegmentDistance(p, {68, 100}, {86, 102}));
+    const float hook =
+        std::min(SegmentDistance(p, {60, 84}, {68, 100}), SegmentDistance(p, {68, 100}, {86, 102}));
     const float bar = SegmentDistance(p, {42, 70}, {80, 70});
     return std::min({stem, hook, bar}) - 8.f;
 }

@@ -31,14 +31,14 @@ std::string LinkScheme(const std::string& url) {
                                 return std::isalnum(c) || c == '+' || c == '-' || c == '.';
                             });
     if (!wellFormed) return {};
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return scheme;
 }
 
 bool LinkAllowed(const std::string& url) {
-    const bool printable = !url.empty() && std::all_of(url.begin(), url.end(), [](unsigned char c) {
-        return c > ' ' && c != 0x7f;
-    });
+    const bool printable = !url.empty() && std::all_of(url.begin(), url.end(),
+                                                       [](unsigned char c) { return c > ' ' && c != 0x7f; });
     if (!printable) return false;
     const std::string scheme = LinkScheme(url);
     if (scheme.empty()) return false;
@@ -50,8 +50,10 @@ bool OpenLink(const std::string& url) {
     if (!LinkAllowed(url)) {
         // The log line shows the address without its control characters, as one line.
         std::string shown = url;
-        std::replace_if(shown.begin(), shown.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }, '?');
-        engine::Log::Warning(engine::Format("Refused to open '{0}': only web and social app links open", shown));
+        std::replace_if(
+            shown.begin(), shown.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }, '?');
+        engine::Log::Warning(
+            engine::Format("Refused to open '{0}': only web and social app links open", shown));
         return false;
     }
     engine::Engine& e = engine::Engine::Current();

@@ -13,8 +13,8 @@ namespace Orvo {
 
 namespace {
 constexpr int kSortingOrder = 110;  // over everything, the splash and the loading shield too
-constexpr float kFade = 0.25f;     // seconds
-constexpr float kShown = 2.5f;     // seconds
+constexpr float kFade = 0.25f;      // seconds
+constexpr float kShown = 2.5f;      // seconds
 
 struct Toast {
     engine::Weak<engine::CanvasGroup> group;

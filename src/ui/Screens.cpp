@@ -8,7 +8,8 @@ namespace Orvo {
 
 void RegisterScreens(engine::World& world) {
     auto add = [&world](SceneID id, void (*build)(engine::World&)) {
-        world.RegisterScene(SceneNames::GetSceneName(id), [build](engine::World& w, engine::Scene&) { build(w); });
+        world.RegisterScene(SceneNames::GetSceneName(id),
+                            [build](engine::World& w, engine::Scene&) { build(w); });
     };
     add(SceneID::Home, BuildHome);
     add(SceneID::Complete, BuildComplete);

@@ -32,7 +32,10 @@ void SettingsUI::Slide(float y, bool interactable) {
     unlock.Kill();
     slide = engine::TweenTo(
         *panel, [panel] { return panel->AnchoredPosition().y; },
-        [panel](float v) { panel->SetAnchoredPosition({panel->AnchoredPosition().x, v}); }, y, transitionTime);
+        [panel](float v) {
+            panel->SetAnchoredPosition({panel->AnchoredPosition().x, v});
+        },
+        y, transitionTime);
     unlock = engine::DelayedCall(*this, transitionTime, [this, interactable] {
         for (const auto& item : items) {
             if (engine::Selectable* control = item.Get()) control->SetInteractable(interactable);

@@ -74,7 +74,8 @@ void UIGlobal::Awake() {
 
 void UIGlobal::OnEnable() {
     if (EventManager* bus = EventManager::Instance()) {
-        bus->Subscribe(EventType::CoinAmountChanged, EventHandler::Bind<&UIGlobal::OnCoinAmountChanged>(this));
+        bus->Subscribe(EventType::CoinAmountChanged,
+                       EventHandler::Bind<&UIGlobal::OnCoinAmountChanged>(this));
         bus->Subscribe(EventType::ProfileReloaded, EventHandler::Bind<&UIGlobal::OnProfileReloaded>(this));
     }
     OnCoinAmountChanged(nullptr);

@@ -16,11 +16,11 @@
 namespace {
 using Orvo::SceneID;
 
-constexpr float kFadeIn = 0.5f;         // seconds
-constexpr float kFadeOut = 0.3f;        // seconds
-constexpr float kLogInterval = 2.f;     // seconds between two logged switches of one kind
-constexpr int kTutorialPlays = 6;       // plays before the hint stops showing
-constexpr int32_t kShopCoins = 120;     // more than this shows the shop to a player with one skin
+constexpr float kFadeIn = 0.5f;      // seconds
+constexpr float kFadeOut = 0.3f;     // seconds
+constexpr float kLogInterval = 2.f;  // seconds between two logged switches of one kind
+constexpr int kTutorialPlays = 6;    // plays before the hint stops showing
+constexpr int32_t kShopCoins = 120;  // more than this shows the shop to a player with one skin
 
 void LogEvent(const std::string& name) {
     if (Orvo::Analytics* analytics = Orvo::Analytics::Instance()) analytics->LogEvent(name);
@@ -118,7 +118,8 @@ void UIHome::OnBuyCharacter(void*) {
 void UIHome::OnEnable() {
     active = true;
     if (Orvo::EventManager* bus = Orvo::EventManager::Instance())
-        bus->Subscribe(Orvo::EventType::BuyCharacter, Orvo::EventHandler::Bind<&UIHome::OnBuyCharacter>(this));
+        bus->Subscribe(Orvo::EventType::BuyCharacter,
+                       Orvo::EventHandler::Bind<&UIHome::OnBuyCharacter>(this));
     OnBuyCharacter(nullptr);
     if (Orvo::Preference* preference = Orvo::Preference::Instance()) {
         if (CustomToggle* t = sfxToggle.Get()) t->Set(preference->SfxOn());

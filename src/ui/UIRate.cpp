@@ -29,7 +29,8 @@ void UIRate::OnEnable() {
 }
 
 void UIRate::Rate(int count) {
-    if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(engine::Format("rate_select_{0}", count));
+    if (Analytics* analytics = Analytics::Instance())
+        analytics->LogEvent(engine::Format("rate_select_{0}", count));
     if (count >= kStoreStars) OpenLink(Links().storePage);
     if (engine::Button* thanks = thankButton.Get()) thanks->Owner().SetActive(true);
     ShowRatingControls(buttons, false);

@@ -47,14 +47,15 @@ void UIRevive::Init(const Orvo::SceneData&) {
     shown = seconds;
     if (engine::Text* t = countText.Get()) t->SetText(std::to_string(shown));
     if (engine::Image* ring = fill.Get()) ring->SetFillAmount(1.f);
-    tween = engine::TweenFloat(*this, 1.f, 0.f, countdownTime, [this](float v) {
-                if (engine::Image* ring = fill.Get()) ring->SetFillAmount(v);
-                if (countdownTime * v < float(shown)) {
-                    shown = int(std::floor(countdownTime * v));
-                    PlaySound("count");
-                }
-                if (engine::Text* t = countText.Get()) t->SetText(std::to_string(shown));
-            })
+    tween = engine::TweenFloat(*this, 1.f, 0.f, countdownTime,
+                               [this](float v) {
+                                   if (engine::Image* ring = fill.Get()) ring->SetFillAmount(v);
+                                   if (countdownTime * v < float(shown)) {
+                                       shown = int(std::floor(countdownTime * v));
+                                       PlaySound("count");
+                                   }
+                                   if (engine::Text* t = countText.Get()) t->SetText(std::to_string(shown));
+                               })
                 .SetEase(engine::Ease::Linear)
                 .OnComplete([this] { OnCountdownFinished(); });
 }
@@ -87,20 +88,20 @@ void UIRevive::AnimateOut() {
 void UIRevive::Revive() {
     if (closed) return;
     tween.Pause();
-    Orvo::ScreenAds::Current().ShowRewardedVideo("revive", [life = engine::Weak<UIRevive>(this)](
-                                                               Orvo::RewardedVideoState state) {
-        UIRevive* self = life.Get();
-        if (!self) return;
-        if (state != Orvo::RewardedVideoState::Watched) {
-            self->tween.Play();
-            return;
-        }
-        // The countdown stays paused and is replaced at the next opening.
-        self->closed = true;
-        if (Orvo::SceneManager* manager = Orvo::SceneManager::Instance())
-            manager->CloseScene(Orvo::SceneID::Revive);
-        if (Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance()) gameplay->Revive();
-    });
+    Orvo::ScreenAds::Current().ShowRewardedVideo(
+        "revive", [life = engine::Weak<UIRevive>(this)](Orvo::RewardedVideoState state) {
+            UIRevive* self = life.Get();
+            if (!self) return;
+            if (state != Orvo::RewardedVideoState::Watched) {
+                self->tween.Play();
+                return;
+            }
+            // The countdown stays paused and is replaced at the next opening.
+            self->closed = true;
+            if (Orvo::SceneManager* manager = Orvo::SceneManager::Instance())
+                manager->CloseScene(Orvo::SceneID::Revive);
+            if (Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance()) gameplay->Revive();
+        });
 }
 
 void UIRevive::WatchReward() {

@@ -38,7 +38,8 @@ public:
 engine::Button& ButtonBase(engine::World& w, SceneObject& parent, const std::string& name,
                            const engine::Sprite& shape, Color color) {
     SceneObject& root = engine::CreateUiObject(w, parent, name);
-    engine::Image& base = engine::CreatePanel(w, root, "Base", color * Color(0.72f, 0.72f, 0.72f, 1.f), false);
+    engine::Image& base =
+        engine::CreatePanel(w, root, "Base", color * Color(0.72f, 0.72f, 0.72f, 1.f), false);
     base.sprite = shape;
     base.type = shape.border == engine::Vec4(0.f) ? engine::ImageType::Simple : engine::ImageType::Sliced;
     base.raycastTarget = false;

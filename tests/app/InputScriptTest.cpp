@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/InputScript.h"
 #include "LogCapture.h"
+#include "app/InputScript.h"
 #include "engine/Engine.h"
 #include "platform/HeadlessBackend.h"
 
@@ -11,10 +11,10 @@ namespace app {
 namespace {
 
 TEST(InputScript, ReadsEveryKindOfEvent) {
-    const InputScript s =
-        ParseInputScript("# a comment\n10 swipe left\n\n20 tap 540 100\n30 key Escape\n40 tap nextButton\n"
-                         "50 key back\n",
-                         "x.txt");
+    const InputScript s = ParseInputScript(
+        "# a comment\n10 swipe left\n\n20 tap 540 100\n30 key Escape\n40 tap nextButton\n"
+        "50 key back\n",
+        "x.txt");
     ASSERT_TRUE(s.error.empty()) << s.error;
     ASSERT_EQ(s.events.size(), 5u);
     EXPECT_EQ(s.events[0].frame, 10);

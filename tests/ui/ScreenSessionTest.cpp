@@ -33,15 +33,16 @@ Session Play(const test::TempFolder& dir, const std::string& level, const std::s
     std::ofstream(dir / "input.txt") << script;
     const auto dump = dir / "state.json";
     const std::string command = std::string(ORVO_GAME_PROGRAM) + " --headless --seed 3 --data-dir " +
-                                (dir / "data").string() + " --frames " + std::to_string(frames) + " --level " +
-                                std::string(ORVO_TEST_DATA) + "/levels/" + level + ".json --input " +
-                                (dir / "input.txt").string() + " --dump-state " + dump.string() + " 2>" +
-                                (dir / "log.txt").string();
+                                (dir / "data").string() + " --frames " + std::to_string(frames) +
+                                " --level " + std::string(ORVO_TEST_DATA) + "/levels/" + level +
+                                ".json --input " + (dir / "input.txt").string() + " --dump-state " +
+                                dump.string() + " 2>" + (dir / "log.txt").string();
     const int status = std::system(command.c_str());
     Session run{WEXITSTATUS(status), {}, test::ReadText(dir / "log.txt"), {}};
     std::ifstream in(dump);
     if (in) run.state = nlohmann::json::parse(in, nullptr, false);
-    if (std::filesystem::exists(dir / "data/analytics.log")) run.analytics = test::ReadText(dir / "data/analytics.log");
+    if (std::filesystem::exists(dir / "data/analytics.log"))
+        run.analytics = test::ReadText(dir / "data/analytics.log");
     return run;
 }
 
@@ -93,8 +94,8 @@ TEST(ScreenSession, ACrashShowsTheReviveCountdownAndWhenItRunsOutTheLevelStartsA
 TEST(ScreenSession, SettingsSwitchSoundAndVibrationAndATapOnAControlLeavesHomeOpen) {
     test::TempFolder dir;
     // Sound twice within 2 s: two switches, one event.
-    const Session s =
-        Play(dir, "crash", "120 tap Toggle\n160 tap sfxToggle\n170 tap sfxToggle\n180 tap vibrateToggle\n", 200);
+    const Session s = Play(
+        dir, "crash", "120 tap Toggle\n160 tap sfxToggle\n170 tap sfxToggle\n180 tap vibrateToggle\n", 200);
     ASSERT_EQ(s.status, 0) << s.log;
     EXPECT_EQ(s.Screens(), kHomeOverLevel);
     const nlohmann::json prefs = nlohmann::json::parse(test::ReadText(dir / "data/prefs.json"));

@@ -18,7 +18,7 @@ namespace Orvo::test {
 namespace {
 
 TEST(UIComplete, TheLevelRewardGrowsByFiveEveryTenLevelsUpTo80) {
-    const std::pair<int, int> cases[] = {{0, 20}, {9, 20}, {10, 25}, {19, 25}, {20, 30}, {39, 35},
+    const std::pair<int, int> cases[] = {{0, 20},  {9, 20},   {10, 25},  {19, 25},  {20, 30}, {39, 35},
                                          {60, 50}, {119, 75}, {120, 80}, {130, 80}, {-3, 20}};
     for (auto [level, reward] : cases) EXPECT_EQ(UIComplete::LevelReward(level), reward) << level;
 }
@@ -153,9 +153,15 @@ TEST(UIRate, HighRatingsOpenTheStorePageAndEveryRatingThanksAndCloses) {
 TEST(Links, OnlyWebAddressesAndTheSocialAppsSchemeOpen) {
     engine::Engine engine({.seed = 1});
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.com/a?id=1", true}, {"HTTP://example.com", true}, {"fb://page/orvo.game", true},
-        {"file:///etc/passwd", false},        {"javascript:alert(1)", false}, {"https://a.com/x y", false},
-        {"https://a.com/\n", false},          {"-https://a.com", false},      {"", false},
+        {"https://example.com/a?id=1", true},
+        {"HTTP://example.com", true},
+        {"fb://page/orvo.game", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://a.com/x y", false},
+        {"https://a.com/\n", false},
+        {"-https://a.com", false},
+        {"", false},
         {"/usr/bin/xterm", false},
     };
     for (auto [url, allowed] : cases) EXPECT_EQ(LinkAllowed(url), allowed) << url;

@@ -19,11 +19,13 @@ DefaultSprites Make() {
     s.shadow = DrawShapeSprite({96, 96}, Vec4(44.f), 24.f, [](Vec2 p) {
         return RoundedBoxDistance(p, {48, 48}, {30, 30}, 20.f) + 10.f;
     });
-    s.circle = DrawShapeSprite({128, 128}, Vec4(0.f), 1.f, [](Vec2 p) { return glm::length(p - Vec2(64.f)) - 63.f; });
+    s.circle = DrawShapeSprite({128, 128}, Vec4(0.f), 1.f,
+                               [](Vec2 p) { return glm::length(p - Vec2(64.f)) - 63.f; });
     s.ring = DrawShapeSprite({128, 128}, Vec4(0.f), 1.f,
-                  [](Vec2 p) { return std::abs(glm::length(p - Vec2(64.f)) - 55.f) - 8.f; });
+                             [](Vec2 p) { return std::abs(glm::length(p - Vec2(64.f)) - 55.f) - 8.f; });
     s.checkmark = DrawShapeSprite({96, 96}, Vec4(0.f), 1.f, [](Vec2 p) {
-        const float d = std::min(SegmentDistance(p, {20, 50}, {40, 28}), SegmentDistance(p, {40, 28}, {76, 70}));
+        const float d =
+            std::min(SegmentDistance(p, {20, 50}, {40, 28}), SegmentDistance(p, {40, 28}, {76, 70}));
         return d - 9.f;
     });
     return s;

@@ -43,7 +43,8 @@ float CircleDistance(Vec2 p, Vec2 center, float radius) {
 }
 
 float TriangleDistance(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    const float edges = std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
+    const float edges =
+        std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
     auto side = [p](Vec2 from, Vec2 to) {
         const Vec2 e = to - from, q = p - from;
         return e.x * q.y - e.y * q.x;
