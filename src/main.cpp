@@ -7,21 +7,22 @@
 #include <vector>
 
 #include "app/DemoScene.h"
-#include "app/GameplayTemplates.h"
 #include "app/InputScript.h"
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
-#include "app/StartupScene.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
+#include "core/StartupScene.h"
+#include "data/DataHooks.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     std::optional<Orvo::LevelData> levelFile;
     if (!options.levelFile.empty()) {
         try {
-            levelFile = Orvo::LevelFile::Read(options.levelFile);
+            levelFile = Orvo::LevelFile::Load(options.levelFile);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "orvo: %s\n", e.what());
             return 2;
@@ -66,16 +67,16 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
-        Orvo::Profile::UseSaveSettings(app::ReadInstallSettings(engine.DataFolder()).save);
+        Orvo::InstallDataHooks();
+        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
         Orvo::WorldTemplates::Register(engine.world);
-        app::GameplayTemplates::Register(engine.world);
-        app::RegisterStartupScene(engine.world);
+        Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
         app::RegisterTuningScene(engine.world);
-        const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;
+        const std::string scene = options.scene.empty() ? Orvo::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
             return 2;
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
 
         std::unique_ptr<engine::Backend> backend;
         // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
+        engine::TextureCache textures;  // after the backend, so its textures go before the GL context
         std::unique_ptr<engine::RenderSystem> renderer;
         std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
@@ -93,9 +95,9 @@ int main(int argc, char** argv) {
         } else {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
-            renderer = std::make_unique<engine::RenderSystem>(engine);
+            renderer = std::make_unique<engine::RenderSystem>(engine, textures);
         }
-        const engine::Connection ui = engine::ConnectUiPass(engine);
+        const engine::Connection ui = engine::ConnectUiPass(engine, textures);
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
         }

@@ -11,7 +11,7 @@
 #include "data/McryptReference.h"
 #include "data/ProfileFixture.h"
 #include "data/SaveFile.h"
-#include "ui/ShopManager.h"
+#include "data/ShopManager.h"
 
 namespace Orvo {
 namespace {

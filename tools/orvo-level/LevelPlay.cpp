@@ -4,9 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
-#include "data/Config.h"
 #include "gameplay/Animal.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
@@ -49,9 +47,7 @@ const char* SwipeName(Orvo::Swiper::Direction swipe) {
 }
 
 LevelPlay::LevelPlay(const Orvo::LevelData& data) : engine_({.seed = 1}) {
-    Orvo::Config::ResetTunables();
     Orvo::WorldTemplates::Register(engine_.world);
-    app::GameplayTemplates::Register(engine_.world);
     Orvo::GameplaySceneBuilder::Register(engine_.world, data);
     Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
     for (int i = 0; i < kStartFrames && !(Orvo::Gameplay::Instance() && gameplay().Playing()); ++i) Step();

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "LevelPlay.h"
-#include "app/GameplayTemplates.h"
 #include "app/InputScript.h"
-#include "app/StartupScene.h"
+#include "core/StartupScene.h"
+#include "data/DataHooks.h"
 #include "engine/Engine.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
@@ -102,11 +102,11 @@ PlayRecording Record(const Orvo::LevelData& data, const std::vector<Orvo::Swiper
     RecordingBackend backend(swipes);
     {
         engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
+        Orvo::InstallDataHooks();
         Orvo::WorldTemplates::Register(engine.world);
-        app::GameplayTemplates::Register(engine.world);
-        app::RegisterStartupScene(engine.world);
+        Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, data);
-        engine.world.LoadSceneAsync(app::kStartupScene, engine::LoadMode::Single);
+        engine.world.LoadSceneAsync(Orvo::kStartupScene, engine::LoadMode::Single);
         engine.Run(backend);
     }
     return backend.Result();

@@ -56,7 +56,7 @@ int Check(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         try {
             Level level;
-            level.Init(Orvo::LevelFile::Read(file));
+            level.Init(Orvo::LevelFile::Load(file));
             std::string problem;
             if (!level.StartNode()) problem = "no start: no node has 3 or more roads";
             if (level.EggCount() <= 0) problem = "no eggs to collect";
@@ -82,7 +82,7 @@ int Check(const std::vector<std::string>& files) {
 int Paths(const std::string& file) {
     Level level;
     try {
-        level.Init(Orvo::LevelFile::Read(file));
+        level.Init(Orvo::LevelFile::Load(file));
     } catch (const Orvo::LevelFileError& e) {
         std::cerr << e.what() << "\n";
         return 1;
@@ -137,7 +137,7 @@ int Solve(const SearchArgs& args) {
     bool unsolved = false, bad = false;
     for (const std::string& file : args.files) {
         try {
-            const Orvo::LevelData data = Orvo::LevelFile::Read(file);
+            const Orvo::LevelData data = Orvo::LevelFile::Load(file);
             // One engine at a time: the recording below starts its own.
             const Solution solution = [&] {
                 LevelPlay play(data);
@@ -180,7 +180,7 @@ int Stats(const SearchArgs& args) {
     bool bad = false;
     for (const std::string& file : args.files) {
         try {
-            rows.push_back(Measure(std::filesystem::path(file).stem().string(), Orvo::LevelFile::Read(file),
+            rows.push_back(Measure(std::filesystem::path(file).stem().string(), Orvo::LevelFile::Load(file),
                                    args.options));
         } catch (const std::exception& e) {
             std::cerr << "orvo-level: " << e.what() << "\n";
