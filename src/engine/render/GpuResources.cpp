@@ -70,7 +70,8 @@ void GpuResources::BindMesh(const std::shared_ptr<const Mesh>& mesh, size_t firs
     if (m.version == mesh->Version()) return;
     m.version = mesh->Version();
     const size_t n = mesh->VertexCount();
-    std::vector<float> data(n * kFloatsPerVertex);
+    std::vector<float>& data = staging_;
+    data.resize(n * kFloatsPerVertex);
     for (size_t i = 0; i < n; ++i) {
         float* v = &data[i * kFloatsPerVertex];
         const Vec3 p = mesh->positions[i];

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/Mesh.h"
@@ -62,6 +63,7 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTarget> targets_;
     GLuint instances_ = 0;
+    std::vector<float> staging_;  // interleaved vertices on their way up, kept for the next mesh
 };
 
 }  // namespace engine

@@ -100,7 +100,9 @@ void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& re
     ++stats_.cameras;
     PublishLight(camera.Owner().Forward());
 
-    std::vector<Draw> opaque, transparent;
+    // The lists keep their room from frame to frame: a long tail makes thousands of draws.
+    std::vector<Draw>& opaque = opaque_;
+    std::vector<Draw>& transparent = transparent_;
     Collect(camera, renderers, opaque, transparent);
     std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
         return std::tuple(a.shader, a.material, a.mesh->Id(), a.subMesh, a.mirrored) <
@@ -111,7 +113,8 @@ void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& re
     });
     instances_.clear();
     mergedUsed_ = 0;
-    std::vector<Batch> opaqueBatches, transparentBatches;
+    std::vector<Batch>& opaqueBatches = opaqueBatches_;
+    std::vector<Batch>& transparentBatches = transparentBatches_;
     AddBatches(opaque, false, opaqueBatches);
     AddBatches(transparent, true, transparentBatches);
     gpu_.UploadInstances(instances_);
@@ -133,6 +136,11 @@ void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& re
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+    // Emptied, not freed, so that no mesh is held past its frame.
+    opaque.clear();
+    transparent.clear();
+    opaqueBatches.clear();
+    transparentBatches.clear();
     camera.postRender.Emit(camera);
 }
 

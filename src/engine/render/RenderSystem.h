@@ -87,6 +87,8 @@ private:
     const Material* currentMaterial_ = nullptr;
     std::vector<const GlProgram*> globalsApplied_;
     std::shared_ptr<Material> fallback_;
+    std::vector<Draw> opaque_, transparent_;
+    std::vector<Batch> opaqueBatches_, transparentBatches_;
     std::vector<InstanceData> instances_;
     std::vector<std::shared_ptr<Mesh>> merged_;  // reused each frame
     size_t mergedUsed_ = 0;
