@@ -122,7 +122,7 @@ void Animator::Evaluate(const AnimationState& state, float time, std::vector<Pos
                 p.position += m.axis * (m.amplitude * std::abs(wave) + m.offset);
                 break;
             case MotionKind::Swing:
-                p.rotation = p.rotation * AngleAxis(m.amplitude * wave + m.offset, m.axis);
+                p.rotation = p.rotation * glm::angleAxis((m.amplitude * wave + m.offset) * kDegToRad, m.axis);
                 break;
             case MotionKind::Rotate:
                 p.rotation =

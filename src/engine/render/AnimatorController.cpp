@@ -19,7 +19,9 @@ void AnimatorController::Prepare() {
         for (const Motion& m : state.motions) {
             auto it = std::find(nodes_.begin(), nodes_.end(), m.node);
             if (it == nodes_.end()) it = nodes_.insert(nodes_.end(), m.node);
-            const Vec3 axis = glm::length(m.axis) > 0.f ? glm::normalize(m.axis) : Vec3(0.f, 1.f, 0.f);
+            Vec3 axis = glm::length(m.axis) > 0.f ? glm::normalize(m.axis) : Vec3(0.f, 1.f, 0.f);
+            // A turn's axis as AngleAxis would pass it on, so playing need not normalise it again.
+            if (m.kind == MotionKind::Swing || m.kind == MotionKind::Rotate) axis = glm::normalize(axis);
             motions.push_back(
                 {size_t(it - nodes_.begin()), m.kind, axis, m.amplitude, m.cycles, m.phase, m.offset});
         }

@@ -43,7 +43,7 @@ struct AnimationState {
 };
 
 // A motion ready to play: its node as an index into AnimatorController::Nodes() and its axis made
-// a unit vector once, not every frame.
+// a unit vector once, not every frame (for turns, ready for glm::angleAxis in radians).
 struct PreparedMotion {
     size_t node = 0;
     MotionKind kind = MotionKind::Bob;
