@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config git
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libglm-dev nlohmann-json3-dev libstb-dev
   libtinygltf-dev libssl-dev)
 if [[ ${1:-} == --test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format libmcrypt-dev sox libgl1-mesa-dri clang libclang-rt-14-dev time)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format libmcrypt-dev sox libgl1-mesa-dri clang libclang-rt-14-dev)
 fi
 
 missing=()
