@@ -25,17 +25,17 @@ constexpr long kRetryFrames = 20;  // a swipe that moved nothing by then was not
 constexpr long kTravelFrames = 3600;
 
 // Swipes as soon as the leader waits, and ends the run once the level is won or lost.
-class RecordingBackend : public platform::HeadlessBackend {
+class RecordingBackend : public engine::Backend {
 public:
     explicit RecordingBackend(const std::vector<Orvo::Swiper::Direction>& swipes) : swipes_(swipes) {}
 
     engine::FrameClock NextFrame(int targetFrameRate) override {
         ++frame_;
-        return HeadlessBackend::NextFrame(targetFrameRate);
+        return scripted_.NextFrame(targetFrameRate);
     }
 
     void PollEvents(engine::Input& input) override {
-        HeadlessBackend::PollEvents(input);
+        scripted_.PollEvents(input);
         const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
         if (!gameplay || !gameplay->character) return;
         const std::string state = gameplay->StateName();
@@ -54,7 +54,7 @@ public:
         if ((swipedAt_ && !unseen) || next_ >= swipes_.size()) return;
         const long at = std::max(frame_ + 1, lastSwipe_ + kSwipeGap);
         const std::string line = std::to_string(at) + " swipe " + SwipeName(swipes_[next_++]) + "\n";
-        app::ScheduleInput(app::ParseInputScript(line, "recording"), *this);
+        scripted_.Add(app::ParseInputScript(line, "recording"));
         script_ += line;
         swipedAt_ = lastSwipe_ = at;
     }
@@ -63,9 +63,15 @@ public:
         return ended_ || frame_ > long(swipes_.size() + 1) * kTravelFrames;
     }
 
+    void BeginDraw(engine::Color) override {}
+    void Present() override {}
+    bool HasDisplay() const override { return false; }
+
     PlayRecording Result() const { return {won_, frame_, script_}; }
 
 private:
+    platform::HeadlessBackend headless_;
+    app::ScriptedBackend scripted_{headless_, {}, nullptr};
     const std::vector<Orvo::Swiper::Direction>& swipes_;
     size_t next_ = 0;
     long frame_ = 0;
