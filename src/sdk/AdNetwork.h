@@ -67,6 +67,9 @@ public:
 
     // Delivers the events that are due; the SDKs' frame update calls it.
     virtual void Update() {}
+    // The kind of ad the network draws over the game now ("Interstitial", "RewardedVideo"), or
+    // null; for state dumps.
+    virtual const char* AdOnScreen() const { return nullptr; }
 };
 
 }  // namespace sdk
