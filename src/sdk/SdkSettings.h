@@ -21,8 +21,9 @@ struct AdUnitBehaviour {
 
 struct SdkSettings {
     AnalyticsCheck analyticsCheck = AnalyticsCheck::Available;
-    int sdkLevel = 33;   // the Android SDK level ("SDK_INT") the desktop device reports
-    bool online = true;  // the device's network reachability; offline, no ad loads
+    double analyticsCheckSeconds = 0.0;  // how long the dependency check takes to answer (real time)
+    int sdkLevel = 33;                   // the Android SDK level ("SDK_INT") the desktop device reports
+    bool online = true;                  // the device's network reachability; offline, no ad loads
     AdUnitBehaviour interstitial{};
     AdUnitBehaviour rewarded{.adSeconds = 10.f};
     AdUnitBehaviour banner{};  // only fill and loadSeconds apply
