@@ -15,6 +15,7 @@
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
 #include "core/StartupScene.h"
+#include "data/Config.h"
 #include "data/DataHooks.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
@@ -30,6 +31,7 @@
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
+#include "services/ServiceHooks.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -67,8 +69,11 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
+        const app::InstallSettings install = app::LoadInstallSettings(engine.DataFolder());
+        Orvo::Profile::UseSaveSettings(install.save);
+        Orvo::Config::UseAdAppKey(install.adAppKey);
         Orvo::InstallDataHooks();
-        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
+        Orvo::InstallServiceHooks();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up

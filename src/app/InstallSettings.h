@@ -1,17 +1,19 @@
 // Settings of one install that are not tunables, read from "settings.json" in the data folder:
-//   {"savePassPhrase": "..."}
+//   {"savePassPhrase": "...", "adAppKey": "..."}
 // Missing keys keep their defaults. The values are secrets: never log them.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "data/Config.h"
 #include "data/SaveSettings.h"
 
 namespace app {
 
 struct InstallSettings {
     Orvo::SaveSettings save;
+    std::string adAppKey = Orvo::Config::kDefaultAdAppKey;  // the ad network's application key
 };
 
 // The defaults when the file is missing; when it is malformed, the defaults and one error naming

@@ -7,6 +7,7 @@
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
+#include "sdk/Sdks.h"
 
 namespace app {
 
@@ -37,9 +38,17 @@ nlohmann::json GameplayState(long frames) {
     return out;
 }
 
+void AddAdOnScreen(nlohmann::json& state) {
+    sdk::Sdks* sdks = sdk::Sdks::Current();
+    const char* ad = sdks ? sdks->Ads().AdOnScreen() : nullptr;
+    if (ad) state["screens"].push_back(std::string("Ad") + ad);
+}
+
 bool WriteStateDump(const std::string& path, long frames, std::string& error) {
+    nlohmann::json state = GameplayState(frames);
+    AddAdOnScreen(state);
     std::ofstream file(path);
-    file << GameplayState(frames).dump(2) << '\n';
+    file << state.dump(2) << '\n';
     if (!file) {
         error = "cannot write " + path;
         return false;
