@@ -23,6 +23,7 @@ const Color kInk{0.22f, 0.2f, 0.33f, 1.f};
 const Color kQuiet{0.55f, 0.55f, 0.62f, 1.f};
 const Color kClose{0.95f, 0.35f, 0.35f, 1.f};
 const Color kSkip{0.45f, 0.45f, 0.52f, 1.f};
+const Color kOffer{1.f, 0.62f, 0.25f, 1.f};
 
 RectTransform& Rect(Component& c) {
     return *c.Owner().GetComponent<RectTransform>();
@@ -51,7 +52,12 @@ AdScreen& AdScreen::Open(World& world, const std::string& kind, bool skippable) 
     Text& title = CreateText(world, card.Owner(), "Kind", kind, 84.f, kInk);
     Rect(title).Place({0.5f, 0.5f}, {760.f, 300.f}, {0.f, 120.f});
     Text& hint = CreateText(world, card.Owner(), "Hint", "A stand-in for the ad network", 44.f, kQuiet);
-    Rect(hint).Place({0.5f, 0.5f}, {760.f, 120.f}, {0.f, -60.f});
+    Rect(hint).Place({0.5f, 0.5f}, {760.f, 120.f}, {0.f, -20.f});
+    Image& offer = CreatePanel(world, card.Owner(), "Offer", kOffer);
+    offer.raycastTarget = false;  // taps go to the card
+    Rect(offer).Place({0.5f, 0.f}, {680.f, 260.f}, {0.f, 110.f});
+    Text& offerText = CreateText(world, offer.Owner(), "Label", "Tap to learn more", 60.f, Color{1.f});
+    Rect(offerText).Stretch();
 
     Text& countdown = CreateText(world, root, "Countdown", "", 72.f, Color{1.f});
     Rect(countdown).Place({1.f, 1.f}, {220.f, 160.f}, {-140.f, -140.f});

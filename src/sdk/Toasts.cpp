@@ -15,8 +15,8 @@ namespace sdk {
 using namespace engine;
 
 namespace {
-// Above the game's screens, below the full-screen ad.
-constexpr int kSortingOrder = 31000;
+// Above everything, the full-screen ad included, as Android shows them; they never take a touch.
+constexpr int kSortingOrder = 32500;
 const Color kPanel{0.15f, 0.15f, 0.18f, 0.9f};
 
 double Now() {
@@ -62,7 +62,7 @@ void Toasts::Present(const Toast& toast) {
     // As wide as the message, up to nearly the canvas's width, where it wraps.
     const float width = std::min(text.PreferredSize().x + 120.f, 980.f);
     const float height = width < 980.f ? 130.f : 200.f;
-    panel.Owner().GetComponent<RectTransform>()->Place({0.5f, 0.f}, {width, height}, {0.f, 220.f});
+    panel.Owner().GetComponent<RectTransform>()->Place({0.5f, 0.f}, {width, height}, {0.f, 150.f});
     view_ = root;
 }
 

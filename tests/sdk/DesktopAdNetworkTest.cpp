@@ -8,6 +8,11 @@
 #include "TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/AdNetworkSettings.h"
 #include "sdk/AdScreen.h"
 #include "sdk/Sdks.h"
@@ -114,7 +119,20 @@ TEST_F(DesktopAdNetworkTest, AnInterstitialCoversTheGameUntilItsCloseButtonIsTap
     EXPECT_FALSE(Shown(AdScreen::kCloseButton));
     Run(0.2);
     EXPECT_STREQ(network.AdOnScreen(), "Interstitial");
-    EXPECT_TRUE(Shown(AdScreen::kCloseButton));
+    ASSERT_TRUE(Shown(AdScreen::kCloseButton));
+    // A finger on the button reaches it through any screen of the game.
+    engine::SceneObject& screen = engine.world.CreateObject("SomeScreen");
+    screen.AddComponent<engine::Canvas>().sortingOrder = 1000;
+    screen.AddComponent<engine::RectTransform>();
+    engine::CreatePanel(engine.world, screen, "Cover", engine::Color{1.f})
+        .Owner()
+        .GetComponent<engine::RectTransform>()
+        ->Stretch();
+    const engine::Vec2 centre =
+        Find(AdScreen::kCloseButton)->Owner().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    const engine::SceneObject* hit = engine::EventSystem::Raycast(engine.world, centre);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Name(), AdScreen::kCloseButton);
     Find(AdScreen::kCloseButton)->onClick.Emit();
     Run(0.1);
     EXPECT_EQ(network.AdOnScreen(), nullptr);
