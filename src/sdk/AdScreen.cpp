@@ -73,7 +73,7 @@ AdScreen& AdScreen::Open(World& world, const std::string& kind, bool skippable) 
     if (skippable) {
         Button& skip = CreateButton(world, root, "SKIP", kSkip);
         skip.Owner().SetName(kSkipButton);
-        Rect(skip).Place({0.5f, 0.f}, {420.f, 140.f}, {0.f, 180.f});
+        Rect(skip).Place({0.f, 1.f}, {300.f, 140.f}, {190.f, -140.f});
         screen.skipButton = skip;
         screen.onSkip = skip.onClick.Connect([&screen] { screen.skipTapped.Emit(); });
     }

@@ -25,11 +25,6 @@ std::string NoFillReason(bool initialized, bool online, const AdUnitBehaviour& u
 DesktopAdNetwork::DesktopAdNetwork(const SdkSettings& settings, EventLog& log)
     : settings(settings), log(log) {}
 
-DesktopAdNetwork::~DesktopAdNetwork() {
-    if (!showing) return;
-    if (AdScreen* screen = showing->screen.Get(); screen && engine::Engine::HasCurrent()) screen->Close();
-}
-
 std::string DesktopAdNetwork::AdvertisingId() {
     return "00000000-0000-4000-8000-00000000d35c";
 }

@@ -31,7 +31,6 @@ public:
 
     // Both must outlive the network; the settings are read at each call.
     DesktopAdNetwork(const SdkSettings& settings, EventLog& log);
-    ~DesktopAdNetwork() override;
 
     std::string AdvertisingId() override;
     void SetUserId(const std::string& id) override;

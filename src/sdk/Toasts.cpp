@@ -24,10 +24,6 @@ double Now() {
 }
 }  // namespace
 
-Toasts::~Toasts() {
-    Dismiss();
-}
-
 void Toasts::Show(const std::string& text, float seconds) {
     Log::Info("Toast: " + text);
     log_.Append("toast", text, nlohmann::json::object());
@@ -68,7 +64,7 @@ void Toasts::Present(const Toast& toast) {
 
 void Toasts::Dismiss() {
     current_.clear();
-    if (SceneObject* view = view_.Get(); view && Engine::HasCurrent()) Engine::Current().world.Destroy(*view);
+    if (SceneObject* view = view_.Get()) view->GetWorld().Destroy(*view);
     view_.Reset();
 }
 

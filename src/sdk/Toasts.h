@@ -25,7 +25,6 @@ public:
 
     // `log` must outlive the toasts.
     explicit Toasts(EventLog& log) : log_(log) {}
-    ~Toasts();
     Toasts(const Toasts&) = delete;
     Toasts& operator=(const Toasts&) = delete;
 

@@ -128,7 +128,6 @@ void Ads::Update() {
 }
 
 void Ads::OnApplicationPause(bool paused) {
-    if (state != State::Initialized) return;
     if (sdk::AdNetwork* network = Network()) network->OnApplicationPause(paused);
 }
 
