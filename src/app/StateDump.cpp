@@ -9,7 +9,6 @@
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
-#include "sdk/Sdks.h"
 #include "ui/MessageToast.h"
 
 namespace app {
@@ -51,17 +50,9 @@ nlohmann::json GameplayState(long frames) {
     return out;
 }
 
-void AddAdOnScreen(nlohmann::json& state) {
-    sdk::Sdks* sdks = sdk::Sdks::Current();
-    const char* ad = sdks ? sdks->Ads().AdOnScreen() : nullptr;
-    if (ad) state["screens"].push_back(std::string("Ad") + ad);
-}
-
 bool WriteStateDump(const std::string& path, long frames, std::string& error) {
-    nlohmann::json state = GameplayState(frames);
-    AddAdOnScreen(state);
     std::ofstream file(path);
-    file << state.dump(2) << '\n';
+    file << GameplayState(frames).dump(2) << '\n';
     if (!file) {
         error = "cannot write " + path;
         return false;

@@ -13,9 +13,6 @@
 namespace app {
 
 nlohmann::json GameplayState(long frames);
-// Adds the ad the ad network draws over the game, if any, on top of "screens" ("AdInterstitial",
-// "AdRewardedVideo").
-void AddAdOnScreen(nlohmann::json& state);
 // False, with the reason in `error`, when the file cannot be written.
 bool WriteStateDump(const std::string& path, long frames, std::string& error);
 
