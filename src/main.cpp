@@ -17,6 +17,7 @@
 #include "app/UiDemoScene.h"
 #include "core/CoreHooks.h"
 #include "core/StartupScene.h"
+#include "data/Config.h"
 #include "data/DataHooks.h"
 #include "data/Profile.h"
 #include "editor/LevelEditorScene.h"
@@ -33,6 +34,7 @@
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
+#include "services/ServiceHooks.h"
 #include "ui/Links.h"
 #include "ui/Screens.h"
 #include "ui/UiScreenService.h"
@@ -69,10 +71,12 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
-        Orvo::InstallDataHooks();
         app::InstallSettings settings = app::LoadInstallSettings(engine.DataFolder());
         Orvo::Profile::UseSaveSettings(settings.save);
+        Orvo::Config::UseAdAppKey(settings.adAppKey);
         Orvo::UseLinkSettings(std::move(settings.links));
+        Orvo::InstallDataHooks();
+        Orvo::InstallServiceHooks();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         // Opened by the start-up; the screens around play come and go over it.

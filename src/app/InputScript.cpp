@@ -107,6 +107,10 @@ InputScript LoadInputScript(const std::string& path) {
 
 ScriptedBackend::ScriptedBackend(engine::Backend& inner, const InputScript& script, ButtonFinder findButton)
     : inner_(inner), findButton_(std::move(findButton)) {
+    Add(script);
+}
+
+void ScriptedBackend::Add(const InputScript& script) {
     for (const ScriptedInput& e : script.events) Schedule(e);
 }
 

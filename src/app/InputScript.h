@@ -53,6 +53,9 @@ public:
 
     ScriptedBackend(engine::Backend& inner, const InputScript& script, ButtonFinder findButton);
 
+    // Plays `script` too, its frames counted from the start of the run like the first one's.
+    void Add(const InputScript& script);
+
     // Names of buttons the script tapped that were not there, in script order.
     const std::vector<std::string>& MissingButtons() const { return missing_; }
 
