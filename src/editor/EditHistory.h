@@ -24,6 +24,8 @@ public:
     // The state to go back or forth to; null when there is none.
     const LevelData* Undo();
     const LevelData* Redo();
+    // The state kept last (or gone back to); null before Reset.
+    const LevelData* Current() const { return states_.empty() ? nullptr : &states_[current_].data; }
     bool CanUndo() const { return current_ > 0; }
     bool CanRedo() const { return current_ + 1 < states_.size(); }
     // Whether `state` is the same level as `other`, as the level file would store them.

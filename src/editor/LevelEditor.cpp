@@ -130,7 +130,10 @@ bool LevelEditor::Save() {
         ShowProblem("Not saved: " + edited_.Caption() + " could not be read, so saving would replace it");
         return false;
     }
-    const LevelData data = Assemble();
+    // While the scene is torn down a mode may be gone already: then the state kept last is stored.
+    const bool whole = std::all_of(modes.begin(), modes.end(), [](const auto& mode) { return bool(mode); });
+    if (!whole && !history_.Current()) return false;
+    const LevelData data = whole ? Assemble() : *history_.Current();
     try {
         LevelFile::FromJson(LevelFile::ToJson(data), edited_.name);  // the game must be able to read it
         engine::Engine& engine = engine::Engine::Current();
@@ -310,6 +313,10 @@ void LevelEditor::LateUpdate() {
     // One undo step per gesture: a drag keeps its end, not every frame of it.
     if (!Mouse().GetMouseButton(engine::MouseButton::Left)) KeepForUndo();
     RefreshStatus();
+}
+
+void LevelEditor::OnApplicationQuit() {
+    Save();
 }
 
 void LevelEditor::OnDestroy() {

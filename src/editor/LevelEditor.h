@@ -1,7 +1,7 @@
 // The level editor's frame: a top-down orthographic camera the designer pans by dragging and zooms
 // with the wheel, one button per edit mode (exactly one mode is active and sees the mouse first),
 // the level list, and the level being edited: opened into the modes, saved for real (Ctrl+S, on
-// switching levels, playing and leaving), with undo and redo of every edit (Ctrl+Z, Ctrl+Y) and a
+// switching levels, playing, closing and quitting), with undo and redo of every edit (Ctrl+Z, Ctrl+Y) and a
 // status line naming the level, its unsaved changes and what is wrong with it.
 //
 //   LevelEditor* editor = LevelEditor::Instance();
@@ -102,6 +102,7 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:

@@ -74,6 +74,31 @@ TEST(LevelEditor, SavesBackToTheFileAtomicallyOnlyWhenChanged) {
     }
 }
 
+TEST(LevelEditor, ClosingOrQuittingSavesTheWholeLevel) {
+    const LevelData shipped = LevelFile::Load(ShippedLevel("lv003"));
+    for (bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "closed");
+        EditorSession session(ShippedLevel("lv003"));
+        session.Mode(3);
+        session.Click({-6.f, -6.f});  // a tree
+        session.Mode(1);
+        session.Click({12.f, -2.f});  // a new river
+        session.Click({12.f, 6.f});
+        if (quit) {
+            session.engine.world.BroadcastApplicationQuit();
+        } else {
+            SceneManager::Instance()->CloseScene(SceneID::LevelEditor);
+            session.Step(5);
+            EXPECT_EQ(LevelEditor::Instance(), nullptr);
+        }
+        const LevelData saved = LevelFile::Load(session.file);
+        EXPECT_EQ(saved.decorations.size(), shipped.decorations.size() + 1);
+        EXPECT_EQ(saved.riverPoints, (std::vector<engine::Vec2i>{{12, -2}, {12, 6}}));
+        EXPECT_EQ(saved.edges.size(), shipped.edges.size());
+        EXPECT_EQ(saved.fields.size(), shipped.fields.size());
+    }
+}
+
 TEST(LevelEditor, AFileThatCannotBeReadIsShownAndNeverOverwritten) {
     EditorSession session(EditorSession::FileText{"broken.json", R"({"nodes": [], "edges": [)"});
     EXPECT_NE(session.editor().problemLine->GetText().find("broken.json"), std::string::npos)
