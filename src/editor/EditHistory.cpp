@@ -30,8 +30,4 @@ const LevelData* EditHistory::Redo() {
     return &states_[++current_].data;
 }
 
-bool EditHistory::Same(const LevelData& state, const nlohmann::json& other) {
-    return LevelFile::ToJson(state) == other;
-}
-
 }  // namespace Orvo

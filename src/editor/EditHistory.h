@@ -28,8 +28,6 @@ public:
     const LevelData* Current() const { return states_.empty() ? nullptr : &states_[current_].data; }
     bool CanUndo() const { return current_ > 0; }
     bool CanRedo() const { return current_ + 1 < states_.size(); }
-    // Whether `state` is the same level as `other`, as the level file would store them.
-    static bool Same(const LevelData& state, const nlohmann::json& other);
 
 private:
     struct Entry {

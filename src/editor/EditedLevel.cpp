@@ -66,6 +66,8 @@ std::string EditedLevel::Caption() const {
 }
 
 LevelData EditedLevel::Read(AssetManager* catalogue) const {
+    std::error_code ec;
+    if (!file.empty() && !std::filesystem::exists(file, ec)) return {};  // a file the editor makes
     if (!file.empty()) return LevelFile::Load(file);
     if (!listed) return {};
     if (!catalogue) throw LevelFileError("Levels/" + name + ": there is no level catalogue to read it from");

@@ -33,7 +33,8 @@ struct EditedLevel {
     bool IsNew() const { return file.empty() && !listed; }
     // How the status line names it.
     std::string Caption() const;
-    // The stored level; an empty one for a new level. Throws LevelFileError naming the file.
+    // The stored level; an empty one for a new level or a file not made yet. Throws
+    // LevelFileError naming the file.
     // `catalogue` (needed for a level of the list) may be null once the run is ending.
     LevelData Read(AssetManager* catalogue) const;
     // Writes the level whole and atomically, a level of the list into the store of this install

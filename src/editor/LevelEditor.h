@@ -88,7 +88,6 @@ public:
     bool Save();
     // Saves, then opens level `level` of the list; a failed save keeps the level being edited.
     void Load(int32_t level);
-    void Load() {}
     // Saves and plays the edited level in the gameplay scene.
     void Play();
     void Undo();

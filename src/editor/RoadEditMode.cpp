@@ -170,7 +170,6 @@ void RoadEditMode::Unselect(engine::SceneObject* obj, const Materials& materials
 
 bool RoadEditMode::SelectNode() {
     const engine::Vec2i g = LevelEditor::Instance()->GetGriddedMousePosition();
-    mousePos_ = g;
     Node* node = FindNode(Vec2(g));
     if (!node) return false;
     Select(node->obj.Get());

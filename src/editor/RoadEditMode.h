@@ -26,7 +26,7 @@ class Theme;
 
 class RoadEditMode : public EditMode {
 public:
-    enum class State { None = 0, CreatingEdge = 1, MovingNode = 2 };
+    enum class State { None = 0, CreatingEdge = 1 };
     static constexpr float e = 0.1f;
     static constexpr float kMinBridgeLength = 3.5f;  // shorter roads stay flat
     static inline const engine::Color kSelected{1.f, 0.92156863f, 0.015686275f, 1.f};
@@ -103,7 +103,6 @@ private:
     Node* startNode_ = nullptr;
     Edge* startEdge_ = nullptr;
     engine::Vec2 clickPos_{0.f};  // screen pixels
-    engine::Vec2i mousePos_{0, 0};
     Theme* theme_ = nullptr;
 };
 

@@ -209,6 +209,8 @@ TEST(EditedLevel, NamesANewLevelAfterTheListsOwnPattern) {
         {{"intro", "lv001"}, "lv002"},
     };
     for (const auto& [list, name] : cases) EXPECT_EQ(EditedLevel::NewLevelName(list), name);
+    EXPECT_TRUE(
+        EditedLevel::FromFile("/nonexistent/new.json").Read(nullptr).nodes.empty());  // made on saving
     const EditedLevel added = EditedLevel::FromList({"lv001", "lv002"}, 99);
     EXPECT_EQ(added.number, 3);
     EXPECT_TRUE(added.IsNew());
