@@ -26,18 +26,18 @@ SceneObject& Band(engine::World& w, SceneObject& root, const char* name, Vec2 an
 }
 
 void BuildTop(engine::World& w, SceneObject& root, UIRevive& screen) {
-    SceneObject& top = Band(w, root, "top", {0.5f, 1.f}, {1000.f, 320.f}, {0.f, -kBelowCoins});
+    SceneObject& top = Band(w, root, "top", {0.5f, 1.f}, {1000.f, 310.f}, {0.f, -kBelowCoins});
     Place(Label(w, top, "Title", "OUCH!", 100.f, kWhite), {0.5f, 1.f}, {1000.f, 120.f});
     engine::Text& percent = Label(w, top, "percentText", "0%", 120.f, kGold);
     Place(percent, {0.5f, 1.f}, {1000.f, 140.f}, {0.f, -115.f});
     screen.percentText = percent;
     Place(Label(w, top, "Done", "of the level done", 46.f, {1.f, 0.95f, 0.85f, 1.f}), {0.5f, 1.f},
-          {1000.f, 64.f}, {0.f, -255.f});
+          {1000.f, 60.f}, {0.f, -245.f});
     screen.top = top;
 }
 
 void BuildMid(engine::World& w, SceneObject& root, UIRevive& screen) {
-    SceneObject& mid = Band(w, root, "mid", {0.5f, 0.5f}, {820.f, 700.f}, {0.f, -120.f});
+    SceneObject& mid = Band(w, root, "mid", {0.5f, 0.5f}, {820.f, 700.f}, {0.f, -130.f});
     engine::Image& card = Card(w, mid, "Card", kCard);
     Rect(card).Stretch();
     SceneObject& c = card.Owner();
