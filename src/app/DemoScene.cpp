@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/BirdAnimations.h"
+#include "gameplay/AnimalAnimations.h"
 #include "gameplay/Effects.h"
 #include "app/UiDemoScene.h"
 #include "engine/render/Animator.h"
