@@ -1,5 +1,7 @@
 #include "gameplay/AnimalAnimations.h"
 
+#include <map>
+
 namespace Orvo {
 
 namespace {
@@ -73,53 +75,60 @@ std::shared_ptr<const engine::AnimatorController> BirdAnimations() {
     return controller;
 }
 
-std::shared_ptr<const engine::AnimatorController> FourLegAnimations() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>();
-        AnimationState idle{"Idle3", 1.6f, true, "", {}};
-        idle.motions = {{"body", MotionKind::Squash, kUp, 0.025f, 1.f},
-                        {"head", MotionKind::Swing, kRoll, 6.f, 1.f, 0.25f},
-                        {"head", MotionKind::Swing, kYaw, 12.f, 0.5f},
-                        {"tail", MotionKind::Swing, kYaw, 15.f, 1.f}};
-        c->AddState(idle);
+std::shared_ptr<const engine::AnimatorController> FourLegAnimations(float hipHeight) {
+    static std::map<float, std::shared_ptr<const engine::AnimatorController>> byHeight;
+    std::shared_ptr<const engine::AnimatorController>& controller = byHeight[hipHeight];
+    if (controller) return controller;
+    auto c = std::make_shared<engine::AnimatorController>();
+    AnimationState idle{"Idle3", 1.6f, true, "", {}};
+    idle.motions = {{"body", MotionKind::Squash, kUp, 0.025f, 1.f},
+                    {"head", MotionKind::Swing, kRoll, 6.f, 1.f, 0.25f},
+                    {"head", MotionKind::Swing, kYaw, 12.f, 0.5f},
+                    {"tail", MotionKind::Swing, kYaw, 15.f, 1.f}};
+    c->AddState(idle);
 
-        // A trot: each diagonal pair of legs steps together, the body bouncing once per step.
-        AnimationState run{"Run", 0.36f, true, "", {}};
-        run.motions = {{"body", MotionKind::Hop, kUp, 0.03f, 1.f},
-                       {"body", MotionKind::Swing, kPitch, 3.f, 2.f},
-                       {"head", MotionKind::Bob, kUp, 0.01f, 2.f, 0.25f},
-                       {"tail", MotionKind::Swing, kYaw, 22.f, 2.f}};
-        Pair(run.motions, "leg_fl", "leg_fr", {"", MotionKind::Swing, kPitch, 35.f, 1.f}, true);
-        Pair(run.motions, "leg_br", "leg_bl", {"", MotionKind::Swing, kPitch, 35.f, 1.f}, true);
-        c->AddState(run);
+    // A trot: each diagonal pair of legs steps together, the body bouncing once per step.
+    AnimationState run{"Run", 0.36f, true, "", {}};
+    run.motions = {{"body", MotionKind::Hop, kUp, 0.03f, 1.f},
+                   {"body", MotionKind::Swing, kPitch, 3.f, 2.f},
+                   {"head", MotionKind::Bob, kUp, 0.01f, 2.f, 0.25f},
+                   {"tail", MotionKind::Swing, kYaw, 22.f, 2.f}};
+    Pair(run.motions, "leg_fl", "leg_fr", {"", MotionKind::Swing, kPitch, 35.f, 1.f}, true);
+    Pair(run.motions, "leg_br", "leg_bl", {"", MotionKind::Swing, kPitch, 35.f, 1.f}, true);
+    c->AddState(run);
 
-        // Lying down: the body settles between the legs, the front paws reach forward.
-        AnimationState sit{"Idle2", 2.f, true, "", {}};
-        sit.motions = {{"body", MotionKind::Bob, kUp, 0.003f, 1.f, 0.f, -0.05f},
-                       {"head", MotionKind::Swing, kPitch, 4.f, 1.f, 0.f, -5.f},
-                       {"tail", MotionKind::Swing, kYaw, 10.f, 0.5f}};
-        Pair(sit.motions, "leg_fl", "leg_fr", {"", MotionKind::Swing, kPitch, 0.f, 1.f, 0.f, -75.f}, true);
-        Pair(sit.motions, "leg_bl", "leg_br", {"", MotionKind::Bob, kUp, 0.f, 1.f, 0.f, -0.045f}, true);
-        c->AddState(sit);
+    // Lying down: the body drops onto the ground, the legs fold forward under it, the front paws
+    // reaching out in front.
+    const float drop = 0.8f * hipHeight;
+    AnimationState sit{"Idle2", 2.f, true, "", {}};
+    sit.motions = {{"body", MotionKind::Bob, kUp, 0.003f, 1.f, 0.f, -drop},
+                   {"head", MotionKind::Swing, kPitch, 4.f, 1.f, 0.f, -5.f},
+                   {"tail", MotionKind::Swing, kYaw, 10.f, 0.5f}};
+    for (const char* leg : {"leg_fl", "leg_fr", "leg_bl", "leg_br"}) {
+        const bool front = leg[4] == 'f';
+        sit.motions.push_back({leg, MotionKind::Bob, kUp, 0.f, 1.f, 0.f, -drop});
+        sit.motions.push_back({leg, MotionKind::Swing, kPitch, 0.f, 1.f, 0.f, front ? -80.f : -70.f});
+    }
+    c->AddState(sit);
 
-        // Celebration: bounce, wobble, paddle and wag; the game sets "Idle2" afterwards.
-        AnimationState fall{"Falling", 1.2f, false, "", {}};
-        fall.motions = {{"body", MotionKind::Hop, kUp, 0.07f, 2.f},
-                        {"body", MotionKind::Swing, kRoll, 14.f, 2.f},
-                        {"head", MotionKind::Swing, kYaw, 18.f, 2.f},
-                        {"tail", MotionKind::Swing, kYaw, 30.f, 5.f}};
-        Pair(fall.motions, "leg_fl", "leg_fr", {"", MotionKind::Swing, kPitch, 40.f, 4.f}, true);
-        Pair(fall.motions, "leg_bl", "leg_br", {"", MotionKind::Swing, kPitch, 25.f, 4.f}, true);
-        c->AddState(fall);
+    // Celebration: bounce, wobble, paddle and wag; the game sets "Idle2" afterwards.
+    AnimationState fall{"Falling", 1.2f, false, "", {}};
+    fall.motions = {{"body", MotionKind::Hop, kUp, 0.07f, 2.f},
+                    {"body", MotionKind::Swing, kRoll, 14.f, 2.f},
+                    {"head", MotionKind::Swing, kYaw, 18.f, 2.f},
+                    {"tail", MotionKind::Swing, kYaw, 30.f, 5.f}};
+    Pair(fall.motions, "leg_fl", "leg_fr", {"", MotionKind::Swing, kPitch, 40.f, 4.f}, true);
+    Pair(fall.motions, "leg_bl", "leg_br", {"", MotionKind::Swing, kPitch, 25.f, 4.f}, true);
+    c->AddState(fall);
 
-        AddTriggers(*c);
-        return c;
-    }();
+    AddTriggers(*c);
+    controller = std::move(c);
     return controller;
 }
 
 std::shared_ptr<const engine::AnimatorController> AnimationsFor(const engine::Model& model) {
-    return model.FindNode("leg_fl") >= 0 ? FourLegAnimations() : BirdAnimations();
+    const int leg = model.FindNode("leg_fl");
+    return leg >= 0 ? FourLegAnimations(model.nodes[size_t(leg)].position.y) : BirdAnimations();
 }
 
 }  // namespace Orvo

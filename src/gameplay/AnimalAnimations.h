@@ -13,7 +13,8 @@
 namespace Orvo {
 
 std::shared_ptr<const engine::AnimatorController> BirdAnimations();
-std::shared_ptr<const engine::AnimatorController> FourLegAnimations();
+// Lying down drops the body by most of `hipHeight` (model units), so it suits the legs' length.
+std::shared_ptr<const engine::AnimatorController> FourLegAnimations(float hipHeight);
 // The controller of a model's body plan: four legs when it has a node "leg_fl", else a bird.
 std::shared_ptr<const engine::AnimatorController> AnimationsFor(const engine::Model& model);
 
