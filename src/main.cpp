@@ -11,6 +11,7 @@
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
+#include "app/ScreenButtons.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
@@ -30,6 +31,9 @@
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
+#include "ui/Links.h"
+#include "ui/Screens.h"
+#include "ui/UiScreenService.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -53,10 +57,6 @@ int main(int argc, char** argv) {
     }
     app::InputScript script;
     if (!options.input.empty()) {
-        if (!options.headless) {
-            std::fprintf(stderr, "orvo: --input replays only with --headless\n");
-            return 2;
-        }
         script = app::LoadInputScript(options.input);
         if (!script.error.empty()) {
             std::fprintf(stderr, "orvo: %s\n", script.error.c_str());
@@ -68,10 +68,15 @@ int main(int argc, char** argv) {
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
         Orvo::InstallDataHooks();
-        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
+        app::InstallSettings settings = app::LoadInstallSettings(engine.DataFolder());
+        Orvo::Profile::UseSaveSettings(settings.save);
+        Orvo::UseLinkSettings(std::move(settings.links));
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
-        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
+        // Opened by the start-up; the screens around play come and go over it.
+        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile,
+                                             {.screens = std::make_shared<Orvo::UiScreenService>()});
+        Orvo::RegisterScreens(engine.world);
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
@@ -83,20 +88,22 @@ int main(int argc, char** argv) {
         }
         engine.world.LoadSceneAsync(scene, engine::LoadMode::Single);
 
-        std::unique_ptr<engine::Backend> backend;
+        std::unique_ptr<engine::Backend> platformBackend;
         // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
         engine::TextureCache textures;  // after the backend, so its textures go before the GL context
         std::unique_ptr<engine::RenderSystem> renderer;
         std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
-            auto headless = std::make_unique<platform::HeadlessBackend>();
-            app::ScheduleInput(script, *headless);
-            backend = std::move(headless);
+            platformBackend = std::make_unique<platform::HeadlessBackend>();
         } else {
-            backend =
+            platformBackend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
             renderer = std::make_unique<engine::RenderSystem>(engine, textures);
         }
+        app::ScriptedBackend backend(*platformBackend, script, [](const std::string& name) {
+            const auto button = app::FindButton(name);
+            return button ? std::optional(button->rect.Center()) : std::nullopt;
+        });
         const engine::Connection ui = engine::ConnectUiPass(engine, textures);
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
@@ -106,7 +113,7 @@ int main(int argc, char** argv) {
             if (!options.dumpState.empty())
                 app::WriteStateDump(options.dumpState, engine.time.FrameCount(), dumpError);
         });
-        engine.Run(*backend, options.frames);
+        engine.Run(backend, options.frames);
         if (screenshot && !screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);
             return 1;
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
             engine::Log::Error(dumpError);
             return 1;
         }
+        if (!backend.MissingButtons().empty()) return 3;  // each was logged at its frame
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

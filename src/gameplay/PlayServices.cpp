@@ -38,6 +38,14 @@ void ScreenService::OpenPopup(SceneID popup) {
     if (SceneManager* manager = SceneManager::Instance()) manager->OpenPopup(popup);
 }
 
+void ScreenService::ShowMessage(const std::string& text) {
+    engine::Log::Info("Message to the player: " + text);
+}
+
+void ScreenService::ReloadGameplay() {
+    if (SceneManager* manager = SceneManager::Instance()) manager->ReloadScene(SceneID::Gameplay);
+}
+
 void SoundService::PlaySFX(const std::string& clip) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(clip);
 }

@@ -30,7 +30,7 @@ public:
 };
 
 // Screens over the level and the coin counter overlay. The default goes through the scene manager,
-// opening only screens whose scene asset is registered, and shows no coin counter.
+// opening only screens whose scene asset is registered, and shows no coin counter or message.
 class ScreenService {
 public:
     virtual ~ScreenService() = default;
@@ -40,6 +40,10 @@ public:
     virtual void OpenPopup(SceneID popup);
     // Shows an amount on the coin counter without changing the profile.
     virtual void ShowCoinAmount(int32_t amount) {}
+    // Tells the player something went wrong, in a few words; the default only logs it.
+    virtual void ShowMessage(const std::string& text);
+    // Loads the gameplay scene afresh: the level that Profile.Level now names.
+    virtual void ReloadGameplay();
 };
 
 // The default plays through SoundManager.
