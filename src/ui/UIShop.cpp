@@ -69,7 +69,9 @@ void UIShop::UnlockRandom() {
     const engine::RectTransform* rect = item->Owner().GetComponent<engine::RectTransform>();
     const float page = rect ? std::floor(rect->AnchoredPosition().x / PAGE_WIDTH) : 0.f;
     engine::Weak<ShopItemView> chosen = item;
+    scrollingToUnlock = true;
     auto buy = [this, chosen] {
+        scrollingToUnlock = false;
         engine::DelayedCall(*this, UNLOCK_DELAY, [chosen] {
             if (ShopItemView* view = chosen.Get()) view->Buy();
         });
@@ -160,6 +162,23 @@ void UIShop::OnEnable() {
 
 void UIShop::OnDisable() {
     onScroll = {};
+}
+
+void UIShop::Update() {
+    engine::ScrollRect* view = scroll.Get();
+    const int pages = int(dots.size());
+    const engine::Engine& engine = engine::Engine::Current();
+    const bool held = engine.input.TouchCount() > 0 || engine.input.GetMouseButton(engine::MouseButton::Left);
+    if (!view || pages < 2 || held || scrollingToUnlock || std::abs(view->Velocity().x) > SETTLE_SPEED)
+        return;
+    const float x = view->NormalizedPosition().x;
+    const float last = float(pages - 1);
+    const float target = std::clamp(std::round(x * last), 0.f, last) / last;
+    if (x == target) return;
+    view->StopMovement();
+    const float step = std::min(1.f, SETTLE_RATE * engine.time.DeltaTime());
+    const float next = std::abs(target - x) < 1e-3f ? target : x + (target - x) * step;
+    view->SetNormalizedPosition({next, view->NormalizedPosition().y});
 }
 
 void UIShop::OnScroll(engine::Vec2 normalizedPosition) {

@@ -22,10 +22,12 @@ namespace Orvo {
 
 class UIShop : public Scene {
 public:
-    static constexpr float PAGE_WIDTH = 1080.f;  // canvas units
-    static constexpr float SLIDE_TIME = 0.3f;    // seconds the panel takes to slide in or out
-    static constexpr float SCROLL_TIME = 0.5f;   // seconds to scroll to the page of a random unlock
-    static constexpr float UNLOCK_DELAY = 0.3f;  // seconds between that scroll and the purchase
+    static constexpr float PAGE_WIDTH = 1080.f;   // canvas units
+    static constexpr float SLIDE_TIME = 0.3f;     // seconds the panel takes to slide in or out
+    static constexpr float SCROLL_TIME = 0.5f;    // seconds to scroll to the page of a random unlock
+    static constexpr float UNLOCK_DELAY = 0.3f;   // seconds between that scroll and the purchase
+    static constexpr float SETTLE_SPEED = 600.f;  // canvas units per second below which pages settle
+    static constexpr float SETTLE_RATE = 12.f;    // share of the way to the page covered per second
 
     std::vector<engine::Weak<ShopItemView>> characterItems;  // the slots, in catalogue order
     engine::Weak<engine::CanvasGroup> background;
@@ -54,6 +56,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Between swipes the view settles on the nearest page.
+    void Update() override;
 
 private:
     void SetUnlockInteractable(bool interactable);
@@ -61,6 +65,7 @@ private:
     void Slide(engine::Vec2 from, engine::Vec2 to, bool in);
 
     engine::Connection onScroll;
+    bool scrollingToUnlock = false;  // the random unlock's scroll is under way
 };
 
 }  // namespace Orvo

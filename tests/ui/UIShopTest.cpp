@@ -75,7 +75,13 @@ TEST(UIShop, EighteenSlotsShowPicturesOfOwnedSkinsAndSilhouettesOfTheOthersOnTwo
         const float x = s.Slot(shop, i).Owner().GetComponent<engine::RectTransform>()->AnchoredPosition().x;
         EXPECT_EQ(int(x / UIShop::PAGE_WIDTH), i < 9 ? 0 : 1) << i;
     }
-    shop.OnScroll({1.f, 0.f});
+    // Let go between the pages, the view settles on the nearer one.
+    shop.scroll->SetNormalizedPosition({0.4f, 0.f});
+    s.Seconds(1.f);
+    EXPECT_EQ(shop.scroll->NormalizedPosition().x, 0.f);
+    shop.scroll->SetNormalizedPosition({0.6f, 0.f});
+    s.Seconds(1.f);
+    EXPECT_EQ(shop.scroll->NormalizedPosition().x, 1.f);
     EXPECT_EQ(shop._page, 1);
     EXPECT_EQ(shop.dots[1]->color, engine::Color(1.f));
     EXPECT_NE(shop.dots[0]->color, engine::Color(1.f));

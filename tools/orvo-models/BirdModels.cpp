@@ -81,7 +81,7 @@ ModelDraft Duck() {
     const Color body{0.93f, 0.91f, 0.86f, 1.f}, wing{0.6f, 0.55f, 0.52f, 1.f}, head{0.12f, 0.52f, 0.3f, 1.f};
     const Color chest{0.62f, 0.36f, 0.24f, 1.f}, bill{1.f, 0.8f, 0.2f, 1.f},
         speculum{0.25f, 0.4f, 0.85f, 1.f};
-    const float k = 1.35f, r = 0.085f * k;
+    const float k = 1.5f, r = 0.085f * k;
     Frame f = TwoLegs("Duck", {Vec3(0.13f, 0.1f, 0.17f) * k, 0.05f * k, Vec3(0.f, 0.14f, 0.11f) * k, r, body,
                                wing, palette::kBeak, Vec3(0.03f, 0.055f, 0.11f) * k});
     f.Body()
@@ -113,7 +113,7 @@ ModelDraft Duck() {
 
 // The duck's own follower: a yellow duckling with a flat bill.
 ModelDraft Duckling() {
-    const float k = 1.2f, r = 0.085f * k;
+    const float k = 1.1f, r = 0.085f * k;
     Frame f = TwoLegs(
         "Duckling", {Vec3(0.12f, 0.1f, 0.14f) * k, 0.05f * k, Vec3(0.f, 0.13f, 0.06f) * k, r, palette::kChick,
                      palette::kChickWing, palette::kBeak, Vec3(0.03f, 0.055f, 0.08f) * k});
