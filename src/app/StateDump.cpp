@@ -5,6 +5,7 @@
 
 #include "app/ScreenButtons.h"
 #include "data/Profile.h"
+#include "editor/LevelEditor.h"
 #include "engine/Engine.h"
 #include "gameplay/Animal.h"
 #include "gameplay/Character.h"
@@ -33,6 +34,7 @@ nlohmann::json GameplayState(long frames) {
                                   {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}});
     }
     if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
+    if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;
     out["state"] = gameplay->StateName();

@@ -2,51 +2,15 @@
 // scripts that tap buttons by name, judged by the state dump, the preferences and the analytics log.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "TempFolder.h"
+#include "ProgramSession.h"
 #include "data/SaveFile.h"
 #include "data/SaveSettings.h"
 
 #ifdef ORVO_GAME_PROGRAM
 namespace {
 
-struct Session {
-    int status;
-    nlohmann::json state;
-    std::string log;
-    std::string analytics;
-
-    std::vector<std::string> Screens() const { return state["screens"].get<std::vector<std::string>>(); }
-    size_t Count(const std::string& event) const {
-        size_t n = 0;
-        for (size_t at = analytics.find("\"" + event + "\",\"parameters\":{},\"service\":\"analytics\"");
-             at != std::string::npos;
-             at = analytics.find("\"" + event + "\",\"parameters\":{},\"service\":\"analytics\"", at + 1))
-            ++n;
-        return n;
-    }
-};
-
-Session Play(const test::TempFolder& dir, const std::string& level, const std::string& script, int frames) {
-    std::ofstream(dir / "input.txt") << script;
-    const auto dump = dir / "state.json";
-    const std::string command = std::string(ORVO_GAME_PROGRAM) + " --headless --seed 3 --data-dir " +
-                                (dir / "data").string() + " --frames " + std::to_string(frames) +
-                                " --level " + std::string(ORVO_TEST_DATA) + "/levels/" + level +
-                                ".json --input " + (dir / "input.txt").string() + " --dump-state " +
-                                dump.string() + " 2>" + (dir / "log.txt").string();
-    const int status = std::system(command.c_str());
-    Session run{WEXITSTATUS(status), {}, test::ReadText(dir / "log.txt"), {}};
-    std::ifstream in(dump);
-    if (in) run.state = nlohmann::json::parse(in, nullptr, false);
-    if (std::filesystem::exists(dir / "data/analytics.log"))
-        run.analytics = test::ReadText(dir / "data/analytics.log");
-    return run;
-}
+using test::Play;
+using test::Session;
 
 const std::vector<std::string> kHomeOverLevel{"Gameplay", "GlobalUI", "Home"};
 

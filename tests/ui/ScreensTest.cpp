@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
+#include "level/AssetManager.h"
 #include "ui/FPS.h"
 #include "ui/Links.h"
 #include "ui/SettingsUI.h"
@@ -26,7 +27,7 @@ TEST(UIComplete, TheLevelRewardGrowsByFiveEveryTenLevelsUpTo80) {
 TEST(UIComplete, EachOpeningPaysTheRewardAndShowsAFreshState) {
     ScreenFixture s;
     Profile& profile = *Profile::Instance();
-    profile.SetLevel(3);  // level 2 of the six shipped was just won
+    profile.SetLevel(3);  // level 2 was just won
     s.Manager().OpenScene(SceneID::Complete);
     s.Step(40);
     UIComplete& complete = s.Screen<UIComplete>(SceneID::Complete);
@@ -49,7 +50,7 @@ TEST(UIComplete, EachOpeningPaysTheRewardAndShowsAFreshState) {
     complete.Next();
     s.Step(60);
     // After the catalogue's last level: no next level, the end-of-game panel, and replay from 1.
-    profile.SetLevel(7);
+    profile.SetLevel(AssetManager::Instance()->TotalLevel() + 1);
     s.Manager().OpenScene(SceneID::Complete);
     s.Step(40);
     EXPECT_FALSE(complete.nextButton->ActiveSelf());

@@ -39,6 +39,13 @@ ModelDraft Building();
 ModelDraft Pine();
 ModelDraft SnowPine();
 ModelDraft Barn();
+// Blossom theme props: a cherry tree in flower and a windmill; desert props: a cactus, a palm
+// and a clay house. Stored like Tree and Building.
+ModelDraft BlossomTree();
+ModelDraft Windmill();
+ModelDraft Cactus();
+ModelDraft Palm();
+ModelDraft Adobe();
 // Animals face +z and have the nodes of their body plan (AnimalFrames.h). The chick follows in the
 // tail (the duckling behind the duck); the others lead.
 ModelDraft Chick();
