@@ -165,6 +165,11 @@ void UIShop::OnDisable() {
 }
 
 void UIShop::Update() {
+    // Opened from the complete screen, the shop is followed by the home screen of the level
+    // reloaded under it; it stays on top, where its buttons are.
+    if (const engine::SceneObject* parent = Owner().Parent();
+        parent && Owner().SiblingIndex() + 1 < parent->ChildCount())
+        Owner().SetAsLastSibling();
     engine::ScrollRect* view = scroll.Get();
     const int pages = int(dots.size());
     const engine::Engine& engine = engine::Engine::Current();

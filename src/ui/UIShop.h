@@ -56,7 +56,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    // Between swipes the view settles on the nearest page.
+    // Keeps the shop above screens opened after it; between swipes the view settles on the
+    // nearest page.
     void Update() override;
 
 private:

@@ -116,5 +116,25 @@ TEST(ScreenSession, ThreeHundredCoinsBuyARandomSkinInTheShopAndTheLevelStartsWit
     EXPECT_EQ(s.analytics.find("gun_select_"), std::string::npos) << "a purchase selects without it";
 }
 
+TEST(ScreenSession, TheShopOpenedAfterAWinIsAboveTheNewLevelsHomeAndClosingItLeavesHome) {
+    const std::string win = "30 swipe right\n300 swipe down\n700 tap Shop\n";
+    test::TempFolder open;
+    std::filesystem::create_directories(open / "data");
+    ASSERT_FALSE(Orvo::SaveFile::Write(open / "data/save.dat", R"({"nCoins": 300, "level": 1})",
+                                       Orvo::SaveSettings{}.passPhrase));
+    const Session shown = Play(open, "loop", win, 780);
+    ASSERT_EQ(shown.status, 0) << shown.log;
+    EXPECT_EQ(shown.state["state"], "pause");
+    test::TempFolder closed;
+    std::filesystem::create_directories(closed / "data");
+    ASSERT_FALSE(Orvo::SaveFile::Write(closed / "data/save.dat", R"({"nCoins": 300, "level": 1})",
+                                       Orvo::SaveSettings{}.passPhrase));
+    // The home screen's buttons would be over the shop's close button.
+    const Session left = Play(closed, "loop", win + "800 tap Close\n", 900);
+    ASSERT_EQ(left.status, 0) << left.log;
+    EXPECT_EQ(left.Screens(), kHomeOverLevel);
+    EXPECT_EQ(left.state["state"], "play");
+}
+
 }  // namespace
 #endif
