@@ -30,8 +30,9 @@ Strings Events(const test::Session& s, const std::string& service) {
 const char* kSession =
     // Home: the settings, the social page, a rating.
     "120 tap Toggle\n160 tap fbButton\n170 tap Rate\n220 tap Rate4\n"
-    // Level 1 won, the next level after an interstitial; 120 coins make a skin affordable.
-    "320 swipe right\n430 swipe left\n780 tap nextButton\n860 tap closeAdButton\n"
+    // Level 1 won, the next level after an interstitial, its card tapped; 120 coins make a skin
+    // affordable.
+    "320 swipe right\n430 swipe left\n780 tap nextButton\n790 tap adCard\n860 tap closeAdButton\n"
     // Level 2 opens with the rating request after the first won game.
     "880 tap Close\n"
     // Crashed, revived with a video, won.
@@ -54,29 +55,18 @@ TEST(AnalyticsSession, OneSessionSendsEveryEventOfItsStepsInOrderToBothServices)
     ASSERT_EQ(s.status, 0) << s.log;
 
     const Strings expected{
-        "level_1_start",
-        "button_click_facebook",
-        "button_click_rate",
-        "rate_select_4",
-        "level_1_complete",
-        "character_show_complete",
-        "ad_fs_requested",
-        "ad_fs_shown",
-        "level_2_start",
-        "rate_show_dialog",
-        "level_2_failed",
-        "ad_rw_clicked(revive)",
-        "watch_video_at_continue",
-        "ad_rw_shown(revive)",
-        "ad_rw_watched(revive)",
-        "level_2_revive",
-        "level_2_complete",
-        "character_show_complete",
-        "character_select_complete",
-        "level_3_start",
-        "ad_rw_clicked(Shop)",
-        "watch_video_at_shop",
-        "ad_rw_shown(Shop)",
+        "level_1_start",           "button_click_facebook",
+        "button_click_rate",       "rate_select_4",
+        "level_1_complete",        "character_show_complete",
+        "ad_fs_requested",         "ad_fs_shown",
+        "ad_fs_clicked",           "level_2_start",
+        "rate_show_dialog",        "level_2_failed",
+        "ad_rw_clicked(revive)",   "watch_video_at_continue",
+        "ad_rw_shown(revive)",     "ad_rw_watched(revive)",
+        "level_2_revive",          "level_2_complete",
+        "character_show_complete", "character_select_complete",
+        "level_3_start",           "ad_rw_clicked(Shop)",
+        "watch_video_at_shop",     "ad_rw_shown(Shop)",
         "ad_rw_watched(Shop)",
     };
     EXPECT_EQ(Events(s, "analytics"), expected);
