@@ -22,7 +22,8 @@ void LevelVerdict::Changed() {
 }
 
 void LevelVerdict::Frame(const std::function<LevelData()>& assemble, const std::string& name) {
-    if (quiet_ > 0 && --quiet_ == 0) Start(assemble(), name);
+    // The headless play is built in a frame of its own, the search begins in the next.
+    if (quiet_ > 0 && --quiet_ == 0) return Start(assemble(), name);
     if (!solver_) return;
     const auto until = std::chrono::steady_clock::now() + kBudget;
     while (!solver_->Step(1) && std::chrono::steady_clock::now() < until) {
