@@ -1,10 +1,10 @@
 // The solver's verdict on the level being edited, worked out a few milliseconds a frame in a
 // headless play of its own so the editor's frame never waits for it. Each edit makes it stale;
-// a fresh solve of the level as it then stands starts once the designer pauses for a moment.
+// a fresh solve of the level as it then stands starts a few frames later.
 //
-//   verdict.Changed();                                     // after each edit
-//   verdict.Frame([&] { return editor.Assemble(); }, name);   // every frame
-//   status += verdict.Text();                              // "winnable in 4 swipes"
+//   verdict.Changed();                                          // after each edit
+//   verdict.Frame([&] { return editor.PreviewSave(); }, name);  // every frame
+//   status += verdict.Text();                                   // "winnable in 4 swipes"
 #pragma once
 
 #include <chrono>
