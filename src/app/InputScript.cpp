@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -10,9 +11,11 @@ namespace {
 constexpr float kSwipeLength = 300.f;  // pixels
 constexpr int kSwipeFrames = 6;        // longer than the swipe reader's minimum duration at 60 fps
 
+// strtof rather than from_chars, which the browser build's standard library lacks for floats.
 bool ParseFloat(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
 }
 
 std::optional<engine::Vec2> SwipeDirection(const std::string& word) {

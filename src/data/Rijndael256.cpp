@@ -1,6 +1,6 @@
 #include "data/Rijndael256.h"
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 #include <algorithm>
 #include <cstring>
@@ -114,7 +114,7 @@ Rijndael256::Rijndael256(const Key& key) {
 }
 
 Rijndael256::~Rijndael256() {
-    OPENSSL_cleanse(roundKeys_.data(), roundKeys_.size());
+    explicit_bzero(roundKeys_.data(), roundKeys_.size());
 }
 
 void Rijndael256::EncryptBlock(const Block& in, Block& out) const {

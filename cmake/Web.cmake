@@ -1,0 +1,60 @@
+# The browser build (Emscripten, WebGL 2, OpenAL, threads on web workers). It defines the same
+# target names that the desktop build finds through pkg-config and find_package, so every library
+# links unchanged; the page, its scripts and the packed assets are set on `orvo` at the end.
+
+# Debian's header-only libraries, seen through a folder of links to just their headers: pointing
+# the compiler at /usr/include would mix the host's C library with Emscripten's.
+set(ORVO_WEB_HEADERS ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${ORVO_WEB_HEADERS})
+foreach(header nlohmann glm tiny_gltf.h)
+  file(CREATE_LINK /usr/include/${header} ${ORVO_WEB_HEADERS}/${header} SYMBOLIC)
+endforeach()
+foreach(header stb_image.h stb_image_write.h stb_truetype.h stb_vorbis.h)
+  file(CREATE_LINK /usr/include/stb/${header} ${ORVO_WEB_HEADERS}/${header} SYMBOLIC)
+endforeach()
+# Debian's emcc runs its optimising link steps with the system's Node.js modules.
+set(ENV{NODE_PATH} /usr/share/nodejs)
+
+# Every object shares the threads' memory and can throw.
+add_compile_options(-pthread -fexceptions)
+add_link_options(-pthread -fexceptions)
+
+# What this Emscripten's standard library lacks or names otherwise.
+include_directories(SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
+# The S-box tables are computed at compile time, past clang's default constexpr step limit.
+add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine -fconstexpr-steps=100000000)
+
+add_library(orvo_web_headers INTERFACE)
+target_include_directories(orvo_web_headers SYSTEM INTERFACE ${ORVO_WEB_HEADERS})
+add_library(nlohmann_json::nlohmann_json ALIAS orvo_web_headers)
+add_library(glm::glm ALIAS orvo_web_headers)
+add_library(PkgConfig::GLFW INTERFACE IMPORTED)
+target_link_options(PkgConfig::GLFW INTERFACE -sUSE_GLFW=3)
+add_library(PkgConfig::GLES INTERFACE IMPORTED)
+target_link_options(PkgConfig::GLES INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::OPENAL INTERFACE openal)
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# The program becomes orvo.js, orvo.wasm, orvo.worker.js and orvo.data (the assets) beside the
+# page in web/, once the root has defined it.
+function(orvo_web_page)
+  set(page ${CMAKE_SOURCE_DIR}/web)
+  target_link_options(orvo PRIVATE
+    -sENVIRONMENT=web,worker
+    # The SDK stand-ins answer on threads of their own; the pool has them ready at once.
+    -sPTHREAD_POOL_SIZE=4
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -Wno-pthreads-mem-growth
+    -lidbfs.js
+    --pre-js ${page}/storage.js
+    -sEXPORTED_FUNCTIONS=_main,_orvo_dump_state
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
+  )
+  set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${page}/storage.js)
+  set_target_properties(orvo PROPERTIES SUFFIX .js)
+  foreach(file index.html page.js page.css)
+    configure_file(${page}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvo_web_page)

@@ -1,0 +1,52 @@
+// Runs inside the game's module before main (emcc --pre-js): where the game finds its assets, and
+// the data folder kept in IndexedDB. A browser that refuses storage leaves the folder in memory:
+// the game plays on and the page is told, through Module.onStorageRefused, once.
+
+var orvoDataFolder = '/orvo';
+var orvoFlush = {running: false, again: false, refused: false};
+
+function orvoStorageRefused(error) {
+  if (orvoFlush.refused) return;
+  orvoFlush.refused = true;
+  if (Module['onStorageRefused']) Module['onStorageRefused'](String(error && error.message || error));
+}
+
+// Writes the data folder back to IndexedDB; a write during a flush gets a flush of its own after.
+function orvoFlushStorage() {
+  if (orvoFlush.refused) return;
+  if (orvoFlush.running) {
+    orvoFlush.again = true;
+    return;
+  }
+  orvoFlush.running = true;
+  FS.syncfs(false, function(error) {
+    orvoFlush.running = false;
+    if (error) return orvoStorageRefused(error);
+    if (Module['onStorageFlushed']) Module['onStorageFlushed']();
+    if (orvoFlush.again) {
+      orvoFlush.again = false;
+      orvoFlushStorage();
+    }
+  });
+}
+
+Module['preRun'] = [].concat(Module['preRun'] || [], function() {
+  ENV['ORVO_ASSETS'] = '/assets';
+  ENV['XDG_DATA_HOME'] = '/';  // the data folder is $XDG_DATA_HOME/orvo
+  FS.mkdir(orvoDataFolder);
+  FS.mount(IDBFS, {}, orvoDataFolder);
+  addRunDependency('orvo-storage');
+  try {
+    FS.syncfs(true, function(error) {
+      if (error) orvoStorageRefused(error);
+      removeRunDependency('orvo-storage');
+    });
+  } catch (error) {  // some browsers throw from indexedDB.open itself
+    orvoStorageRefused(error);
+    removeRunDependency('orvo-storage');
+  }
+});
+
+Module['dumpState'] = function() {
+  return JSON.parse(UTF8ToString(_orvo_dump_state()));
+};
