@@ -72,10 +72,27 @@
     },
   };
 
+  var flushes = {started: 0, finished: 0};
+  window.Module.onStorageFlushStarted = function() {
+    flushes.started++;
+  };
+  window.Module.onStorageFlushed = function() {
+    flushes.finished++;
+  };
+
   window.orvo = {
     // The running level as --dump-state writes it.
     dumpState: function() {
       return window.Module.dumpState ? window.Module.dumpState() : null;
+    },
+    // True while a write of the data folder to the browser's storage is still under way.
+    storageBusy: function() {
+      return flushes.finished < flushes.started;
+    },
+    // 'none' before the game opened sound, else 'running' once every audio context plays.
+    soundState: function() {
+      if (!audioContexts.length) return 'none';
+      return audioContexts.every(function(c) { return c.state === 'running'; }) ? 'running' : 'suspended';
     },
   };
 })();

@@ -19,10 +19,11 @@ function orvoFlushStorage() {
     return;
   }
   orvoFlush.running = true;
+  if (Module['onStorageFlushStarted']) Module['onStorageFlushStarted']();
   FS.syncfs(false, function(error) {
     orvoFlush.running = false;
-    if (error) return orvoStorageRefused(error);
     if (Module['onStorageFlushed']) Module['onStorageFlushed']();
+    if (error) return orvoStorageRefused(error);
     if (orvoFlush.again) {
       orvoFlush.again = false;
       orvoFlushStorage();
@@ -47,6 +48,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   }
 });
 
+// The running level as --dump-state writes it; null until the game has started.
 Module['dumpState'] = function() {
-  return JSON.parse(UTF8ToString(_orvo_dump_state()));
+  return runtimeInitialized ? JSON.parse(UTF8ToString(_orvo_dump_state())) : null;
 };

@@ -23,6 +23,13 @@
 namespace Orvo {
 
 namespace {
+float DistanceToSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
+    const engine::Vec3 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    const float t = length2 > 0.f ? std::clamp(glm::dot(p - a, ab) / length2, 0.f, 1.f) : 0.f;
+    return glm::distance(p, a + ab * t);
+}
+
 engine::Vec3 Flat(engine::Vec2 p) {
     return {p.x, 0.f, p.y};
 }
@@ -185,6 +192,7 @@ bool Character::MoveLeader() {
     float budget = Config::AnimalsSpeed() * engine::Engine::Current().time.SmoothDeltaTime();
     engine::Vec3 dir = Flat(leader.Direction());
     bool reachedEnd = false;
+    lastStep.assign(1, pos);
     // 2.
     for (;;) {
         const engine::Vec3 d = *point - pos;
@@ -195,6 +203,7 @@ bool Character::MoveLeader() {
             break;
         }
         pos = *point;
+        lastStep.push_back(pos);
         const TrailNode next = std::next(point);
         if (next == points.end()) {
             reachedEnd = true;
@@ -203,6 +212,7 @@ bool Character::MoveLeader() {
         point = next;
         budget -= m;
     }
+    lastStep.push_back(pos);
     // 3.
     leader.Chase(pos);
     ChaseCamera({pos.x, 0.f, pos.z});
@@ -297,11 +307,19 @@ Animal* Character::AddAnimal() {
 bool Character::Collect() {
     Gameplay* gameplay = Gameplay::Instance();
     if (!gameplay || !path) return false;
-    // 1. The first egg of the path within reach.
+    // 1. The first egg of the path within reach of where the leader went this frame.
     const engine::Vec3 leader = Leader()->Owner().Position();
-    auto found = std::find_if(path->eggs.begin(), path->eggs.end(), [&](const auto& egg) {
-        return egg && glm::distance(egg->Position(), leader) <= ANIMAL_RADIUS;
-    });
+    const engine::Vec3 offset = leader - (lastStep.empty() ? leader : lastStep.back());  // local to world
+    auto reached = [&](engine::Vec3 egg) {
+        if (lastStep.size() < 2) return glm::distance(egg, leader) <= ANIMAL_RADIUS;
+        for (size_t i = 1; i < lastStep.size(); ++i) {
+            if (DistanceToSegment(egg, lastStep[i - 1] + offset, lastStep[i] + offset) <= ANIMAL_RADIUS)
+                return true;
+        }
+        return false;
+    };
+    auto found = std::find_if(path->eggs.begin(), path->eggs.end(),
+                              [&](const auto& egg) { return egg && reached(egg->Position()); });
     if (found == path->eggs.end()) return false;
     engine::SceneObject& egg = **found;
     // 2. Only an ordinary level grows the tail.

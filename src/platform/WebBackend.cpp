@@ -72,7 +72,8 @@ WebBackend::WebBackend(const std::string& canvas) : canvas_(canvas) {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
-    attributes.antialias = EM_TRUE;
+    // Edges on high-density screens are fine without it, and it costs phones fill rate.
+    attributes.antialias = emscripten_get_device_pixel_ratio() < 2.0;
     attributes.depth = EM_TRUE;
     // Screenshots and tests read the canvas back after the frame.
     attributes.preserveDrawingBuffer = EM_TRUE;

@@ -1,0 +1,152 @@
+// The browser build in real Chromium (headless, no display or sound card needed): it loads, plays
+// with touch swipes, keeps its progress in IndexedDB across a reload, and still plays where the
+// browser refuses storage. Needs build-web/ (scripts/web --build-only).
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {chromium} from 'playwright-core';
+
+import {serve} from '../../web/serve.mjs';
+
+const buildFolder = process.env.ORVO_WEB_BUILD || 'build-web';
+// Software WebGL is slow, and the leader runs over eggs only at a fair frame rate, so the page is a
+// small phone's at one pixel per CSS pixel.
+const phone = {viewport: {width: 180, height: 390}, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
+
+// The Chromium of $CHROMIUM, else the first one on PATH.
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('no Chromium found on PATH (set $CHROMIUM to its path)');
+}
+
+let server, browser, profileFolder;
+before(async () => {
+  server = await serve(buildFolder, 0);
+  profileFolder = mkdtempSync(join(tmpdir(), 'orvo-chromium-'));
+  // A closed network: Chromium's own background connections would only be refused.
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+  });
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  if (profileFolder) rmSync(profileFolder, {recursive: true, force: true});
+});
+
+const state = (page) => page.evaluate(() => window.orvo.dumpState());
+
+async function openGame(context) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  return {page, errors};
+}
+
+// Polls until the leader has stood still for a few frames (it waits at an intersection) or the
+// level is over.
+async function waitAtIntersection(page, timeout = 120_000) {
+  const end = Date.now() + timeout;
+  let last = await state(page);
+  while (Date.now() < end) {
+    await page.waitForTimeout(150);
+    const now = await state(page);
+    if (now.state !== 'play') return now;
+    const still = now.leader.every((v, i) => Math.abs(v - last.leader[i]) < 1e-4);
+    if (still && now.frames >= last.frames + 3) return now;
+    if (!still) last = now;
+  }
+  throw new Error('the leader never stopped at an intersection');
+}
+
+// A finger dragged across the middle of the screen through the browser's touch events.
+async function swipe(page, direction) {
+  const {width, height} = page.viewportSize();
+  const [dx, dy] = {left: [-1, 0], right: [1, 0], up: [0, -1], down: [0, 1]}[direction];
+  const from = {x: width / 2, y: height * 0.6};
+  const client = await page.context().newCDPSession(page);
+  const at = (t) => [{x: from.x + dx * 80 * t, y: from.y + dy * 80 * t, id: 1}];
+  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
+  for (const t of [0.34, 0.67, 1]) {
+    await page.waitForTimeout(60);
+    await client.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: at(t)});
+  }
+  await page.waitForTimeout(60);
+  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await client.detach();
+}
+
+test('plays with touch swipes and keeps the progress across a reload', async () => {
+  const context = await browser.newContext(phone);
+  const {page, errors} = await openGame(context);
+  const start = await state(page);
+  assert.equal(start.profile.level, 1, 'a fresh browser starts at level 1');
+
+  // The first level: round the right half, back along the bottom, then up the middle to the end.
+  const route = ['right', 'left', 'up', 'up'];
+  let now = await waitAtIntersection(page);
+  const before = now.leader;
+  await swipe(page, route[0]);
+  now = await waitAtIntersection(page);
+  assert.equal(now.state, 'play', 'the run goes on after the first swipe');
+  assert.ok(now.leader.some((v, i) => Math.abs(v - before[i]) > 1), `the leader moved from ${before}`);
+  assert.ok(now.eggCount < start.eggCount, 'it ran over eggs on the way');
+  assert.equal(await page.evaluate(() => window.orvo.soundState()) === 'suspended', false,
+               'sound is not left suspended after a touch');
+
+  for (const direction of route.slice(1)) {
+    await swipe(page, direction);
+    now = await waitAtIntersection(page);
+    if (now.state !== 'play') break;
+  }
+  assert.equal(now.state, 'win');
+  await page.waitForFunction((level) => window.orvo.dumpState().profile.level > level, start.profile.level);
+  // The save is written the frame after the change; then the flush to IndexedDB has to finish.
+  const changedAt = (await state(page)).frames;
+  await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 2 && !window.orvo.storageBusy(),
+                             changedAt);
+  const won = (await state(page)).profile;
+
+  await page.reload();
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.deepEqual((await state(page)).profile, won, 'the profile survived the reload');
+  assert.equal(await page.locator('#notice').isHidden(), true, 'no storage notice where storage works');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a browser that refuses storage shows why and the game still plays', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = () => {
+      throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+    };
+  });
+  const {page, errors} = await openGame(context);
+  await assert.doesNotReject(page.locator('#notice').waitFor({state: 'visible', timeout: 10_000}));
+  assert.match(await page.locator('#notice').textContent(), /progress will be lost/);
+  const before = await waitAtIntersection(page);
+  await swipe(page, 'right');
+  await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 5, before.frames);
+  const now = await state(page);
+  assert.equal(now.state, 'play');
+  assert.notDeepEqual(now.leader, before.leader, 'the leader moves without storage');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
