@@ -20,7 +20,7 @@ using namespace Orvo;
 LevelData LargestShippedLevel() {
     LevelData largest;
     for (const auto& entry : std::filesystem::directory_iterator(ORVO_SOURCE_ASSETS "/Levels")) {
-        LevelData data = LevelFile::Read(entry.path());
+        LevelData data = LevelFile::Load(entry.path());
         if (data.nodes.size() > largest.nodes.size()) largest = std::move(data);
     }
     return largest;

@@ -3,7 +3,6 @@
 // also poses its model and runs its dust.
 #include <benchmark/benchmark.h>
 
-#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
@@ -30,9 +29,7 @@ LevelData BigLoop() {
 
 void BM_PlayFrame(benchmark::State& state) {
     engine::Engine engine({.seed = 1});
-    Config::ResetTunables();
     WorldTemplates::Register(engine.world);
-    app::GameplayTemplates::Register(engine.world);
     GameplaySceneBuilder::Register(engine.world, BigLoop());
     SceneManager::Instance()->OpenScene(SceneID::Gameplay);
     for (int i = 0; i < 5; ++i) engine.Step(1.f / 60.f);
@@ -42,10 +39,11 @@ void BM_PlayFrame(benchmark::State& state) {
     engine.input.OnKey(engine::Key::Right, true);
     engine.Step(1.f / 60.f);
     engine.input.OnKey(engine::Key::Right, false);
+    const float speed = Config::AnimalsSpeed();
     Config::SetAnimalsSpeed(600.f);
     const float tailLength = float(state.range(0) + 2) * Config::AnimalDistance();
     for (float run = 0.f; run < tailLength; run += 10.f) engine.Step(1.f / 60.f);
-    Config::ResetTunables();
+    Config::SetAnimalsSpeed(speed);
     for (auto _ : state) engine.Step(1.f / 60.f);
     state.counters["tail"] = double(character.AnimalCount());
     state.counters["trail"] = double(character.points.size());

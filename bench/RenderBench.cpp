@@ -63,7 +63,8 @@ void DemoFrame(benchmark::State& state, bool batched) {
                 r->SetEnabled(r->Owner().Name() != "Static Batch");
             }
         }
-        engine::RenderSystem renderer(engine);
+        engine::TextureCache textures;
+        engine::RenderSystem renderer(engine, textures);
         for (auto _ : state) {
             engine.Step(1.f / 60.f);
             renderer.Render(engine.world, kScreen);

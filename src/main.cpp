@@ -7,21 +7,22 @@
 #include <vector>
 
 #include "app/DemoScene.h"
-#include "app/GameplayTemplates.h"
 #include "app/InputScript.h"
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
-#include "app/StartupScene.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
+#include "core/StartupScene.h"
+#include "data/DataHooks.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
@@ -32,8 +33,8 @@
 #include <emscripten.h>
 
 #include "platform/WebBackend.h"
-#include "platform/WebJavaBridge.h"
 #include "platform/WebStorage.h"
+#include "sdk/WebJavaBridge.h"
 #else
 #include "platform/DesktopBackend.h"
 #endif
@@ -48,12 +49,12 @@ struct GameRun {
 #ifdef __EMSCRIPTEN__
         platform::FlushDataFolderAfterEachWrite();
         sdk::Sdks::Current()->SetJavaBridge(
-            std::make_unique<platform::WebJavaBridge>(sdk::Sdks::Current()->settings));
+            std::make_unique<sdk::WebJavaBridge>(sdk::Sdks::Current()->settings));
 #endif
-        Orvo::Profile::UseSaveSettings(app::ReadInstallSettings(engine.DataFolder()).save);
+        Orvo::InstallDataHooks();
+        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
         Orvo::WorldTemplates::Register(engine.world);
-        app::GameplayTemplates::Register(engine.world);
-        app::RegisterStartupScene(engine.world);
+        Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
@@ -74,9 +75,9 @@ struct GameRun {
             backend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
 #endif
-            renderer = std::make_unique<engine::RenderSystem>(engine);
+            renderer = std::make_unique<engine::RenderSystem>(engine, textures);
         }
-        ui = engine::ConnectUiPass(engine);
+        ui = engine::ConnectUiPass(engine, textures);
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
         }
@@ -88,6 +89,7 @@ struct GameRun {
     engine::Engine engine;
     std::unique_ptr<engine::Backend> backend;
     // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
+    engine::TextureCache textures;  // after the backend, so its textures go before the GL context
     std::unique_ptr<engine::RenderSystem> renderer;
     engine::Connection ui;
     std::unique_ptr<engine::ScreenshotPass> screenshot;
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
     std::optional<Orvo::LevelData> levelFile;
     if (!options.levelFile.empty()) {
         try {
-            levelFile = Orvo::LevelFile::Read(options.levelFile);
+            levelFile = Orvo::LevelFile::Load(options.levelFile);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "orvo: %s\n", e.what());
             return 2;
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     try {
         auto run = std::make_unique<GameRun>(options, levelFile);
         engine::Engine& engine = run->engine;
-        const std::string scene = options.scene.empty() ? app::kStartupScene : options.scene;
+        const std::string scene = options.scene.empty() ? Orvo::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
             return 2;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/BirdAnimations.h"
-#include "app/Effects.h"
+#include "gameplay/BirdAnimations.h"
+#include "gameplay/Effects.h"
 #include "app/UiDemoScene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -122,7 +122,7 @@ SceneObject* Bird(World& world, const char* model, SceneObject& parent, Vec3 pos
     SceneObject* bird = Place(world, model, &parent, position, {0.f, yaw, 0.f});
     if (!bird) return nullptr;
     auto& animator = bird->AddComponent<Animator>();
-    animator.controller = BirdAnimations();
+    animator.controller = Orvo::BirdAnimations();
     animator.Play(state, -1, time);
     return bird;
 }
@@ -133,26 +133,26 @@ void AddAnimals(World& world) {
     for (int i = 0; i <= 3; ++i) {
         SceneObject* bird = Bird(world, i == 0 ? "Models/hen" : "Models/chick", character,
                                  {2.1f - 0.6f * float(i), 0.f, 0.f}, 90.f, "Run", 0.23f * float(i));
-        if (bird) AddRunDust(world.CreateObject("Dust", bird)).Simulate(0.6f);
+        if (bird) Orvo::AddRunDust(world.CreateObject("Dust", bird)).Simulate(0.6f);
     }
     Bird(world, "Models/chick", character, {-0.6f, 0.f, 5.5f}, 200.f, "Idle2", 0.f);
     Bird(world, "Models/hen", character, {-2.5f, 0.f, 5.f}, 160.f, "Idle3", 0.3f);
     if (SceneObject* joined =
             Bird(world, "Models/chick", character, {-2.5f, 0.f, 0.f}, 200.f, "Idle3", 0.6f)) {
-        AddSmoke(world.CreateObject("Smoke", joined)).Play();
+        Orvo::AddSmoke(world.CreateObject("Smoke", joined)).Play();
     }
 }
 
 void AddEffects(World& world) {
     SceneObject& confetti = world.CreateObject("Confetti");
     confetti.SetLocalPosition({1.5f, 0.3f, 7.f});
-    AddConfetti(confetti).Play();
+    Orvo::AddConfetti(confetti).Play();
     SceneObject& hit = world.CreateObject("Hit");
     hit.SetLocalPosition({3.f, 0.3f, 5.f});
-    AddHit(hit).Play();
+    Orvo::AddHit(hit).Play();
     SceneObject& egg = world.CreateObject("Egg Break");
     egg.SetLocalPosition({-1.f, 0.1f, 5.f});
-    AddEggBreak(egg).Play();
+    Orvo::AddEggBreak(egg).Play();
 }
 
 void AddGround(World& world) {

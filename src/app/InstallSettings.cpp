@@ -8,7 +8,7 @@
 
 namespace app {
 
-InstallSettings ReadInstallSettings(const std::filesystem::path& dataFolder) {
+InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder) {
     InstallSettings settings;
     const std::filesystem::path file = dataFolder / "settings.json";
     std::ifstream in(file);

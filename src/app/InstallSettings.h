@@ -16,6 +16,6 @@ struct InstallSettings {
 
 // The defaults when the file is missing; when it is malformed, the defaults and one error naming
 // the file and the field.
-InstallSettings ReadInstallSettings(const std::filesystem::path& dataFolder);
+InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder);
 
 }  // namespace app

@@ -2,14 +2,21 @@
 
 #include "engine/Backend.h"
 
+#include "core/CoreHooks.h"
 #include "core/SceneManager.h"
-#include "data/Config.h"
 #include "sdk/Sdks.h"
 
 namespace Orvo {
 
+namespace {
+// Set by the SDK's worker thread, read on the main thread; one per engine.
+struct AnalyticsAnswer {
+    std::shared_ptr<std::atomic<bool>> ok = std::make_shared<std::atomic<bool>>(false);
+};
+}  // namespace
+
 bool GameManager::AnalyticsOK() {
-    return engine::Engine::HasCurrent() && analyticsOKRun == engine::Engine::Current().RunId();
+    return engine::Engine::HasCurrent() && *engine::Engine::Current().state.Get<AnalyticsAnswer>().ok;
 }
 
 void GameManager::Awake() {
@@ -18,11 +25,11 @@ void GameManager::Awake() {
     sdk::Sdks* sdks = sdk::Sdks::Current();
     if (!sdks) return;
     sdk::AnalyticsSdk& analytics = sdks->Analytics();
-    const uint64_t run = engine::Engine::Current().RunId();
-    analytics.CheckAndFixDependenciesAsync([&analytics, answer = answer, run](sdk::DependencyStatus status) {
+    std::shared_ptr<std::atomic<bool>> ok = engine::Engine::Current().state.Get<AnalyticsAnswer>().ok;
+    analytics.CheckAndFixDependenciesAsync([&analytics, answer = answer, ok](sdk::DependencyStatus status) {
         if (status == sdk::DependencyStatus::Available) {
             analytics.SetAnalyticsCollectionEnabled(true);
-            analyticsOKRun = run;
+            *ok = true;
         }
         std::lock_guard lock(answer->mutex);
         answer->given = true;
@@ -35,7 +42,7 @@ void GameManager::Update() {
     if (done) return;
     const bool answered = WaitForAnswer();
     if (AnalyticsOK()) {
-        if (Config* config = Config::Instance()) config->Init();
+        if (const auto& ready = CoreHooks::Current().analyticsReady) ready();
         OpenGame();
     } else if (answered) {
         engine::Log::Warning("Analytics reported itself unavailable; starting without it");

@@ -1,10 +1,9 @@
 // The program's entry point, in the start-up scene: sets the frame rate, starts the analytics and
-// social SDKs, and once analytics reports itself usable, starts remote configuration and opens the
-// gameplay screen. If analytics fails or never answers, the game starts without it after a few
-// seconds rather than staying on the splash.
+// social SDKs, and once analytics reports itself usable, starts what CoreHooks names (remote
+// configuration) and opens the gameplay screen. If analytics fails or never answers, the game
+// starts without it after a few seconds rather than staying on the splash.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -20,7 +19,6 @@ public:
     double analyticsWaitSeconds = 5.0;
 
     // True once the analytics SDK of this run reported that what it depends on is available.
-    // Written by the SDK's worker thread, read on the main thread.
     static bool AnalyticsOK();
 
     void Awake() override;
@@ -38,7 +36,6 @@ private:
     std::chrono::steady_clock::time_point Deadline() const;
     void OpenGame();
 
-    static inline std::atomic<uint64_t> analyticsOKRun = 0;  // the engine run whose SDK said yes
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();
     std::chrono::steady_clock::time_point startedAt;
     bool done = false;

@@ -6,7 +6,6 @@
 //   if (Profile* p = Profile::Instance()) p->AddCoins(3);
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -22,21 +21,26 @@ template <typename T>
 class Singleton : public engine::Component {
 public:
     static T* Instance() {
-        ClassState& s = State();
+        engine::Engine& engine = engine::Engine::Current();
+        ClassState& s = engine.state.Get<ClassState>();
         if (s.shuttingDown) {
             engine::Log::Warning("[Singleton] Instance '" + QualifiedTypeName(typeid(T)) +
                                  "' already destroyed. Returning null.");
             return nullptr;
         }
-        std::lock_guard lock(s.lock);
-        engine::World& world = engine::Engine::Current().world;
-        if (!s.instance) s.instance = world.FindObjectOfType<T>();
-        if (!s.instance) {
-            engine::SceneObject& object = world.CreateObject(QualifiedTypeName(typeid(T)) + " (Singleton)");
-            s.instance = object.AddComponent<T>();
-            world.DontDestroyOnLoad(object);
+        if (T* live = s.instance.Get()) return live;
+        engine::World& world = engine.world;
+        if (T* found = world.FindObjectOfType<T>()) {
+            s.instance = *found;
+            return found;
         }
-        return s.instance.Get();
+        engine::SceneObject& object = world.CreateObject(QualifiedTypeName(typeid(T)) + " (Singleton)");
+        world.DontDestroyOnLoad(object);
+        T& made = object.AddComponent<T>();
+        s.instance = made;
+        // Its creation hook may ask for other managers, or for this one, which is found by then.
+        world.AwakeNow(made);
+        return &made;
     }
 
     void OnApplicationQuit() final {
@@ -53,23 +57,12 @@ protected:
     virtual void OnShutdown() {}
 
 private:
+    // One per class and per engine, so each engine (each test) starts with fresh managers.
     struct ClassState {
         bool shuttingDown = false;
-        std::mutex lock;
         engine::Weak<T> instance;
-        uint64_t run = 0;
     };
-    // One state per class and per engine run, so each test starts with fresh managers.
-    static ClassState& State() {
-        static ClassState state;
-        const uint64_t run = engine::Engine::Current().RunId();
-        if (state.run != run) {
-            state.run = run;
-            state.shuttingDown = false;
-            state.instance.Reset();
-        }
-        return state;
-    }
+    static ClassState& State() { return engine::Engine::Current().state.Get<ClassState>(); }
 };
 
 }  // namespace Orvo

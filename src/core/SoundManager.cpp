@@ -1,6 +1,6 @@
 #include "core/SoundManager.h"
 
-#include "data/Preference.h"
+#include "core/CoreHooks.h"
 
 namespace Orvo {
 
@@ -35,8 +35,7 @@ std::shared_ptr<engine::AudioClip> SoundManager::LoadClip(const std::string& nam
 }
 
 void SoundManager::PlaySFX(const std::string& key, float pitch) {
-    const Preference* preference = Preference::Instance();
-    if (preference && !preference->SfxOn()) return;
+    if (const auto& sfxOn = CoreHooks::Current().sfxOn; sfxOn && !sfxOn()) return;
     engine::AudioSource* source = sfxAS.Get();
     if (!source) return;
     Serialize();

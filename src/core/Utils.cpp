@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "data/Preference.h"
+#include "core/CoreHooks.h"
 #include "engine/PointerOverUi.h"
 #include "engine/Random.h"
 #include "sdk/Sdks.h"
@@ -40,8 +40,8 @@ void Utils::Awake() {
 }
 
 bool Utils::VibrationOn() {
-    const Preference* preference = Preference::Instance();
-    return preference && preference->VibrationOn();
+    const auto& vibrationOn = CoreHooks::Current().vibrationOn;
+    return !vibrationOn || vibrationOn();
 }
 
 void Utils::VibrateFlash() {

@@ -21,17 +21,15 @@ float NarrowToFloat(double value) {
 Config::Config() = default;
 Config::~Config() = default;
 
-void Config::ResetTunables() {
-    animalsSpeed = 5.f;
-    comboThreshold = 0.05f;
-    animalDistance = 0.6f;
+Config::MovementTunables& Config::Movement() {
+    return engine::Engine::Current().state.Get<MovementTunables>();
 }
 
 void Config::Init() {
-    // 1.
+    // 1. Only the first call starts the service.
     State expected = State::None;
     if (!state.compare_exchange_strong(expected, State::Initializing)) return;
-    // 2.
+    // 2. The compiled-in values are the service's defaults.
     const nlohmann::ordered_json defaults = {
         {"ironsource_id", adAppKey},
         {"interstitial_capping_time", interstitialCappingTime},
@@ -70,7 +68,7 @@ void Config::LoadConfigs() {
     // 1. An exchange, not a store: a completion that switched the update on after this frame's test
     // either is seen here (with the values it activated) or leaves the switch on for the next frame.
     frameUpdateOn.exchange(false);
-    // 2.
+    // 2. Copy the service's values over the compiled-in ones.
     try {
         adAppKey = remote->GetValue("ironsource_id").StringValue();
         interstitialCappingTime = NarrowToFloat(remote->GetValue("interstitial_capping_time").DoubleValue());
@@ -84,7 +82,7 @@ void Config::LoadConfigs() {
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Format("Remote configuration could not be read: {0}", e.what()));
     }
-    // 3.
+    // 3. The ad policy starts again with the copied values.
     if (adPolicyInit) adPolicyInit();
 }
 

@@ -59,41 +59,42 @@ public:
     int32_t GamesForBonus() const { return gamesForBonus; }
     State GetState() const { return state.load(); }
 
-    // --- class-wide movement tunables
-    static float AnimalsSpeed() { return animalsSpeed; }  // scene units per second
-    static void SetAnimalsSpeed(float v) { animalsSpeed = v; }
-    static float ComboThreshold() { return comboThreshold; }
-    static void SetComboThreshold(float v) { comboThreshold = v; }
-    static float AnimalDistance() { return animalDistance; }  // scene units between tail animals
-    static void SetAnimalDistance(float v) { animalDistance = v; }
-    // Back to the compiled-in values (a new run of the game in tests).
-    static void ResetTunables();
+    // --- movement tunables of the running engine, from the compiled-in values at its start
+    static float AnimalsSpeed() { return Movement().animalsSpeed; }  // scene units per second
+    static void SetAnimalsSpeed(float v) { Movement().animalsSpeed = v; }
+    static float ComboThreshold() { return Movement().comboThreshold; }
+    static void SetComboThreshold(float v) { Movement().comboThreshold = v; }
+    static float AnimalDistance() { return Movement().animalDistance; }  // scene units between tail animals
+    static void SetAnimalDistance(float v) { Movement().animalDistance = v; }
 
 private:
     void LoadConfigs();
 
     std::string adAppKey = "4f1ac07b";
-    float interstitialCappingTime = 60.f;
-    float interstitialRewardedVideoCappingTime = 20.f;
-    float firstInterstitialCappingTime = 30.f;
+    float interstitialCappingTime = 60.f;               // seconds
+    float interstitialRewardedVideoCappingTime = 20.f;  // seconds
+    float firstInterstitialCappingTime = 30.f;          // seconds
     bool interstitialAsRewadedVideo = false;
     int32_t gamesForInterstitial = 10;
     int32_t gamesForRating = 20;
 
     float dragThreshold = 0.2f;
-    int32_t minSwipeDuration = 60;
+    int32_t minSwipeDuration = 60;  // milliseconds
     int32_t adReward = 100;
     bool bannerEnabled = false;
-    int32_t continueCountDownTime = 5;
+    int32_t continueCountDownTime = 5;  // seconds
     int32_t gamesForBonus = kDefaultGamesForBonus;
     // Written by the service's completions on its own thread, read by the frame update.
     std::atomic<State> state = State::None;
     std::atomic<bool> frameUpdateOn = true;
     std::function<void()> adPolicyInit;
 
-    static inline float animalsSpeed = 5.f;
-    static inline float comboThreshold = 0.05f;
-    static inline float animalDistance = 0.6f;
+    struct MovementTunables {
+        float animalsSpeed = 5.f;  // scene units per second
+        float comboThreshold = 0.05f;
+        float animalDistance = 0.6f;  // scene units between tail animals
+    };
+    static MovementTunables& Movement();
 
     std::unique_ptr<sdk::RemoteConfig> remote;  // last: joins its thread before the members above go
 };

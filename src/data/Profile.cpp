@@ -5,8 +5,8 @@
 
 #include "core/EventManager.h"
 #include "data/SaveFile.h"
+#include "data/ShopManager.h"
 #include "engine/Log.h"
-#include "ui/ShopManager.h"
 
 namespace Orvo {
 

@@ -14,8 +14,8 @@
 
 #include "core/Singleton.h"
 #include "data/SaveSettings.h"
+#include "data/ShopData.h"
 #include "data/UserData.h"
-#include "ui/ShopData.h"
 
 namespace Orvo {
 

@@ -19,14 +19,14 @@ void UITuning::Start() {
     if (engine::Button* save = btnSave.Get()) onSave_ = save->onClick.Connect([this] { Save(); });
     if (engine::Button* load = btnLoad.Get()) onLoad_ = load->onClick.Connect([this] { Load(); });
     OnValueChanged(false);
-    // 2.
+    // 2. One slider per tunable.
     AddOption("Animals speed", Config::AnimalsSpeed(), 1.f, 10.f,
               [](float v) { Config::SetAnimalsSpeed(v); });
     AddOption("ComboThreshold", Config::ComboThreshold(), 0.1f, 1.f,
               [](float v) { Config::SetComboThreshold(v); });
     AddOption("AnimalDistance", Config::AnimalDistance(), 0.1f, 1.f,
               [](float v) { Config::SetAnimalDistance(v); });
-    // 3.
+    // 3. Stored values replace the compiled-in ones.
     Load();
 }
 

@@ -41,7 +41,7 @@ bool ReadString(const Json& value, const std::string& name, std::string& out, st
 }
 
 // The record in the file; none on a first run. An unreadable file is kept aside, not overwritten later.
-std::optional<UserData> ReadStored(const std::filesystem::path& path, std::string_view passPhrase) {
+std::optional<UserData> LoadStored(const std::filesystem::path& path, std::string_view passPhrase) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     const SecurityResult json = SaveFile::Read(path, passPhrase);
@@ -109,7 +109,7 @@ LoadedUserData LoadUserData(const std::filesystem::path& path, std::string_view 
                             std::optional<std::string_view> firstCatalogueSkin,
                             std::chrono::system_clock::time_point now) {
     LoadedUserData loaded;
-    if (std::optional<UserData> stored = ReadStored(path, passPhrase)) {
+    if (std::optional<UserData> stored = LoadStored(path, passPhrase)) {
         loaded.data = std::move(*stored);
     } else {
         loaded.data.firstOpenTime = now;

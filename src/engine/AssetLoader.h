@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/RunState.h"
+
 namespace engine {
 
 class AssetLoader {
@@ -35,6 +37,12 @@ public:
     // Parsed JSON; null (logged with the asset's name and the parser's message) when malformed.
     std::shared_ptr<const nlohmann::json> LoadJson(const std::string& name);
 
+    // This engine's cache of loaded assets of type T, by resolved file (models, fonts, sounds).
+    template <typename T>
+    std::map<std::string, std::shared_ptr<T>>& Cache() {
+        return caches_.Get<std::map<std::string, std::shared_ptr<T>>>();
+    }
+
     // Forgets cached assets that only the cache still holds; returns how many went.
     size_t UnloadUnused();
     size_t CachedCount() const { return texts_.size() + jsons_.size(); }
@@ -48,6 +56,7 @@ private:
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<const std::string>> texts_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> jsons_;
+    RunState caches_;
 };
 
 }  // namespace engine

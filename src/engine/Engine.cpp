@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
+#include <cassert>
 #include <chrono>
-#include <stdexcept>
 
 #include "engine/Log.h"
 
@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-uint64_t g_runs = 0;
 
 uint32_t ClockSeed() {
     return uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -29,8 +28,7 @@ Engine::Engine(EngineConfig cfg)
       random(config.seed ? config.seed : ClockSeed()),
       prefs(config.dataFolder.empty() ? PreferenceStore()
                                       : PreferenceStore(config.dataFolder / "prefs.json")),
-      assets(config.assetsRoot.empty() ? AssetLoader::FindDefaultRoot() : config.assetsRoot),
-      runId_(++g_runs) {
+      assets(config.assetsRoot.empty() ? AssetLoader::FindDefaultRoot() : config.assetsRoot) {
     levelClock_ = world.sceneLoaded.Connect([this](Scene&, LoadMode mode) {
         if (mode == LoadMode::Single) time.ResetLevelTime();
     });
@@ -39,7 +37,7 @@ Engine::Engine(EngineConfig cfg)
 Engine::~Engine() = default;
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
+    assert(g_current && "no engine is running");
     return *g_current;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "engine/RunState.h"
 #include "engine/Signal.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -35,6 +36,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The newest live engine; one must be running (asserted), HasCurrent() asks first.
     static Engine& Current();
     static bool HasCurrent();
 
@@ -49,8 +51,6 @@ public:
     bool ApplicationPaused() const { return paused_; }
     const std::filesystem::path& DataFolder() const { return config.dataFolder; }
     Backend* GetBackend() const { return backend_; }
-    // Distinct for every engine made in this process: run-long state keyed on it starts afresh.
-    uint64_t RunId() const { return runId_; }
 
     // Runs frames on `backend` until quit, the window closes, or `frames` frames ran (-1: no limit).
     void Run(Backend& backend, long frames = -1);
@@ -69,6 +69,9 @@ private:
 
 public:
     EngineConfig config;
+    // Run-long state of the layers above (managers, hooks); it goes after the world, whose
+    // objects' OnDestroy hooks may still read it.
+    RunState state;
     Tweens tweens;
     Routines routines;
     Time time;
@@ -89,7 +92,6 @@ private:
     Connection levelClock_;
     bool quitRequested_ = false;
     bool paused_ = false;
-    uint64_t runId_;
 };
 
 }  // namespace engine

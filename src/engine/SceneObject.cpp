@@ -1,8 +1,8 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <cassert>
 
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 
@@ -65,10 +65,9 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent == parent_) return;
-    if (parent && (parent == this || parent->IsChildOf(*this))) {
-        Log::Error(Format("Cannot put '{0}' under its own descendant '{1}'", name_, parent->name_));
-        return;
-    }
+    const bool cycle = parent && (parent == this || parent->IsChildOf(*this));
+    assert(!cycle && "an object can not be put under itself or its own descendant");
+    if (cycle) return;
     const Vec3 worldPosition = Position();
     const Quat worldRotation = Rotation();
     const Vec3 worldScale = LossyScale();

@@ -41,7 +41,7 @@ public:
     // --- hierarchy
     SceneObject* Parent() const { return parent_; }
     // Moves this object under `parent` (null: a root of its scene). The local placement is kept
-    // unless `keepWorldPlacement` is set. Refused with an error if `parent` lies below this object.
+    // unless `keepWorldPlacement` is set. `parent` must not be this object or lie below it (asserted).
     void SetParent(SceneObject* parent, bool keepWorldPlacement = false);
     size_t ChildCount() const { return children_.size(); }
     SceneObject& GetChild(size_t index) const { return *children_.at(index); }

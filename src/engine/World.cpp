@@ -13,7 +13,18 @@ World::~World() {
     // Index loops: an OnDestroy may still create objects (a manager asked for late), and those
     // must be torn down too.
     for (size_t s = 0; s < scenes_.size(); ++s) {
-        for (size_t r = 0; r < scenes_[s]->roots_.size(); ++r) Teardown(*scenes_[s]->roots_[r]);
+        auto& roots = scenes_[s]->roots_;
+        if (scenes_[s].get() != persistentScene_) {
+            for (size_t r = 0; r < roots.size(); ++r) Teardown(*roots[r]);
+            continue;
+        }
+        // What survives scene changes (the run-long managers) goes newest first, so none outlives
+        // what it points into.
+        for (size_t done = 0; done < roots.size();) {
+            const size_t end = roots.size();
+            for (size_t r = end; r > done; --r) Teardown(*roots[r - 1]);
+            done = end;
+        }
     }
     scenes_.clear();
 }

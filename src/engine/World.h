@@ -38,6 +38,8 @@ struct SceneLoadState {
 };
 using SceneLoad = std::shared_ptr<SceneLoadState>;
 
+class Canvas;
+
 class World {
 public:
     using SceneBuilder = std::function<void(World& world, Scene& scene)>;
@@ -115,9 +117,14 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
+    // Runs a component's Awake and OnEnable now, even while a scene or template is being built
+    // (a run-long manager asked for during a build must be ready when it is handed out).
+    void AwakeNow(Component& component) { AwakeAndEnable(component); }
+
 private:
     friend class SceneObject;
     friend class Component;
+    friend class Canvas;
 
     struct PendingLoad {
         SceneLoad state;
@@ -156,6 +163,7 @@ private:
     std::vector<Weak<Component>> destroyComponents_;
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
+    std::vector<Canvas*> canvases_;  // enabled, in the order they were enabled
 };
 
 }  // namespace engine

@@ -1,24 +1,29 @@
 #include "gameplay/Character.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/Config.h"
+#include "data/Profile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "gameplay/Animal.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Egg.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/RoadChoice.h"
 #include "gameplay/Swiper.h"
+#include "gameplay/TemplateNames.h"
 #include "level/Edge.h"
 #include "level/LTurn.h"
 #include "level/Level.h"
+#include "level/LevelWorld.h"
 #include "level/Node.h"
 #include "level/Path.h"
+#include "level/Theme.h"
 
 namespace Orvo {
 
@@ -34,7 +39,26 @@ engine::Vec3 Flat(engine::Vec2 p) {
     return {p.x, 0.f, p.y};
 }
 void PlaySfx(const char* clip) {
-    GameServices::Current().sound->PlaySFX(clip);
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->services.sound->PlaySFX(clip);
+}
+const LevelWorld* PlayedWorld() {
+    Gameplay* gameplay = Gameplay::Instance();
+    return gameplay ? gameplay->world : nullptr;
+}
+// The leader of the selected skin, "Characters/" + its name, else the default leader (logged once).
+std::string LeaderTemplate(const engine::World& world) {
+    const Profile* profile = Profile::Instance();
+    if (!profile || profile->CharacterSkinName().empty()) return TemplateName::Leader;
+    const std::string skin = TemplateName::CharacterPrefix + profile->CharacterSkinName();
+    if (world.HasTemplate(skin)) return skin;
+    struct Warned {
+        bool once = false;
+    };
+    if (!std::exchange(engine::Engine::Current().state.Get<Warned>().once, true)) {
+        engine::Log::Warning(
+            engine::Format("No leader '{0}' for the selected skin: the default leader runs", skin));
+    }
+    return TemplateName::Leader;
 }
 void Burst(engine::SceneObject* fx, engine::Vec3 position) {
     if (!fx) return;
@@ -86,7 +110,7 @@ bool Character::Init() {
     }
     // 1. The leader from the selected skin.
     engine::World& world = GetWorld();
-    const std::string skin = GameServices::Current().profile->LeaderTemplate();
+    const std::string skin = LeaderTemplate(world);
     engine::SceneObject* leader = world.Instantiate(world.FindTemplate(skin), &Owner());
     if (!leader) {
         engine::Log::Error(engine::Format("The leader '{0}' cannot be made", skin));
@@ -98,8 +122,12 @@ bool Character::Init() {
     animals.reserve(10);
     animals.assign(1, animal);
     // 2.
-    for (size_t i = 0; i < arrows.size(); ++i) {
-        if (arrows[i]) GameServices::Current().theme->DressArrow(*arrows[i], int(i));
+    // The arrows wear the theme's arrow materials.
+    Theme* theme = PlayedWorld() ? PlayedWorld()->theme : nullptr;
+    for (engine::SceneObject* arrow : arrows) {
+        if (!arrow || !theme || theme->arrowMaterials.empty()) continue;
+        for (auto* r : arrow->GetComponentsInChildren<engine::MeshRenderer>(true))
+            r->SetSharedMaterials(theme->arrowMaterials);
     }
     // 3.
     ResetAnimals();
@@ -280,9 +308,26 @@ void Character::NewAnimalPosition(const Placer& move) {
     move(pos, u);
 }
 
+engine::SceneObject* Character::CreateTailAnimal() {
+    Theme* theme = PlayedWorld() ? PlayedWorld()->theme : nullptr;
+    if (!theme) return nullptr;
+    engine::World& world = GetWorld();
+    engine::SceneObject* rig = world.Instantiate(world.FindTemplate(TemplateName::Animal), &Owner());
+    if (!rig) return nullptr;
+    engine::SceneObject* model = theme->CreateAnimal(*rig);
+    if (!model) {
+        world.Destroy(*rig);
+        return nullptr;
+    }
+    // Child 0 of the rig, turned so that the rig's heading is the model's.
+    model->SetAsFirstSibling();
+    model->SetLocalEulerAngles({0.f, -90.f, 0.f});
+    return rig;
+}
+
 Animal* Character::AddAnimal() {
     // 1.
-    engine::SceneObject* object = GameServices::Current().theme->CreateAnimal(Owner());
+    engine::SceneObject* object = CreateTailAnimal();
     if (!object) return nullptr;
     Animal* animal = object->GetComponent<Animal>();
     if (!animal) animal = &object->AddComponent<Animal>();

@@ -85,6 +85,9 @@ public:
     TrailNode NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move);
     void NewAnimalPosition(const Placer& move);
     Animal* AddAnimal();
+    // The "Animal" rig under this object holding one of the theme's animal models as its first
+    // child; null without a theme or a model.
+    engine::SceneObject* CreateTailAnimal();
     bool Collect();
     void Stop();
     void Idle();

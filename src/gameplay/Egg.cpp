@@ -1,7 +1,6 @@
 #include "gameplay/Egg.h"
 
 #include "engine/Engine.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
@@ -55,11 +54,10 @@ void Egg::Collect() {
     if (isCoin) {
         gameplay->EarnCoin(Owner().Position() + engine::Vec3(0.f, 0.5f, 0.f));
         gameplay->EarnedCoinCount += 2;
-        GameServices& services = GameServices::Current();
-        services.coinCounter->ShowCoinAmount(services.profile->CoinAmount() + gameplay->EarnedCoinCount);
+        gameplay->ShowCoinAmount();
     } else {
         gameplay->ShowEggBreak(Owner().Position());
-        GameServices::Current().sound->PlaySFX("ball_destroy");
+        gameplay->services.sound->PlaySFX("ball_destroy");
     }
 }
 

@@ -1,23 +1,32 @@
 #include "gameplay/Gameplay.h"
 
 #include "data/Config.h"
+#include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/LevelProgressUI.h"
+#include "gameplay/PlayServices.h"
 #include "level/AssetManager.h"
 #include "level/Level.h"
 #include "level/LevelWorld.h"
 
 namespace Orvo {
 
-engine::Weak<Gameplay> Gameplay::m_Instance;
+namespace {
+struct LoadedController {
+    engine::Weak<Gameplay> gameplay;
+};
+}  // namespace
 
 Gameplay::Gameplay() {
-    m_Instance = this;
+    engine::Engine::Current().state.Get<LoadedController>().gameplay = this;
+}
+
+Gameplay* Gameplay::Instance() {
+    return engine::Engine::Current().state.Get<LoadedController>().gameplay.Get();
 }
 
 void Gameplay::Start() {
@@ -55,8 +64,8 @@ bool Gameplay::LoadLevel() {
     std::optional<LevelData> asset = wipLevel;
     if (!asset) {
         if (AssetManager* catalogue = AssetManager::Instance()) {
-            asset = IsBonusLevel ? catalogue->GetBonusLevelData(e.random)
-                                 : catalogue->NextLevel(GameServices::Current().profile->Level());
+            asset =
+                IsBonusLevel ? catalogue->GetBonusLevelData(e.random) : catalogue->NextLevel(PlayerLevel());
         }
     }
     if (!asset) {
@@ -64,10 +73,9 @@ bool Gameplay::LoadLevel() {
         return false;
     }
     // 2.
-    ThemeService& theme = *GameServices::Current().theme;
-    theme.Select(asset->theme);
-    if (cameraController && cameraController->Camera())
-        cameraController->Camera()->backgroundColor = theme.BackgroundColor();
+    if (world) world->SelectTheme(asset->theme);
+    if (world && cameraController && cameraController->Camera())
+        cameraController->Camera()->backgroundColor = world->BackgroundColor();
     // 3.
     level->Init(*asset);
     // The static world costs one draw call per material.
@@ -80,7 +88,7 @@ void Gameplay::UpdateProgress() {
 }
 
 void Gameplay::Revive() {
-    GameServices::Current().analytics->LogEvent(LevelEvent("level_{0}_revive"));
+    services.analytics->LogEvent(LevelEvent("level_{0}_revive"));
     character->ResetAnimals();
     Play();
 }
@@ -108,7 +116,6 @@ void Gameplay::ShowEggBreak(engine::Vec3 position) {
 }
 
 void Gameplay::EarnCoin(engine::Vec3 position) {
-    GameServices& services = GameServices::Current();
     // 1.
     services.sound->PlaySFX("coin");
     // 2.
@@ -133,13 +140,34 @@ void Gameplay::EarnCoin(engine::Vec3 position) {
     }
     // 5.
     ++EarnedCoinCount;
-    services.coinCounter->ShowCoinAmount(services.profile->CoinAmount() + EarnedCoinCount);
+    ShowCoinAmount();
+}
+
+void Gameplay::ShowCoinAmount() {
+    services.screens->ShowCoinAmount(PlayerCoins() + EarnedCoinCount);
 }
 
 void Gameplay::PayEarnedCoins() {
-    ProfileService& profile = *GameServices::Current().profile;
-    profile.SetCoinAmount(profile.CoinAmount() + EarnedCoinCount - paidCoinCount);
+    SetPlayerCoins(PlayerCoins() + EarnedCoinCount - paidCoinCount);
     paidCoinCount = EarnedCoinCount;
+}
+
+int32_t Gameplay::PlayerLevel() {
+    const Profile* profile = Profile::Instance();
+    return profile ? profile->Level() : 1;
+}
+
+void Gameplay::SetPlayerLevel(int32_t level) {
+    if (Profile* profile = Profile::Instance()) profile->SetLevel(level);
+}
+
+int32_t Gameplay::PlayerCoins() {
+    const Profile* profile = Profile::Instance();
+    return profile ? profile->CoinAmount() : 0;
+}
+
+void Gameplay::SetPlayerCoins(int32_t coins) {
+    if (Profile* profile = Profile::Instance()) profile->SetCoinAmount(coins);
 }
 
 float Gameplay::Percent() const {
@@ -158,7 +186,7 @@ std::string Gameplay::StateName() const {
 }
 
 std::string Gameplay::LevelEvent(const char* pattern) {
-    return engine::Format(pattern, GameServices::Current().profile->Level());
+    return engine::Format(pattern, PlayerLevel());
 }
 
 }  // namespace Orvo

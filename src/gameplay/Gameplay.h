@@ -18,6 +18,7 @@
 #include "gameplay/InitState.h"
 #include "gameplay/LoseState.h"
 #include "gameplay/PauseState.h"
+#include "gameplay/PlayServices.h"
 #include "gameplay/PlayState.h"
 #include "gameplay/WinState.h"
 #include "level/LevelData.h"
@@ -36,9 +37,10 @@ public:
     Gameplay();
 
     // The controller of the loaded gameplay scene, or null.
-    static Gameplay* Instance() { return m_Instance.Get(); }
+    static Gameplay* Instance();
 
     // --- scene wiring
+    PlayServices services;
     CameraController* cameraController = nullptr;
     Character* character = nullptr;
     LevelProgressUI* levelProgressUI = nullptr;
@@ -82,6 +84,14 @@ public:
     void EarnCoin(engine::Vec3 position);
     // Adds to the profile the coins earned since the last payment.
     void PayEarnedCoins();
+    // Shows the player's coins with those earned in this level on the coin counter.
+    void ShowCoinAmount();
+
+    // The player's level number (1 for the first) and coins, kept by the profile.
+    static int32_t PlayerLevel();
+    static void SetPlayerLevel(int32_t level);
+    static int32_t PlayerCoins();
+    static void SetPlayerCoins(int32_t coins);
 
     // The tail length against the level's eggs.
     float Percent() const;
@@ -92,7 +102,6 @@ public:
     static std::string LevelEvent(const char* pattern);
 
 private:
-    static engine::Weak<Gameplay> m_Instance;
     int32_t paidCoinCount = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "gameplay/GameplayScene.h"
 
 #include "core/SceneManager.h"
-#include "gameplay/GameServices.h"
+#include "gameplay/Gameplay.h"
 
 namespace Orvo {
 
@@ -16,14 +16,12 @@ void GameplayScene::Restart() {
 }
 
 void GameplayScene::Next() {
-    ProfileService& profile = *GameServices::Current().profile;
-    profile.SetLevel(profile.Level() + 1);
+    Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() + 1);
     ReloadGameplay();
 }
 
 void GameplayScene::Prev() {
-    ProfileService& profile = *GameServices::Current().profile;
-    profile.SetLevel(profile.Level() - 1);
+    Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() - 1);
     ReloadGameplay();
 }
 

@@ -10,12 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplayScene.h"
+#include "gameplay/GameplayTemplates.h"
 #include "gameplay/LevelProgressPanelBuilder.h"
-#include "gameplay/LevelThemeService.h"
+#include "gameplay/PlayServices.h"
 #include "gameplay/Swiper.h"
+#include "gameplay/TemplateNames.h"
 #include "level/Level.h"
 #include "level/LevelWorld.h"
 
@@ -46,9 +47,11 @@ engine::Image& AddBlackOverlay(engine::World& w, SceneObject& hud) {
 }
 }  // namespace
 
-void GameplaySceneBuilder::Register(engine::World& world, std::optional<LevelData> wipLevel) {
-    world.RegisterScene(NAME,
-                        [wip = std::move(wipLevel)](engine::World& w, engine::Scene&) { Build(w, wip); });
+void GameplaySceneBuilder::Register(engine::World& world, std::optional<LevelData> wipLevel,
+                                    PlayServices services) {
+    GameplayTemplates::Register(world);
+    world.RegisterScene(NAME, [wip = std::move(wipLevel), services = std::move(services)](
+                                  engine::World& w, engine::Scene&) { Build(w, wip, services); });
 }
 
 CameraController& GameplaySceneBuilder::AddCameras(engine::World& w, SceneObject* parent) {
@@ -75,11 +78,11 @@ CameraController& GameplaySceneBuilder::AddCameras(engine::World& w, SceneObject
     return camera;
 }
 
-void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData>& wipLevel) {
+void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData>& wipLevel,
+                                 const PlayServices& services) {
     SceneObject& root = w.CreateObject(NAME);
     GameplayScene& screen = root.AddComponent<GameplayScene>();
 
-    // Read first by the character on the first frame, so it gets its Start before the controller.
     Swiper& swiper = w.CreateObject("Swiper", &root).AddComponent<Swiper>();
 
     CameraController& camera = AddCameras(w, &root);
@@ -89,18 +92,17 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     Level& level = *world.level;
     level.builders.camera = &camera;
     world.Wire(level);
-    GameServices::Current().theme = std::make_shared<LevelThemeService>(world);
 
     SceneObject& characterObject = w.CreateObject("Character", &root);
     Character& character = characterObject.AddComponent<Character>();
     character.swiper = &swiper;
-    character.runFx = w.FindTemplate("RunFx");
-    character.hitFx = Clone(w, "HitFx", root, false);
-    character.stunFx = Clone(w, "StunFx", root, false);
-    character.smokeFx = Clone(w, "SmokeFx", root, false);
+    character.runFx = w.FindTemplate(TemplateName::RunFx);
+    character.hitFx = Clone(w, TemplateName::HitFx, root, false);
+    character.stunFx = Clone(w, TemplateName::StunFx, root, false);
+    character.smokeFx = Clone(w, TemplateName::SmokeFx, root, false);
     SceneObject& arrows = w.CreateObject("Arrows", &root);
     for (size_t i = 0; i < character.arrows.size(); ++i) {
-        character.arrows[i] = Clone(w, "Arrow", arrows, false);
+        character.arrows[i] = Clone(w, TemplateName::Arrow, arrows, false);
         if (character.arrows[i]) character.arrows[i]->SetLocalEulerAngles({0.f, kArrowYaw[i], 0.f});
     }
 
@@ -120,14 +122,15 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     gameplay.map = world.map;
     gameplay.world = &world;
     gameplay.wipLevel = wipLevel;
+    gameplay.services = services;
     // Just below the view's lower edge, bursting up the screen: the celebration fills the screen
     // wherever the level ends.
-    gameplay.winEffect = Clone(w, "WinFx", camera.Camera()->Owner(), false);
+    gameplay.winEffect = Clone(w, TemplateName::WinFx, camera.Camera()->Owner(), false);
     if (gameplay.winEffect) {
         gameplay.winEffect->SetLocalPosition({0.f, -3.f, 8.f});
     }
-    gameplay.coinTemplate = w.FindTemplate("Coin");
-    gameplay.breakTemplate = w.FindTemplate("EggBreak");
+    gameplay.coinTemplate = w.FindTemplate(TemplateName::Coin);
+    gameplay.breakTemplate = w.FindTemplate(TemplateName::EggBreak);
     screen.gameplay = &gameplay;
 }
 

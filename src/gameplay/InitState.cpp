@@ -1,7 +1,6 @@
 #include "gameplay/InitState.h"
 
 #include "engine/Engine.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
@@ -12,7 +11,7 @@ void InitState::Enter() {
     // 2. A level that cannot be built stays here: there is nothing to play.
     if (!gameplay.Init()) return;
     // 3. - 4.
-    GameServices& services = GameServices::Current();
+    PlayServices& services = gameplay.services;
     services.screens->HideSplash();
     services.screens->HideLoading();
     services.screens->OpenScene(SceneID::GlobalUI);

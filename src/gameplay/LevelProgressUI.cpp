@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Tween.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
@@ -10,9 +9,8 @@ namespace Orvo {
 void LevelProgressUI::UpdateLevel() {
     // 1.
     const Gameplay* gameplay = Gameplay::Instance();
-    levelText = gameplay && gameplay->IsBonusLevel
-                    ? "Bonus"
-                    : "Level " + std::to_string(GameServices::Current().profile->Level());
+    levelText =
+        gameplay && gameplay->IsBonusLevel ? "Bonus" : "Level " + std::to_string(Gameplay::PlayerLevel());
     if (view) view->ShowLevelText(levelText);
     // 2.
     fillTween.Kill();

@@ -3,14 +3,13 @@
 #include "data/Config.h"
 #include "data/Statistics.h"
 #include "gameplay/Character.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/LevelProgressUI.h"
 
 namespace Orvo {
 
 void PlayState::Enter() {
-    GameServices& services = GameServices::Current();
+    PlayServices& services = gameplay.services;
     services.ads->SetInterstitialAllowed(false);
     Statistics* statistics = Statistics::Instance();
     Config* config = Config::Instance();
@@ -28,7 +27,7 @@ void PlayState::Execute() {
 }
 
 void PlayState::Exit() {
-    GameServices::Current().ads->SetInterstitialAllowed(true);
+    gameplay.services.ads->SetInterstitialAllowed(true);
 }
 
 }  // namespace Orvo

@@ -8,7 +8,7 @@
 
 namespace Orvo {
 
-void Swiper::Start() {
+void Swiper::Awake() {
     const engine::Engine& e = engine::Engine::Current();
     if (Config* config = Config::Instance()) {
         swipeThreshold = config->DragThreshold() * e.input.Dpi();

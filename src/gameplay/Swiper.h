@@ -16,15 +16,16 @@ class Swiper : public engine::Component {
 public:
     enum class Direction : int32_t { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
-    float swipeThreshold = 50.f;   // screen pixels along the dominant axis; from Config on the first frame
+    float swipeThreshold = 50.f;   // screen pixels along the dominant axis; from Config when made
     engine::Vec2 fingerDown{0.f};  // latest position of the touch being read
     engine::Vec2 fingerUp{0.f};    // where the current swipe began
     bool detectSwipeOnlyAfterRelease = false;
     bool touched = false;            // a touch began outside the interface and has not ended
     double timeSwipeStarted = 0.0;   // wall clock, seconds
-    double minSwipeDuration = 0.05;  // seconds; from Config on the first frame
+    double minSwipeDuration = 0.05;  // seconds; from Config when made
 
-    void Start() override;
+    // Reads the thresholds when made, so they hold before anything polls, whatever the update order.
+    void Awake() override;
     void LateUpdate() override;
     Direction GetSwipeDirection();
     Direction CheckSwipe() const;

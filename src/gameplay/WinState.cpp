@@ -3,18 +3,16 @@
 #include "data/Preference.h"
 #include "data/Statistics.h"
 #include "engine/Tween.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
 
 void WinState::Enter() {
-    GameServices& services = GameServices::Current();
-    ProfileService& profile = *services.profile;
+    PlayServices& services = gameplay.services;
     // 1. With the number of the level just won.
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_complete"));
     // 2.
-    if (!gameplay.IsBonusLevel) profile.SetLevel(profile.Level() + 1);
+    if (!gameplay.IsBonusLevel) Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() + 1);
     // 3.
     gameplay.PayEarnedCoins();
     // 4.
@@ -27,7 +25,8 @@ void WinState::Enter() {
     // 6.
     gameplay.ShowWinFx();
     // 7.
-    engine::DelayedCall(gameplay, 3.f, [] { GameServices::Current().screens->OpenScene(SceneID::Complete); });
+    engine::DelayedCall(gameplay, 3.f,
+                        [screens = services.screens] { screens->OpenScene(SceneID::Complete); });
     // 8.
     Preference* preference = Preference::Instance();
     if (preference && preference->VibrationOn()) services.vibration->VibrateMedium();

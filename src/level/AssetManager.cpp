@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "level/CSVReader.h"
 #include "level/LevelFile.h"
@@ -92,18 +93,11 @@ std::optional<LevelData> AssetManager::GetBonusLevelData(engine::Random& random)
 }
 
 StringList AssetManager::ParseStringList(const nlohmann::json& json) {
-    const auto strings = json.is_object() ? json.find("strings") : json.end();
-    if (strings == json.end() || !strings->is_array()) {
-        throw CatalogueError("ThemeData: \"strings\" is missing or not an array");
-    }
-    StringList list;
-    for (size_t i = 0; i < strings->size(); ++i) {
-        if (!(*strings)[i].is_string()) {
-            throw CatalogueError("ThemeData: strings[" + std::to_string(i) + "] is not a string");
-        }
-        list.strings.push_back((*strings)[i].get<std::string>());
-    }
-    return list;
+    const engine::JsonReader<CatalogueError> r("ThemeData");
+    r.Object(json, "the theme list");
+    return {
+        r.List<std::string>(json, "", "strings", false,
+                            [&](const nlohmann::json& j, const std::string& at) { return r.String(j, at); })};
 }
 
 std::optional<std::string> AssetManager::GetThemeName(int32_t index, engine::Random& random) {

@@ -54,6 +54,7 @@ public:
     static int32_t LevelIndex(int32_t playerLevel, int32_t totalLevel);
     // The "Level" column of a level list; throws CatalogueError when malformed.
     static std::vector<std::string> ParseLevelList(const std::string& text);
+    // A theme list {"strings": [...]}; throws CatalogueError naming the field when malformed.
     static StringList ParseStringList(const nlohmann::json& json);
 
     std::vector<std::string> bonusLevelArray{"lv001"};

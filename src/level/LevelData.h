@@ -1,7 +1,7 @@
 // The stored level: node positions, roads between them, fields, river, start and decorations.
 // Plain records owned by their container; LevelFile reads and writes their JSON form.
 //
-//   LevelData data = LevelFile::Read("assets/Levels/lv001.json");
+//   LevelData data = LevelFile::Load("assets/Levels/lv001.json");
 //   level.Init(data);
 #pragma once
 

@@ -1,104 +1,17 @@
 #include "level/LevelFile.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Json.h"
+#include "engine/JsonReader.h"
 
 namespace Orvo {
 
 namespace {
 
 using nlohmann::json;
-
-const char* TypeName(const json& j) {
-    switch (j.type()) {
-        case json::value_t::null:
-            return "null";
-        case json::value_t::boolean:
-            return "a boolean";
-        case json::value_t::string:
-            return "a string";
-        case json::value_t::array:
-            return "an array";
-        case json::value_t::object:
-            return "an object";
-        case json::value_t::number_float:
-            return "a fractional number";
-        default:
-            return "a number";
-    }
-}
-
-// Reads values out of one file, turning every surprise into an error that names the field.
-class Reader {
-public:
-    explicit Reader(const std::string& file) : file_(file) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw LevelFileError(file_ + ": " + field + " " + problem);
-    }
-
-    const json& Member(const json& object, const std::string& where, const char* key) const {
-        auto it = object.find(key);
-        if (it == object.end()) Fail(Join(where, key), "is missing");
-        return *it;
-    }
-    const json& Object(const json& j, const std::string& where) const {
-        if (!j.is_object()) Fail(where, std::string("is ") + TypeName(j) + ", expected an object");
-        return j;
-    }
-    const json& Array(const json& j, const std::string& where) const {
-        if (!j.is_array()) Fail(where, std::string("is ") + TypeName(j) + ", expected an array");
-        return j;
-    }
-    float Float(const json& j, const std::string& where) const {
-        if (!j.is_number()) Fail(where, std::string("is ") + TypeName(j) + ", expected a number");
-        const double v = j.get<double>();
-        if (!std::isfinite(float(v))) Fail(where, "= " + j.dump() + " is out of range");
-        return float(v);
-    }
-    int32_t Int(const json& j, const std::string& where) const {
-        if (!j.is_number_integer()) Fail(where, std::string("is ") + TypeName(j) + ", expected an integer");
-        const bool huge = j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT32_MAX);
-        const int64_t v = huge ? 0 : j.get<int64_t>();
-        if (huge || v < INT32_MIN || v > INT32_MAX) Fail(where, "= " + j.dump() + " is out of range");
-        return int32_t(v);
-    }
-    engine::Vec2 Vec2(const json& j, const std::string& where) const {
-        Object(j, where);
-        return {Float(Member(j, where, "x"), where + ".x"), Float(Member(j, where, "y"), where + ".y")};
-    }
-    engine::Vec2i Vec2i(const json& j, const std::string& where) const {
-        Object(j, where);
-        return {Int(Member(j, where, "x"), where + ".x"), Int(Member(j, where, "y"), where + ".y")};
-    }
-
-    // Each element of the array `key` of `object` read by `read(element, "key[i]")`; an absent
-    // optional array reads as empty.
-    template <typename T, typename F>
-    std::vector<T> List(const json& object, const std::string& where, const char* key, bool optional,
-                        F read) const {
-        std::vector<T> out;
-        if (optional && !object.contains(key)) return out;
-        const std::string at = Join(where, key);
-        const json& list = Array(Member(object, where, key), at);
-        out.reserve(list.size());
-        for (size_t i = 0; i < list.size(); ++i) out.push_back(read(list[i], Index(at, i)));
-        return out;
-    }
-
-    static std::string Join(const std::string& where, const char* key) {
-        return where.empty() ? std::string(key) : where + "." + key;
-    }
-    static std::string Index(const std::string& where, size_t i) {
-        return where + "[" + std::to_string(i) + "]";
-    }
-
-private:
-    const std::string& file_;
-};
+using Reader = engine::JsonReader<LevelFileError>;
 
 }  // namespace
 
@@ -175,7 +88,7 @@ LevelData LevelFile::Parse(const std::string& text, const std::string& name) {
     return FromJson(root, name);
 }
 
-LevelData LevelFile::Read(const std::filesystem::path& path) {
+LevelData LevelFile::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LevelFileError(path.string() + ": can not be opened");
     std::stringstream text;

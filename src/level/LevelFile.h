@@ -2,7 +2,7 @@
 // checked so that nothing later reads out of range. Field names are those of the records; a Vec2
 // is {"x": .., "y": ..}; the optional arrays fields, riverPoints and decorations may be missing.
 //
-//   try { LevelData d = LevelFile::Read(path); } catch (const LevelFileError& e) { ... e.what() }
+//   try { LevelData d = LevelFile::Load(path); } catch (const LevelFileError& e) { ... e.what() }
 #pragma once
 
 #include <filesystem>
@@ -26,7 +26,7 @@ public:
     // `name` is how the messages call the file ("Levels/lv003" or a path).
     static LevelData FromJson(const nlohmann::json& json, const std::string& name);
     static LevelData Parse(const std::string& text, const std::string& name);
-    static LevelData Read(const std::filesystem::path& path);
+    static LevelData Load(const std::filesystem::path& path);
     // Optional arrays that are empty are left out.
     static nlohmann::json ToJson(const LevelData& data);
 };

@@ -1,8 +1,10 @@
 #include "level/LevelWorld.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/StaticBatching.h"
+#include "level/AssetManager.h"
 #include "level/Field.h"
 #include "level/FieldData.h"
 #include "level/Level.h"
@@ -61,6 +63,19 @@ void LevelWorld::Wire(Level& level) {
                       .decorations = theme,
                       .camera = level.builders.camera,
                       .ground = ground ? this : nullptr};
+}
+
+void LevelWorld::SelectTheme(int32_t themeNumber) {
+    AssetManager* catalogue = AssetManager::Instance();
+    if (!catalogue) return;
+    engine::Engine& e = engine::Engine::Current();
+    if (theme) e.world.Destroy(theme->Owner());
+    theme = &catalogue->GetTheme(themeNumber, e.random, e.world, &Owner());
+    if (level) Wire(*level);
+}
+
+engine::Color LevelWorld::BackgroundColor() const {
+    return theme ? theme->backgroundColor : engine::Color{0.55f, 0.78f, 0.52f, 1.f};
 }
 
 void LevelWorld::MakeField(const FieldData& data) {

@@ -41,6 +41,11 @@ public:
     // Points the level's builders (all but the camera) here and gives map and river the theme.
     // Without a theme only the graph is built.
     void Wire(Level& level);
+    // Wears the theme the catalogue's theme list gives a level's stored theme number, in place of
+    // the one worn so far, and wires the level to it.
+    void SelectTheme(int32_t themeNumber);
+    // The theme's background colour; a plain green without a theme.
+    engine::Color BackgroundColor() const;
     // A clone of fieldTemplate under the level object, made from the field's points.
     void MakeField(const FieldData& field) override;
     // The ground takes a copy of its material in the theme's background colour.

@@ -1,5 +1,6 @@
 #include "level/Map.h"
 
+#include "engine/Engine.h"
 #include "level/Edge.h"
 #include "level/Node.h"
 #include "level/Path.h"
@@ -8,10 +9,18 @@
 
 namespace Orvo {
 
-engine::Weak<Map> Map::m_Instance;
+namespace {
+struct LoadedMap {
+    engine::Weak<Map> map;
+};
+}  // namespace
+
+Map* Map::Instance() {
+    return engine::Engine::Current().state.Get<LoadedMap>().map.Get();
+}
 
 Map::Map() {
-    m_Instance = this;
+    engine::Engine::Current().state.Get<LoadedMap>().map = this;
 }
 
 void Map::FindTemplates(const engine::World& world) {

@@ -27,7 +27,7 @@ public:
     Map();
 
     // The map made last, while it lives.
-    static Map* Instance() { return m_Instance.Get(); }
+    static Map* Instance();
 
     engine::Template emptyNodeTemplate;
     engine::Template straightTemplate;
@@ -61,8 +61,6 @@ private:
     static void Paint(engine::SceneObject* piece, const std::vector<std::shared_ptr<engine::Material>>& set);
     static void PaintAll(engine::SceneObject* marker,
                          const std::vector<std::shared_ptr<engine::Material>>& set);
-
-    static engine::Weak<Map> m_Instance;
 };
 
 }  // namespace Orvo

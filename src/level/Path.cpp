@@ -20,7 +20,7 @@ Path::Path(Node& node, const Choice& choice, RoadBuilder* map) {
     // 3. One edge of the chain per round.
     for (;;) {
         Edge& edge = *c->edge;
-        // 3.1
+        // 3.1 Bridges and tunnels are sampled; a flat road is not.
         const bool flat = edge.IsFlat();
         // 3.2 A bridge or tunnel rises over N samples and falls over N more; a flat road adds nothing.
         if (!flat) {
@@ -34,7 +34,7 @@ Path::Path(Node& node, const Choice& choice, RoadBuilder* map) {
                 Add(n->pos + dir * x, edge.GetHeight(x));
             }
         }
-        // 3.3
+        // 3.3 Arrive at the edge's far node.
         n = c->target;
         // 3.4 A stopping node ends the path.
         if (n->IsStop()) {

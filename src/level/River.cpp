@@ -15,10 +15,10 @@ RiverPiece River::Straight(engine::Vec2 p0, engine::Vec2 p1) {
 }
 
 std::vector<RiverPiece> River::Layout(const std::vector<engine::Vec2i>& points) {
-    // 1.
+    // 1. A river needs two points.
     std::vector<RiverPiece> pieces;
     if (points.size() < 2) return pieces;
-    // 2.
+    // 2. The first run, with no corner before it.
     pieces.push_back(Straight(points[0], points[1]));
     engine::Vec2 d = engine::Vec2(points[1] - points[0]);
     // 3. Each further run, and a corner where it meets the one before.

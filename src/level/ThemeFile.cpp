@@ -1,7 +1,8 @@
 #include "level/ThemeFile.h"
 
 #include <cctype>
-#include <cmath>
+
+#include "engine/JsonReader.h"
 
 namespace Orvo {
 
@@ -9,63 +10,36 @@ namespace {
 
 using nlohmann::json;
 
-// Reads one theme file; every surprise becomes an error naming the file and the field.
-class Reader {
+// The theme's own records on top of the JSON reader: colours and material sets.
+class Reader : public engine::JsonReader<ThemeFileError> {
 public:
-    explicit Reader(const std::string& file) : file_(file) {}
+    using JsonReader::JsonReader;
 
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw ThemeFileError(file_ + ": " + field + " " + problem);
-    }
-    const json& Member(const json& object, const std::string& key) const {
-        auto it = object.find(key);
-        if (it == object.end()) Fail(key, "is missing");
-        return *it;
-    }
-    std::string String(const json& j, const std::string& where) const {
-        if (!j.is_string()) Fail(where, "is not a string");
-        return j.get<std::string>();
-    }
     engine::Color Color(const json& j, const std::string& where) const {
         engine::Color c;
         if (!ThemeFile::ParseColor(String(j, where), c))
             Fail(where, "= " + j.dump() + " is not a #rrggbb colour");
         return c;
     }
-    float Float(const json& object, const std::string& key, float fallback) const {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (!it->is_number() || !std::isfinite(it->get<float>())) Fail(key, "is not a number");
-        return it->get<float>();
-    }
     MaterialRecord Material(const json& j, const std::string& where) const {
-        if (!j.is_object()) Fail(where, "is not an object with \"name\" and \"color\"");
-        return {String(Member(j, "name"), where + ".name"), Color(Member(j, "color"), where + ".color")};
+        Object(j, where);
+        return {String(Member(j, where, "name"), where + ".name"),
+                Color(Member(j, where, "color"), where + ".color")};
     }
-    std::vector<MaterialRecord> Materials(const json& object, const std::string& key) const {
-        std::vector<MaterialRecord> out;
-        for (const json& j : Array(object, key, false)) out.push_back(Material(j, Index(key, out.size())));
+    std::vector<MaterialRecord> Materials(const json& object, const char* key) const {
+        auto out = List<MaterialRecord>(
+            object, "", key, false, [&](const json& j, const std::string& at) { return Material(j, at); });
         if (out.empty()) Fail(key, "is empty");
         return out;
     }
     // Absent optional lists read as empty: a theme without buildings places none.
-    std::vector<std::string> Names(const json& object, const std::string& key, bool optional) const {
-        std::vector<std::string> out;
-        for (const json& j : Array(object, key, optional)) out.push_back(String(j, Index(key, out.size())));
-        return out;
+    std::vector<std::string> Names(const json& object, const char* key, bool optional) const {
+        return List<std::string>(object, "", key, optional,
+                                 [&](const json& j, const std::string& at) { return String(j, at); });
     }
-
-private:
-    const json& Array(const json& object, const std::string& key, bool optional) const {
-        static const json empty = json::array();
-        if (optional && !object.contains(key)) return empty;
-        const json& list = Member(object, key);
-        if (!list.is_array()) Fail(key, "is not an array");
-        return list;
+    float Size(const json& object, const char* key) const {
+        return object.contains(key) ? Float(object[key], key) : 1.f;
     }
-    static std::string Index(const std::string& key, size_t i) { return key + "[" + std::to_string(i) + "]"; }
-
-    const std::string& file_;
 };
 
 }  // namespace
@@ -89,24 +63,24 @@ bool ThemeFile::ParseColor(const std::string& text, engine::Color& out) {
 
 ThemeRecord ThemeFile::FromJson(const json& root, const std::string& name) {
     const Reader r(name);
-    if (!root.is_object()) r.Fail("the theme", "is not an object");
+    r.Object(root, "the theme");
     ThemeRecord t;
-    t.backgroundColor = r.Color(r.Member(root, "backgroundColor"), "backgroundColor");
+    t.backgroundColor = r.Color(r.Member(root, "", "backgroundColor"), "backgroundColor");
     t.nodeMaterials = r.Materials(root, "nodeMaterials");
     t.edgeMaterials = r.Materials(root, "edgeMaterials");
     t.arrowMaterials = r.Materials(root, "arrowMaterials");
-    t.fieldLight = r.Material(r.Member(root, "fieldLight"), "fieldLight");
-    t.fieldDark = r.Material(r.Member(root, "fieldDark"), "fieldDark");
+    t.fieldLight = r.Material(r.Member(root, "", "fieldLight"), "fieldLight");
+    t.fieldDark = r.Material(r.Member(root, "", "fieldDark"), "fieldDark");
     t.trees = r.Names(root, "trees", true);
     t.buildings = r.Names(root, "buildings", true);
     t.animals = r.Names(root, "animals", false);
     if (t.animals.empty()) r.Fail("animals", "is empty; the tail needs at least one animal");
-    t.treeMinSize = r.Float(root, "treeMinSize", 1.f);
-    t.treeMaxSize = r.Float(root, "treeMaxSize", 1.f);
-    t.river = r.String(r.Member(root, "river"), "river");
-    t.riverCorner = r.String(r.Member(root, "riverCorner"), "riverCorner");
+    t.treeMinSize = r.Size(root, "treeMinSize");
+    t.treeMaxSize = r.Size(root, "treeMaxSize");
+    t.river = r.String(r.Member(root, "", "river"), "river");
+    t.riverCorner = r.String(r.Member(root, "", "riverCorner"), "riverCorner");
     if (auto colors = root.find("modelColors"); colors != root.end()) {
-        if (!colors->is_object()) r.Fail("modelColors", "is not an object");
+        r.Object(*colors, "modelColors");
         for (const auto& [material, color] : colors->items()) {
             t.modelColors[material] = r.Color(color, "modelColors." + material);
         }

@@ -12,14 +12,14 @@ float Cross(engine::Vec2 a, engine::Vec2 b) {
 
 std::vector<int32_t> Triangulator::Triangulate(const std::vector<engine::Vec2>& points) {
     std::vector<int32_t> indices;
-    // 1.
+    // 1. Fewer than three points make no triangle.
     const auto n = int32_t(points.size());
     if (n < 3) return indices;
     // 2. The ring runs anticlockwise.
     std::vector<int32_t> V(n);
     const bool anticlockwise = Area(points) > 0.f;
     for (int32_t i = 0; i < n; ++i) V[i] = anticlockwise ? i : n - 1 - i;
-    // 3.
+    // 3. Start at the last corner; give up after 2 * nv tries without an ear.
     int32_t nv = n, count = 2 * nv, v = nv - 1;
     // 4. Clip one ear per success until a triangle is left.
     while (nv > 2) {
@@ -35,7 +35,7 @@ std::vector<int32_t> Triangulator::Triangulate(const std::vector<engine::Vec2>& 
             count = 2 * nv;
         }
     }
-    // 5.
+    // 5. Reversed, which turns every triangle's winding round.
     std::reverse(indices.begin(), indices.end());
     return indices;
 }

@@ -6,18 +6,14 @@
 namespace sdk {
 
 namespace {
-struct RunState {
-    uint64_t run = 0;
+// One per engine, so every test starts with fresh SDKs.
+struct SdksState {
     bool gone = false;
     engine::Weak<Sdks> instance;
 };
 
-// Reset for each engine, so every test starts with fresh SDKs.
-RunState& State() {
-    static RunState state;
-    const uint64_t run = engine::Engine::Current().RunId();
-    if (state.run != run) state = RunState{run, false, {}};
-    return state;
+SdksState& State() {
+    return engine::Engine::Current().state.Get<SdksState>();
 }
 
 std::filesystem::path EventFile() {
@@ -35,7 +31,7 @@ Sdks::Sdks()
 Sdks::~Sdks() = default;
 
 Sdks* Sdks::Current() {
-    RunState& state = State();
+    SdksState& state = State();
     if (state.gone) return nullptr;
     if (Sdks* sdks = state.instance.Get()) return sdks;
     engine::World& world = engine::Engine::Current().world;

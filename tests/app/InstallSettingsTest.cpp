@@ -9,9 +9,9 @@ namespace {
 
 TEST(InstallSettings, DefaultsUnlessTheFileSaysOtherwise) {
     test::TempFolder dir;
-    EXPECT_EQ(ReadInstallSettings(dir.Path()).save.passPhrase, "Kwol7395");
+    EXPECT_EQ(LoadInstallSettings(dir.Path()).save.passPhrase, "Kwol7395");
     test::WriteText(dir / "settings.json", R"({"savePassPhrase": "another"})");
-    EXPECT_EQ(ReadInstallSettings(dir.Path()).save.passPhrase, "another");
+    EXPECT_EQ(LoadInstallSettings(dir.Path()).save.passPhrase, "another");
 }
 
 TEST(InstallSettings, AMalformedFileNamesItselfAndTheFieldButNeverTheSecret) {
@@ -23,7 +23,7 @@ TEST(InstallSettings, AMalformedFileNamesItselfAndTheFieldButNeverTheSecret) {
     for (auto [text, error] : cases) {
         test::WriteText(dir / "settings.json", text);
         LogCapture log;
-        EXPECT_EQ(ReadInstallSettings(dir.Path()).save.passPhrase, "Kwol7395");
+        EXPECT_EQ(LoadInstallSettings(dir.Path()).save.passPhrase, "Kwol7395");
         const auto errors = log.Lines(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("settings.json"), std::string::npos);

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "core/CoreHooks.h"
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
-#include "data/Config.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
 
@@ -23,6 +23,7 @@ class GameManagerTest : public ::testing::Test {
 protected:
     void Start(sdk::AnalyticsCheck check) {
         g_gameplayInits = 0;
+        CoreHooks::Current().analyticsReady = [this] { ++readyHooks; };
         sdk::Sdks::Current()->settings.analyticsCheck = check;
         engine.world.RegisterScene("Gameplay", [](engine::World& w, engine::Scene&) {
             w.CreateObject("Gameplay").AddComponent<GameplayScreen>();
@@ -37,13 +38,14 @@ protected:
         }
     }
     engine::Engine engine{{.seed = 1}};
+    int readyHooks = 0;
 };
 
 TEST_F(GameManagerTest, OpensTheGameplayScreenOnceWhenAnalyticsIsReady) {
     Start(sdk::AnalyticsCheck::Available);
     for (int i = 0; i < 200 && g_gameplayInits == 0; ++i) Frames(1);
     EXPECT_TRUE(GameManager::AnalyticsOK());
-    EXPECT_NE(Config::Instance()->GetState(), Config::State::None);  // remote configuration started
+    EXPECT_EQ(readyHooks, 1);  // remote configuration started
     EXPECT_EQ(engine.time.TargetFrameRate(), 60);
     Frames(30);
     EXPECT_EQ(g_gameplayInits, 1);
@@ -55,7 +57,7 @@ TEST_F(GameManagerTest, WithoutAnAnswerItWaitsThenStartsWithoutAnalytics) {
     Start(sdk::AnalyticsCheck::Never);
     Frames(5);
     EXPECT_EQ(g_gameplayInits, 0);  // still on the splash
-    EXPECT_EQ(Config::Instance()->GetState(), Config::State::None);
+    EXPECT_EQ(readyHooks, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     Frames(5);
     EXPECT_FALSE(GameManager::AnalyticsOK());

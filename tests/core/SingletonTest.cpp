@@ -53,5 +53,54 @@ TEST(Singleton, QuittingShutsItDown) {
     EXPECT_EQ(Manager::Instance(), nullptr);
 }
 
+// Two managers whose creation hooks ask for each other, and that record the order they go in.
+std::vector<std::string>* g_shutdowns = nullptr;
+class Catalogue;
+class Wallet : public Singleton<Wallet> {
+public:
+    void Awake() override;
+    void OnShutdown() override { g_shutdowns->push_back("Wallet"); }
+    Catalogue* catalogue = nullptr;
+};
+class Catalogue : public Singleton<Catalogue> {
+public:
+    void Awake() override { wallet = Wallet::Instance(); }
+    void OnShutdown() override { g_shutdowns->push_back("Catalogue"); }
+    Wallet* wallet = nullptr;
+};
+void Wallet::Awake() {
+    catalogue = Catalogue::Instance();
+}
+
+TEST(Singleton, AskedForWhileASceneIsBuiltItIsAwakeAtOnceAndHooksMayAskForEachOther) {
+    std::vector<std::string> shutdowns;
+    g_shutdowns = &shutdowns;
+    {
+        engine::Engine engine({.seed = 1});
+        bool awakeInBuild = false;
+        engine.world.RegisterScene("Screen", [&](engine::World& w, engine::Scene&) {
+            w.CreateObject("Screen");
+            awakeInBuild = Manager::Instance()->awoken;
+            Wallet* wallet = Wallet::Instance();
+            EXPECT_EQ(wallet->catalogue, Catalogue::Instance());
+            EXPECT_EQ(wallet->catalogue->wallet, wallet);
+        });
+        engine.world.LoadSceneAsync("Screen");
+        engine.Step(0.1f);
+        EXPECT_TRUE(awakeInBuild);
+    }
+    // The catalogue was made during the wallet's creation hook, so it goes first.
+    EXPECT_EQ(shutdowns, (std::vector<std::string>{"Catalogue", "Wallet"}));
+    g_shutdowns = nullptr;
+}
+
+TEST(Singleton, EveryEngineStartsWithFreshManagers) {
+    for (int run = 0; run < 2; ++run) {
+        engine::Engine engine({.seed = 1});
+        EXPECT_EQ(engine.world.FindObjectOfType<Manager>(), nullptr);
+        ASSERT_NE(Manager::Instance(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace Orvo

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "core/CoreHooks.h"
 #include "core/SoundManager.h"
-#include "data/Preference.h"
 
 namespace Orvo {
 namespace {
 
 TEST(SoundManager, SwitchedOffItNeitherPlaysNorLoads) {
     engine::Engine engine({.seed = 1});
-    Preference::Instance()->SetSfxOn(false);
+    CoreHooks::Current().sfxOn = [] { return false; };
     SoundManager& sounds = *SoundManager::Instance();
     sounds.PlaySFX("coin", 1.f);
     EXPECT_TRUE(sounds.Dict().empty());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "core/CoreHooks.h"
 #include "core/Utils.h"
-#include "data/Preference.h"
 #include "engine/PointerOverUi.h"
 #include "sdk/DesktopJavaBridge.h"
 #include "sdk/Sdks.h"
@@ -46,7 +46,7 @@ TEST(UtilsVibration, OnSdkLevel25OnlyHeavyVibratesWithTheDefault) {
 TEST(UtilsVibration, SwitchedOffReachesNothing) {
     for (int level : {25, 33}) {
         engine::Engine engine({.seed = 1});
-        Preference::Instance()->SetVibrationOn(false);
+        CoreHooks::Current().vibrationOn = [] { return false; };
         EXPECT_EQ(VibrateAll(UtilsOnSdkLevel(level)), Strings{}) << level;
     }
 }

@@ -11,7 +11,7 @@
 #include "data/McryptReference.h"
 #include "data/ProfileFixture.h"
 #include "data/SaveFile.h"
-#include "ui/ShopManager.h"
+#include "data/ShopManager.h"
 
 namespace Orvo {
 namespace {
@@ -244,7 +244,10 @@ TEST_F(ProfileTest, ThePassPhraseIsASetting) {
     Frame();
     EXPECT_EQ(Start().CoinAmount(), 9);
     Profile::UseSaveSettings({});
-    EXPECT_FALSE(SaveFile::Read(SavePath(), kPass));
+    EXPECT_TRUE(SaveFile::Read(SavePath(), "another phrase"));
+    // A wrong key still passes the padding check about once in 256 tries, never with the record.
+    const SecurityResult withDefault = SaveFile::Read(SavePath(), kPass);
+    EXPECT_TRUE(!withDefault || withDefault.text->find("\"nCoins\":9") == std::string::npos);
 }
 
 TEST_F(ProfileTest, WithoutADataFolderTheProfileLivesInMemory) {

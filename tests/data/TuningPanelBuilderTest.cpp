@@ -11,9 +11,6 @@ namespace {
 
 class TuningPanelBuilderTest : public UiFixture {
 protected:
-    TuningPanelBuilderTest() { Config::ResetTunables(); }
-    ~TuningPanelBuilderTest() override { Config::ResetTunables(); }
-
     static engine::Vec2 CenterOf(engine::Component& control) {
         return control.Owner().GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }

@@ -16,18 +16,11 @@ namespace {
 
 class UITuningTest : public ::testing::Test {
 protected:
-    UITuningTest() {
-        Config::ResetTunables();
-        Restart();
-    }
-    ~UITuningTest() override {
-        game.reset();
-        Config::ResetTunables();
-    }
+    UITuningTest() { Restart(); }
+    ~UITuningTest() override { game.reset(); }
     // A new run on the same data folder: the class-wide tunables are back at their defaults.
     void Restart() {
         game.reset();
-        Config::ResetTunables();
         game.emplace(engine::EngineConfig{.dataFolder = folder.Path(), .seed = 1});
     }
     UITuning& OpenPanel() {

@@ -14,7 +14,6 @@ using engine::Vec3;
 class CameraControllerTest : public ::testing::Test {
 protected:
     CameraControllerTest() : engine({.dataFolder = dir.Path(), .seed = 1}) {
-        Config::ResetTunables();
         engine::SceneObject& rig = engine.world.CreateObject("Rig");
         engine::SceneObject& view = engine.world.CreateObject("Camera", &rig);
         view.SetLocalPosition({0.f, 12.f, -8.4f});
@@ -84,7 +83,6 @@ TEST_F(CameraControllerTest, ChaseStaysInsideTheBoundsAndNeverMovesSideways) {
 TEST_F(CameraControllerTest, SpeedIsFixedWhenTheControllerIsMade) {
     Config::SetAnimalsSpeed(10.f);
     EXPECT_FLOAT_EQ(camera->SPEED, 7.f);
-    Config::ResetTunables();
 }
 
 }  // namespace

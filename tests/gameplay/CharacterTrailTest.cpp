@@ -15,7 +15,6 @@ using engine::Vec3;
 class CharacterTrail : public ::testing::Test {
 protected:
     CharacterTrail() : engine({.dataFolder = dir.Path(), .seed = 1}) {
-        Config::ResetTunables();
         engine::SceneObject& object = engine.world.CreateObject("Character");
         character = &object.AddComponent<Character>();
         for (int i = 0; i < 4; ++i) {

@@ -38,10 +38,9 @@ struct Events : AnalyticsService {
 
 TEST(GameplayStates, FollowTheLevelFromInitThroughPauseToLose) {
     auto events = std::make_shared<Events>();
-    PlaySession s("crash", [&] {
-        GameServices::Current().analytics = events;
-        Statistics::Instance()->SetPlayCount(Config::Instance()->GamesForRating());
-    });
+    PlaySession s("crash",
+                  [&] { Statistics::Instance()->SetPlayCount(Config::Instance()->GamesForRating()); }, {},
+                  {.analytics = events});
     // First frame: init, then play at once; the rating request comes with the first play.
     EXPECT_EQ(s.state(), "play");
     EXPECT_TRUE(Statistics::Instance()->RatingRequestShown());

@@ -7,15 +7,14 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
 #include "gameplay/Animal.h"
 #include "gameplay/Character.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
+#include "gameplay/PlayServices.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/Node.h"
@@ -29,16 +28,15 @@ inline std::string LevelPath(const std::string& name) {
 
 class PlaySession {
 public:
-    // `before` runs once the engine exists, before the scene is built (counters, services).
-    // `assets` replaces the shipped assets (models, themes, catalogue) when given.
+    // `before` runs once the engine exists, before the scene is built (counters, profile).
+    // `services` go to the controller; `assets` replaces the shipped assets (models, themes,
+    // catalogue) when given.
     explicit PlaySession(const std::string& level, const std::function<void()>& before = {},
-                         const std::filesystem::path& assets = {})
+                         const std::filesystem::path& assets = {}, PlayServices services = {})
         : engine({.dataFolder = dir.Path(), .assetsRoot = assets, .seed = 1}) {
-        Config::ResetTunables();
         if (before) before();
         WorldTemplates::Register(engine.world);
-        app::GameplayTemplates::Register(engine.world);
-        GameplaySceneBuilder::Register(engine.world, LevelFile::Read(LevelPath(level)));
+        GameplaySceneBuilder::Register(engine.world, LevelFile::Load(LevelPath(level)), std::move(services));
         SceneManager::Instance()->OpenScene(SceneID::Gameplay);
         RunUntil([] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 10);
     }

@@ -3,6 +3,7 @@
 
 #include "LogCapture.h"
 #include "PlaySession.h"
+#include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,10 +26,7 @@ struct Recorder : AnalyticsService, SoundService {
 // The loop level: a square loop from node 0 round to itself (6 eggs in all, one on the start spur).
 TEST(Play, CollectingEveryEggWinsTheLevel) {
     auto recorder = std::make_shared<Recorder>();
-    PlaySession s("loop", [&] {
-        GameServices::Current().analytics = recorder;
-        GameServices::Current().sound = recorder;
-    });
+    PlaySession s("loop", {}, {}, {.analytics = recorder, .sound = recorder});
     EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "0/6");
     EXPECT_EQ(s.gameplay().levelProgressUI->LevelText(), "Level 1");
 
@@ -47,7 +45,7 @@ TEST(Play, CollectingEveryEggWinsTheLevel) {
     EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "6/6");
     s.Step(20);
     EXPECT_FLOAT_EQ(s.gameplay().levelProgressUI->FillAmount(), 1.f);
-    EXPECT_EQ(GameServices::Current().profile->Level(), 2);
+    EXPECT_EQ(Profile::Instance()->Level(), 2);
     EXPECT_EQ(Statistics::Instance()->PlayCount(), 1);
     EXPECT_EQ(Statistics::Instance()->BonusCount(), 1);
     EXPECT_TRUE(s.gameplay().winEffect->ActiveSelf());
@@ -112,8 +110,8 @@ TEST(Play, ABonusLevelPaysThreeCoinsPerEggAndCannotBeLost) {
     s.Press(Key::Down);
     ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
     EXPECT_EQ(s.gameplay().EarnedCoinCount, 17 * 3);
-    EXPECT_EQ(GameServices::Current().profile->Level(), 1);  // a bonus level does not advance
-    EXPECT_EQ(GameServices::Current().profile->CoinAmount(), 17 * 3);
+    EXPECT_EQ(Profile::Instance()->Level(), 1);  // a bonus level does not advance
+    EXPECT_EQ(Profile::Instance()->CoinAmount(), 17 * 3);
     EXPECT_EQ(Statistics::Instance()->BonusCount(), 0);
 }
 
@@ -184,11 +182,11 @@ TEST(Play, CoinsPaidOnALossAreNotPaidAgainOnTheWinAfterARevive) {
     PlaySession s("crash");
     s.gameplay().EarnedCoinCount = 10;
     s.gameplay().Lose();
-    EXPECT_EQ(GameServices::Current().profile->CoinAmount(), 10);
+    EXPECT_EQ(Profile::Instance()->CoinAmount(), 10);
     s.gameplay().EarnedCoinCount = 13;
     s.gameplay().Revive();
     s.gameplay().Win();
-    EXPECT_EQ(GameServices::Current().profile->CoinAmount(), 13);
+    EXPECT_EQ(Profile::Instance()->CoinAmount(), 13);
 }
 
 TEST(Play, EggsWaitAndBreakCoinsSpinAndJump) {
@@ -275,6 +273,27 @@ TEST(Play, ARestartReloadsTheSceneWithAFreshController) {
     EXPECT_EQ(s.character().AnimalCount(), 0);
     EXPECT_EQ(s.character().state, Character::State::Waiting);
     EXPECT_EQ(s.level().EggCount(), 6);
+}
+
+TEST(Play, TheLeaderIsTheSelectedSkinsCharacterElseTheDefaultWithOneWarning) {
+    {
+        PlaySession s("loop", [] {
+            Profile::Instance()->SetCharacterSkinName("Hen");
+            engine::Engine::Current().world.RegisterTemplate(
+                "Characters/Hen", [](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
+                    return w.CreateObject("Hen leader", parent);
+                });
+        });
+        EXPECT_EQ(s.character().Leader()->Owner().Name(), "Hen leader");
+    }
+    LogCapture log;
+    PlaySession s("loop", [] { Profile::Instance()->SetCharacterSkinName("Hen"); });
+    EXPECT_EQ(s.character().Leader()->Owner().Name(), "Leader");
+    s.gameplay().Owner().GetComponentInParent<GameplayScene>()->Restart();
+    ASSERT_TRUE(s.RunUntil([&] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 30));
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "No leader 'Characters/Hen' for the selected skin: the default leader runs"});
 }
 
 }  // namespace

@@ -37,6 +37,28 @@ TEST(AssetManager, AMalformedLevelListIsAClearError) {
     }
 }
 
+TEST(AssetManager, AMalformedThemeListNamesTheField) {
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {R"(["autumn"])", "ThemeData: the theme list is an array, expected an object"},
+        {R"({"names": ["autumn"]})", "ThemeData: strings is missing"},
+        {R"({"strings": "autumn"})", "ThemeData: strings is a string, expected an array"},
+        {R"({"strings": ["autumn", 3]})", "ThemeData: strings[1] is a number, expected a string"},
+    };
+    for (const Case& c : cases) {
+        try {
+            AssetManager::ParseStringList(nlohmann::json::parse(c.text));
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_EQ(AssetManager::ParseStringList(nlohmann::json::parse(R"({"strings": ["a", "b"]})")).strings,
+              (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(AssetManager, LevelNumbersWrapAroundTheList) {
     struct Case {
         int32_t level, index;

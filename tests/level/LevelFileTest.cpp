@@ -100,17 +100,17 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
 TEST(LevelFile, ReadingAFileNamesItsPath) {
     const std::string path = ORVO_TEST_DATA "/levels/bad_edge.json";
     try {
-        LevelFile::Read(path);
+        LevelFile::Load(path);
         ADD_FAILURE();
     } catch (const LevelFileError& e) {
         EXPECT_EQ(std::string(e.what()), path + ": edges[1].end = 9 is outside nodes (2)");
     }
-    EXPECT_THROW(LevelFile::Read(ORVO_TEST_DATA "/levels/none.json"), LevelFileError);
+    EXPECT_THROW(LevelFile::Load(ORVO_TEST_DATA "/levels/none.json"), LevelFileError);
 }
 
 TEST(LevelFile, TheFixtureBuildsItsGraph) {
     Orvo::Level level;
-    level.Init(LevelFile::Read(ORVO_TEST_DATA "/levels/cross.json"));
+    level.Init(LevelFile::Load(ORVO_TEST_DATA "/levels/cross.json"));
     EXPECT_EQ(level.EggCount(), 6);
     EXPECT_EQ(level.Paths().size(), 4u);
     EXPECT_EQ(level.StartChoice(), &level.Nodes()[0]->choices[2]);

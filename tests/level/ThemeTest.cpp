@@ -105,12 +105,12 @@ TEST(ThemeFile, NamesTheFileAndFieldOfEveryFault) {
         {[](auto& j) { j.erase("river"); }, "river is missing"},
         {[](auto& j) { j["nodeMaterials"] = nlohmann::json::array(); }, "nodeMaterials is empty"},
         {[](auto& j) { j["edgeMaterials"][0]["color"] = "#12345"; }, "edgeMaterials[0].color"},
-        {[](auto& j) { j["arrowMaterials"] = "Marker"; }, "arrowMaterials is not an array"},
-        {[](auto& j) { j["fieldLight"].erase("name"); }, "name is missing"},
-        {[](auto& j) { j["trees"][1] = 7; }, "trees[1] is not a string"},
+        {[](auto& j) { j["arrowMaterials"] = "Marker"; }, "arrowMaterials is a string, expected an array"},
+        {[](auto& j) { j["fieldLight"].erase("name"); }, "fieldLight.name is missing"},
+        {[](auto& j) { j["trees"][1] = 7; }, "trees[1] is a number, expected a string"},
         {[](auto& j) { j["animals"] = nlohmann::json::array(); }, "animals is empty"},
-        {[](auto& j) { j["treeMaxSize"] = "big"; }, "treeMaxSize is not a number"},
-        {[](auto& j) { j["modelColors"]["Roof"] = 3; }, "modelColors.Roof is not a string"},
+        {[](auto& j) { j["treeMaxSize"] = "big"; }, "treeMaxSize is a string, expected a number"},
+        {[](auto& j) { j["modelColors"]["Roof"] = 3; }, "modelColors.Roof is a number, expected a string"},
     };
     for (const auto& [change, message] : cases) {
         nlohmann::json j = base;

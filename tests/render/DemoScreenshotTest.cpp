@@ -1,9 +1,8 @@
-#include <stb_image.h>
-
 #include <filesystem>
 #include <set>
 
 #include "app/DemoScene.h"
+#include "engine/Bitmap.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -20,21 +19,22 @@ TEST_F(DemoScreenshot, ShowsGrassRiverShadowsAndShadedModels) {
         engine::Engine engine({.seed = 1});
         app::RegisterDemoScene(engine.world);
         engine.world.LoadSceneAsync(app::kDemoScene, engine::LoadMode::Single);
-        engine::RenderSystem renderer(engine);
+        engine::TextureCache textures;
+        engine::RenderSystem renderer(engine, textures);
         engine::ScreenshotPass shot(engine, file, 10);
         engine.Run(*backend, 10);
         ASSERT_TRUE(shot.Saved());
         EXPECT_GT(renderer.LastFrame().drawCalls, 10);
     }
-    int w = 0, h = 0, n = 0;
-    stbi_set_flip_vertically_on_load(0);
-    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &n, 3);
-    ASSERT_TRUE(pixels);
+    std::string error;
+    const auto shot = engine::Bitmap::LoadFile(file, error);
+    ASSERT_TRUE(shot) << error;
+    const int w = shot->Width(), h = shot->Height();
     ASSERT_EQ(w, 270);
     ASSERT_EQ(h, 480);
-    auto at = [&](int x, int y) {
-        return engine::Vec3(pixels[(y * w + x) * 3], pixels[(y * w + x) * 3 + 1],
-                            pixels[(y * w + x) * 3 + 2]);
+    auto at = [&](int x, int y) {  // y counts down from the top
+        const uint8_t* p = shot->Pixel(x, h - 1 - y);
+        return engine::Vec3(p[0], p[1], p[2]);
     };
     const engine::Vec3 corner = at(2, 2);  // top left: open grass
     EXPECT_GT(corner.g, corner.r + 20);
@@ -49,7 +49,6 @@ TEST_F(DemoScreenshot, ShowsGrassRiverShadowsAndShadedModels) {
             if (c.g > c.r && c.g > c.b && c.g < corner.g * 0.85f) ++shadowed;
         }
     }
-    stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 200u);  // lit faces, not flat fills
     EXPECT_GT(water, w * 10);         // the river crosses the view
     EXPECT_GT(shadowed, 500);         // trees and houses cast shadows on the grass

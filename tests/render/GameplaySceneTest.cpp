@@ -1,18 +1,16 @@
 // The gameplay scene drawn in a window while it is played with injected keys.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <filesystem>
 #include <set>
 
 #include "TempFolder.h"
-#include "app/GameplayTemplates.h"
 #include "core/SceneManager.h"
+#include "engine/Bitmap.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "gameplay/Character.h"
-#include "gameplay/GameServices.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
@@ -72,11 +70,11 @@ TEST_F(GameplayScene, ShowsTheLevelInItsThemeWithTheLeaderRunningAndItsTailGrowi
     std::filesystem::remove(file);
     test::TempFolder data;
     engine::Engine engine({.dataFolder = data.Path(), .assetsRoot = ORVO_SOURCE_ASSETS, .seed = 1});
-    engine::RenderSystem renderer(engine);
+    engine::TextureCache textures;
+    engine::RenderSystem renderer(engine, textures);
     Orvo::WorldTemplates::Register(engine.world);
-    app::GameplayTemplates::Register(engine.world);
     Orvo::GameplaySceneBuilder::Register(engine.world,
-                                         Orvo::LevelFile::Read(ORVO_SOURCE_ASSETS "/Levels/lv002.json"));
+                                         Orvo::LevelFile::Load(ORVO_SOURCE_ASSETS "/Levels/lv002.json"));
     Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
     engine::SceneObject& playerObject = engine.world.CreateObject("Player");
     engine.world.DontDestroyOnLoad(playerObject);
@@ -91,17 +89,17 @@ TEST_F(GameplayScene, ShowsTheLevelInItsThemeWithTheLeaderRunningAndItsTailGrowi
     const Orvo::Theme* theme = gameplay->world->theme;
     ASSERT_TRUE(theme && !theme->edgeMaterials.empty());
     const engine::Color road = theme->edgeMaterials[0]->color;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    ASSERT_TRUE(pixels);
+    std::string error;
+    const auto shot = engine::Bitmap::LoadFile(file, error);
+    ASSERT_TRUE(shot) << error;
+    const int w = shot->Width(), h = shot->Height();
     std::set<int> colours;
     int roadPixels = 0;
     for (int i = 0; i < w * h; ++i) {
-        const unsigned char* p = pixels + 4 * i;
+        const unsigned char* p = shot->Data() + 4 * i;
         colours.insert(p[0] >> 4 << 8 | p[1] >> 4 << 4 | p[2] >> 4);
         roadPixels += LooksLike(p, road);
     }
-    stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
     EXPECT_GT(roadPixels, w * h / 100) << "too few pixels of the " << theme->name << " road: " << roadPixels;
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <set>
 #include <stdexcept>
 
 #include "TempFolder.h"
 #include "app/LevelScene.h"
+#include "engine/Bitmap.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -31,28 +31,29 @@ TEST(LevelScene, ShowsTheLevelsRoadsInItsTheme) {
     } catch (const std::runtime_error& e) {
         GTEST_SKIP() << "no display: " << e.what();
     }
-    engine::RenderSystem renderer(engine);
+    engine::TextureCache textures;
+    engine::RenderSystem renderer(engine, textures);
     const auto file = folder / "lv001.png";
     engine::ScreenshotPass screenshot(engine, file, 5);
     Orvo::WorldTemplates::Register(engine.world);
     app::RegisterLevelScene(engine.world,
-                            {Orvo::LevelFile::Read(ORVO_SOURCE_ASSETS "/Levels/lv001.json"), "summer"});
+                            {Orvo::LevelFile::Load(ORVO_SOURCE_ASSETS "/Levels/lv001.json"), "summer"});
     engine.world.LoadSceneAsync(app::kLevelScene, engine::LoadMode::Single);
     engine.Run(*backend, 5);
     ASSERT_TRUE(screenshot.Saved());
     EXPECT_LT(renderer.LastFrame().drawCalls, 100);
 
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    ASSERT_TRUE(pixels);
+    std::string error;
+    const auto shot = engine::Bitmap::LoadFile(file, error);
+    ASSERT_TRUE(shot) << error;
+    const int w = shot->Width(), h = shot->Height();
     std::set<int> colours;
     int road = 0;
     for (int i = 0; i < w * h; ++i) {
-        const unsigned char* p = pixels + 4 * i;
+        const unsigned char* p = shot->Data() + 4 * i;
         colours.insert(p[0] >> 4 << 8 | p[1] >> 4 << 4 | p[2] >> 4);
         road += LooksLikeRoad(p);
     }
-    stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
     EXPECT_GT(road, w * h / 100) << "too few road pixels: " << road;
 }

@@ -71,7 +71,8 @@ TEST_F(ShadowTest, TheLightCameraPublishesTheShadowValuesAfterItRenders) {
     EXPECT_EQ(caster->depthTarget->Format(), RenderTextureFormat::Depth);
     EXPECT_EQ(light->ReplacementShader(), &Shader::Depth());
 
-    RenderSystem renderer(engine);
+    TextureCache textures;
+    RenderSystem renderer(engine, textures);
     renderer.Render(engine.world, {270.f, 480.f});
 
     const auto matrix = Shader::GetGlobalMatrix("_ShadowMatrix");
@@ -95,7 +96,8 @@ TEST_F(ShadowTest, TheLightCameraPublishesTheShadowValuesAfterItRenders) {
 TEST_F(ShadowTest, GroundBehindABoxFromTheLightIsDarker) {
     Engine engine({.seed = 1});
     Build(engine);
-    RenderSystem renderer(engine);
+    TextureCache textures;
+    RenderSystem renderer(engine, textures);
     renderer.Render(engine.world, {270.f, 480.f});  // publishes the shadow map
     renderer.Render(engine.world, {270.f, 480.f});  // draws with it
     const Vec3 d = light->Owner().Forward();

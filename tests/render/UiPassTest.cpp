@@ -10,6 +10,7 @@
 #include "app/UiDemoScene.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
 #include "platform/DesktopBackend.h"
 
@@ -30,7 +31,8 @@ TEST(UiPass, TheDemoPanelDrawsInOneBatchWithItsControlsWhereTheyWereLaidOut) {
     engine.world.LoadSceneAsync(app::kUiDemoScene, LoadMode::Single);
     std::unique_ptr<platform::DesktopBackend> backend;
     ORVO_OPEN_TEST_WINDOW(backend, 540, 960);
-    UiPass pass;
+    TextureCache textures;
+    UiPass pass(textures);
     Color play{0.f}, sky{0.f}, card{0.f};
     Connection draw = engine.drawPasses.Connect([&](Vec2 size) {
         pass.Draw(engine.world, size);

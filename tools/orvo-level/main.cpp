@@ -41,7 +41,7 @@ int Check(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         try {
             Level level;
-            level.Init(Orvo::LevelFile::Read(file));
+            level.Init(Orvo::LevelFile::Load(file));
             std::string problem;
             if (!level.StartNode()) problem = "no start: no node has 3 or more roads";
             if (level.EggCount() <= 0) problem = "no eggs to collect";
@@ -67,7 +67,7 @@ int Check(const std::vector<std::string>& files) {
 int Paths(const std::string& file) {
     Level level;
     try {
-        level.Init(Orvo::LevelFile::Read(file));
+        level.Init(Orvo::LevelFile::Load(file));
     } catch (const Orvo::LevelFileError& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -1,6 +1,6 @@
 #include "GltfWriter.h"
 
-#include <tiny_gltf.h>
+#include "engine/render/TinyGltf.h"
 
 #include <cfloat>
 #include <cstdio>

@@ -1,33 +1,17 @@
 // orvo-ui-shot: renders a scene in a window for some frames and writes the last one as a PNG.
 //   orvo-ui-shot [--scene ui-demo] [--size 540x960] [--frames 30] --out shot.png
-#include <GLES3/gl3.h>
-#include <stb_image_write.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "app/UiDemoScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
 #include "platform/DesktopBackend.h"
-
-namespace {
-
-// The framebuffer as a PNG, top row first.
-bool WritePng(const std::string& file, int w, int h) {
-    std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    stbi_flip_vertically_on_write(1);
-    return stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string scene = app::kUiDemoScene, out;
@@ -61,10 +45,12 @@ int main(int argc, char** argv) {
         }
         engine.world.LoadSceneAsync(scene, engine::LoadMode::Single);
         platform::DesktopBackend backend(width, height, "orvo-ui-shot");
-        engine::Connection ui = engine::ConnectUiPass(engine);
+        engine::TextureCache textures;
+        engine::Connection ui = engine::ConnectUiPass(engine, textures);
         bool written = false;
         engine::Connection capture = engine.drawPasses.Connect([&](engine::Vec2 size) {
-            if (engine.time.FrameCount() == frames) written = WritePng(out, int(size.x), int(size.y));
+            if (engine.time.FrameCount() == frames)
+                written = engine::SaveScreenshot(out, engine::Vec2i(size));
         });
         engine.Run(backend, frames);
         if (!written) {

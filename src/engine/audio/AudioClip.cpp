@@ -41,7 +41,7 @@ int16_t ToSample(const unsigned char* p, int bits, bool isFloat) {
     }
 }
 
-std::shared_ptr<AudioClip> DecodeWav(const std::filesystem::path& file, const std::string& name) {
+std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, const std::string& name) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
@@ -98,10 +98,10 @@ float AudioClip::Length() const {
     return channels_ > 0 && sampleRate_ > 0 ? float(samples_.size()) / float(channels_ * sampleRate_) : 0.f;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
     const std::string name = file.stem().string();
     if (file.extension() == ".ogg") {
-        auto decoded = DecodeVorbisFile(file);
+        auto decoded = LoadVorbisFile(file);
         if (!decoded) {
             Log::Error(Format("Sound {0} is not a readable Ogg Vorbis file", file.string()));
             return nullptr;
@@ -109,7 +109,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file) 
         return std::make_shared<AudioClip>(name, decoded->channels, decoded->sampleRate,
                                            std::move(decoded->samples));
     }
-    return DecodeWav(file, name);
+    return LoadWav(file, name);
 }
 
 bool AudioClip::Exists(const std::string& assetName) {
@@ -117,15 +117,14 @@ bool AudioClip::Exists(const std::string& assetName) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName) {
-    static std::map<std::string, std::shared_ptr<AudioClip>> cache;  // by resolved file
     const auto file = AssetLoader::Current().Resolve(assetName, {".wav", ".ogg"});
     if (!file) {
         Log::Error(
             Format("Sound {0} not found under {1}", assetName, AssetLoader::Current().Root().string()));
         return nullptr;
     }
-    auto& slot = cache[file->string()];
-    if (!slot) slot = Decode(*file);
+    auto& slot = AssetLoader::Current().Cache<AudioClip>()[file->string()];
+    if (!slot) slot = LoadFile(*file);
     return slot;
 }
 

@@ -20,8 +20,8 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& assetName);
     // Whether an asset of that name exists, without loading or logging anything.
     static bool Exists(const std::string& assetName);
-    // Decodes a .wav (PCM 8/16/24/32-bit or float) or .ogg file; null (logged) on failure.
-    static std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file);
+    // Loads and decodes a .wav (PCM 8/16/24/32-bit or float) or .ogg file; null (logged) on failure.
+    static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }

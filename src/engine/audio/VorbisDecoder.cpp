@@ -13,7 +13,7 @@
 
 namespace engine {
 
-std::optional<DecodedSound> DecodeVorbisFile(const std::filesystem::path& file) {
+std::optional<DecodedSound> LoadVorbisFile(const std::filesystem::path& file) {
     int channels = 0, rate = 0;
     short* output = nullptr;
     const int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &output);

@@ -15,6 +15,6 @@ struct DecodedSound {
 };
 
 // None when the file is missing or not Ogg Vorbis.
-std::optional<DecodedSound> DecodeVorbisFile(const std::filesystem::path& file);
+std::optional<DecodedSound> LoadVorbisFile(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #include "engine/render/GltfReader.h"
 
-#include <tiny_gltf.h>
+#include "engine/render/TinyGltf.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -22,8 +23,30 @@ Quat Mirror(Quat q) {
     return Quat(q.w, q.x, -q.y, -q.z);
 }
 
+using DecodedImages = std::map<int, std::shared_ptr<const Bitmap>>;  // by image index
+
+// tinygltf hands every image's bytes here rather than to its own copy of stb, so model textures
+// decode like any other picture.
+bool DecodeImage(tinygltf::Image* image, int index, std::string* error, std::string*, int, int,
+                 const unsigned char* bytes, int size, void* decoded) {
+    std::string why;
+    std::shared_ptr<Bitmap> bitmap = Bitmap::LoadFromMemory({bytes, size_t(std::max(size, 0))}, why);
+    if (!bitmap) {
+        if (error) *error += Format("image {0} can not be read: {1}", index, why);
+        return false;
+    }
+    bitmap->repeat = bitmap->mipmaps = true;
+    image->width = bitmap->Width();
+    image->height = bitmap->Height();
+    image->component = 4;
+    image->bits = 8;
+    (*static_cast<DecodedImages*>(decoded))[index] = std::move(bitmap);
+    return true;
+}
+
 struct Reader {
     const tinygltf::Model& gltf;
+    const DecodedImages& images;
     std::string& error;
 
     bool Fail(const std::string& message) {
@@ -98,30 +121,17 @@ struct Reader {
         });
     }
 
-    // The decoded base colour texture as RGBA rows bottom first (GL's order), or null.
-    std::shared_ptr<const ModelImage> BaseColorImage(int textureIndex) {
+    // The decoded base colour texture, or null.
+    std::shared_ptr<const Bitmap> BaseColorImage(int textureIndex) {
         if (textureIndex < 0 || size_t(textureIndex) >= gltf.textures.size()) return nullptr;
         const int source = gltf.textures[size_t(textureIndex)].source;
         if (source < 0 || size_t(source) >= gltf.images.size()) return nullptr;
-        const tinygltf::Image& in = gltf.images[size_t(source)];
-        const size_t w = size_t(std::max(in.width, 0)), h = size_t(std::max(in.height, 0)),
-                     c = size_t(std::max(in.component, 0));
-        if (w == 0 || h == 0 || c == 0 || in.bits != 8 || in.image.size() < w * h * c) {
-            Log::Warning(Format("Image {0} of a model is not 8-bit pixels and is left out", source));
+        auto image = images.find(source);
+        if (image == images.end()) {
+            Log::Warning(Format("Image {0} of a model could not be found and is left out", source));
             return nullptr;
         }
-        auto image = std::make_shared<ModelImage>();
-        image->width = int(w);
-        image->height = int(h);
-        image->pixels.resize(w * h * 4, 255);
-        for (size_t y = 0; y < h; ++y) {
-            for (size_t x = 0; x < w; ++x) {
-                const uint8_t* p = &in.image[((h - 1 - y) * w + x) * c];
-                uint8_t* q = &image->pixels[(y * w + x) * 4];
-                for (size_t k = 0; k < 4; ++k) q[k] = k < c ? p[k] : (c < 3 && k < 3 ? p[0] : 255);
-            }
-        }
-        return image;
+        return image->second;
     }
 
     std::shared_ptr<Material> ReadMaterial(int index) {
@@ -131,7 +141,7 @@ struct Reader {
         auto material = std::make_shared<Material>(
             m.name.empty() ? "Material" : m.name, f.size() == 4 ? Color(f[0], f[1], f[2], f[3]) : Color(1.f));
         material->transparent = m.alphaMode == "BLEND";
-        material->image = BaseColorImage(m.pbrMetallicRoughness.baseColorTexture.index);
+        material->texture = BaseColorImage(m.pbrMetallicRoughness.baseColorTexture.index);
         return material;
     }
 
@@ -258,6 +268,8 @@ struct Reader {
 
 std::shared_ptr<Model> ReadGltf(const std::filesystem::path& file, std::string& error) {
     tinygltf::TinyGLTF loader;
+    DecodedImages images;
+    loader.SetImageLoader(&DecodeImage, &images);
     tinygltf::Model gltf;
     std::string warning;
     error.clear();
@@ -274,7 +286,7 @@ std::shared_ptr<Model> ReadGltf(const std::filesystem::path& file, std::string& 
     }
     auto model = std::make_shared<Model>();
     model->name = file.stem().string();
-    Reader reader{gltf, error};
+    Reader reader{gltf, images, error};
     for (const tinygltf::Mesh& m : gltf.meshes) {
         if (!reader.ReadMesh(m, *model)) return nullptr;
     }

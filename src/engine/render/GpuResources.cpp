@@ -13,24 +13,6 @@ constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
 GpuResources::~GpuResources() {
     for (auto& [id, m] : meshes_) Free(m);
     for (auto& [id, t] : targets_) Free(t);
-    for (auto& [key, i] : images_) glDeleteTextures(1, &i.id);
-}
-
-GLuint GpuResources::ImageTexture(const std::shared_ptr<const ModelImage>& image) {
-    GpuImage& g = images_[image.get()];
-    if (g.id && !g.source.expired()) return g.id;
-    if (g.id) glDeleteTextures(1, &g.id);  // a new image at the address of a freed one
-    g.source = image;
-    glGenTextures(1, &g.id);
-    glBindTexture(GL_TEXTURE_2D, g.id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return g.id;
 }
 
 const GlProgram& GpuResources::Program(const Shader& shader) {
@@ -155,14 +137,6 @@ void GpuResources::Sweep() {
         }
         Free(it->second);
         it = meshes_.erase(it);
-    }
-    for (auto it = images_.begin(); it != images_.end();) {
-        if (!it->second.source.expired()) {
-            ++it;
-            continue;
-        }
-        glDeleteTextures(1, &it->second.id);
-        it = images_.erase(it);
     }
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (!it->second.source.expired()) {

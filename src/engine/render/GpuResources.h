@@ -1,5 +1,6 @@
 // The GL side of meshes, render targets and shaders for one GL context: uploaded on first use,
-// refreshed when a mesh changes, freed once nothing holds the CPU object any more.
+// refreshed when a mesh changes, freed once nothing holds the CPU object any more. Bitmaps have
+// their own TextureCache, which the UI pass shares.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -9,7 +10,6 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ModelImage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 
@@ -30,8 +30,6 @@ public:
     bool BindTarget(const std::shared_ptr<RenderTexture>& target);
     // The texture to sample from `target`: its colour image, or its depth image for Depth targets.
     GLuint TargetTexture(const std::shared_ptr<RenderTexture>& target);
-    // The texture of `image`, uploaded on first use.
-    GLuint ImageTexture(const std::shared_ptr<const ModelImage>& image);
     // Frees the GPU copies whose CPU objects are gone.
     void Sweep();
 
@@ -53,11 +51,6 @@ private:
     std::unordered_map<const Shader*, GlProgram> programs_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTarget> targets_;
-    struct GpuImage {
-        std::weak_ptr<const ModelImage> source;
-        GLuint id = 0;
-    };
-    std::unordered_map<const ModelImage*, GpuImage> images_;
 };
 
 }  // namespace engine

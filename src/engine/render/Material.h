@@ -9,13 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Bitmap.h"
 #include "engine/Math.h"
-#include "engine/render/ModelImage.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
-
-class Texture;
 
 class Material {
 public:
@@ -26,8 +24,7 @@ public:
     std::string name;
     Color color;
     const Shader* shader;
-    std::shared_ptr<Texture> texture;         // null: plain colour, or `image` if there is one
-    std::shared_ptr<const ModelImage> image;  // pixels from a model file, uploaded when first drawn
+    std::shared_ptr<const Bitmap> texture;  // null: plain colour; uploaded when first drawn
     // Alpha blended and drawn after the opaque objects, farthest first.
     bool transparent = false;
     // Both sides drawn (sprites, which may be turned away from the camera by a look-at).

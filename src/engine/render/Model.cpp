@@ -9,13 +9,6 @@
 
 namespace engine {
 
-namespace {
-std::map<std::string, std::shared_ptr<const Model>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Model>> cache;
-    return cache;
-}
-}  // namespace
-
 std::shared_ptr<const Model> Model::Load(const std::string& assetName) {
     const auto file = AssetLoader::Current().Resolve(assetName, {".glb", ".gltf"});
     if (!file) {
@@ -23,7 +16,7 @@ std::shared_ptr<const Model> Model::Load(const std::string& assetName) {
                           AssetLoader::Current().Root().string()));
         return nullptr;
     }
-    auto& cache = Cache();
+    auto& cache = AssetLoader::Current().Cache<const Model>();
     if (auto it = cache.find(file->string()); it != cache.end()) return it->second;
     std::string error;
     std::shared_ptr<const Model> model = LoadFile(*file, error);
@@ -44,7 +37,7 @@ Template::Builder Model::TemplateFor(const std::string& assetName) {
 }
 
 void Model::ClearCache() {
-    Cache().clear();
+    AssetLoader::Current().Cache<const Model>().clear();
 }
 
 int Model::FindNode(const std::string& nodeName) const {

@@ -9,7 +9,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -23,7 +22,8 @@ bool DrawsLayer(const Camera& camera, int layer) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine) : fallback_(std::make_shared<Material>("Default", Color(1.f))) {
+RenderSystem::RenderSystem(Engine& engine, TextureCache& textures)
+    : textures_(textures), fallback_(std::make_shared<Material>("Default", Color(1.f))) {
     pass_ =
         engine.drawPasses.Connect([this, &engine](Vec2 framebuffer) { Render(engine.world, framebuffer); });
 }
@@ -33,6 +33,7 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Render(World& world, Vec2 framebuffer) {
     stats_ = {};
     gpu_.Sweep();
+    textures_.Sweep();
     std::vector<Camera*> cameras;
     for (Camera* c : world.FindObjectsOfType<Camera>()) {
         if (c->Enabled()) cameras.push_back(c);
@@ -187,7 +188,8 @@ void RenderSystem::ApplyGlobals(const GlProgram& program) {
         GLuint id = 0;
         if (auto* rt = std::get_if<std::shared_ptr<RenderTexture>>(&v); rt && *rt)
             id = gpu_.TargetTexture(*rt);
-        if (auto* tx = std::get_if<std::shared_ptr<Texture>>(&v); tx && *tx) id = (*tx)->Id();
+        if (auto* bitmap = std::get_if<std::shared_ptr<const Bitmap>>(&v); bitmap && *bitmap)
+            id = textures_.TextureFor(*bitmap);
         glActiveTexture(GL_TEXTURE0 + GLenum(unit));
         glBindTexture(GL_TEXTURE_2D, id);
         glUniform1i(u, unit++);
@@ -220,12 +222,7 @@ void RenderSystem::Submit(const Draw& d, const Mat4& viewProjection) {
             glEnable(GL_CULL_FACE);
         }
         glUniform4fv(program.Uniform("_Color"), 1, glm::value_ptr(d.material->color));
-        GLuint texture = 0;
-        if (d.material->texture) {
-            texture = d.material->texture->Id();
-        } else if (d.material->image && !d.material->image->pixels.empty()) {
-            texture = gpu_.ImageTexture(d.material->image);
-        }
+        const GLuint texture = d.material->texture ? textures_.TextureFor(d.material->texture) : 0;
         glUniform1f(program.Uniform("_HasTexture"), texture ? 1.f : 0.f);
         if (texture) {
             glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);

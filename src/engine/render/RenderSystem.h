@@ -4,7 +4,8 @@
 // headless, so no GL call happens without a display.
 //
 //   platform::DesktopBackend backend(540, 960, "orvo");
-//   engine::RenderSystem renderer(engine);   // connected to engine.drawPasses
+//   engine::TextureCache textures;                     // shared with the UI pass
+//   engine::RenderSystem renderer(engine, textures);   // connected to engine.drawPasses
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/Math.h"
 #include "engine/Signal.h"
 #include "engine/render/GpuResources.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -32,7 +34,7 @@ struct RenderStats {
 
 class RenderSystem {
 public:
-    explicit RenderSystem(Engine& engine);
+    RenderSystem(Engine& engine, TextureCache& textures);
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
@@ -61,6 +63,7 @@ private:
     void PublishLight(Vec3 cameraForward);
 
     GpuResources gpu_;
+    TextureCache& textures_;
     Connection pass_;
     RenderStats stats_;
     const GlProgram* current_ = nullptr;

@@ -52,7 +52,7 @@ void Shader::SetGlobalMatrix(const std::string& name, const Mat4& value) {
 void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> value) {
     Store().textures[name] = std::move(value);
 }
-void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<Texture> value) {
+void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<const Bitmap> value) {
     Store().textures[name] = std::move(value);
 }
 

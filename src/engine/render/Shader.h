@@ -17,8 +17,8 @@
 
 namespace engine {
 
+class Bitmap;
 class RenderTexture;
-class Texture;
 
 class Shader {
 public:
@@ -36,12 +36,12 @@ public:
     const char* FragmentSource() const { return fragment_; }
 
     // --- global values, read by every shader that declares a uniform of the same name
-    using TextureValue = std::variant<std::shared_ptr<Texture>, std::shared_ptr<RenderTexture>>;
+    using TextureValue = std::variant<std::shared_ptr<const Bitmap>, std::shared_ptr<RenderTexture>>;
     static void SetGlobalFloat(const std::string& name, float value);
     static void SetGlobalVector(const std::string& name, Vec4 value);
     static void SetGlobalMatrix(const std::string& name, const Mat4& value);
     static void SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> value);
-    static void SetGlobalTexture(const std::string& name, std::shared_ptr<Texture> value);
+    static void SetGlobalTexture(const std::string& name, std::shared_ptr<const Bitmap> value);
     static std::optional<float> GetGlobalFloat(const std::string& name);
     static std::optional<Vec4> GetGlobalVector(const std::string& name);
     static std::optional<Mat4> GetGlobalMatrix(const std::string& name);

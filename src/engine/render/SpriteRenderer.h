@@ -2,23 +2,22 @@
 // of its object, or always facing the camera when `billboard` is set. Alpha blended, both sides.
 //
 //   auto& marker = obj.AddComponent<SpriteRenderer>();
-//   marker.sprite = Texture::LoadPng(file);   // null draws a plain coloured rectangle
+//   marker.sprite = Sprite::Load("Sprites/marker").bitmap;   // null draws a plain coloured rectangle
 //   marker.billboard = true;
 #pragma once
 
 #include <memory>
 
+#include "engine/Bitmap.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
-
-class Texture;
 
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer();
 
-    std::shared_ptr<Texture> sprite;
+    std::shared_ptr<const Bitmap> sprite;
     Color color{1.f};
     Vec2 size{1.f, 1.f};  // units
     bool billboard = false;

@@ -9,23 +9,16 @@
 
 namespace engine {
 
-namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-}  // namespace
-
-const std::vector<Canvas*>& Canvas::Enabled() {
-    return Registry();
+const std::vector<Canvas*>& Canvas::Enabled(const World& world) {
+    return world.canvases_;
 }
 
 void Canvas::OnEnable() {
-    Registry().push_back(this);
+    GetWorld().canvases_.push_back(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(Registry(), this);
+    std::erase(GetWorld().canvases_, this);
 }
 
 void Canvas::Awake() {

@@ -30,8 +30,8 @@ public:
     Vec2 Size() const;
     Vec2 ScreenSize() const;
 
-    // Every enabled canvas on an active object, of all worlds, in the order they were enabled.
-    static const std::vector<Canvas*>& Enabled();
+    // Every enabled canvas on an active object of `world`, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled(const World& world);
 };
 
 }  // namespace engine

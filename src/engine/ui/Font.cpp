@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/AssetLoader.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/UiAtlas.h"
 
@@ -33,14 +34,13 @@ Font::Font(std::string name, std::vector<unsigned char> data)
     : name_(std::move(name)), data_(std::move(data)) {}
 
 std::shared_ptr<Font> Font::Load(const std::string& assetName) {
-    // Kept for the run: a font's glyphs hold their place in the atlas anyway.
-    static std::map<std::string, std::shared_ptr<Font>> cache;
     const auto file = AssetLoader::Current().Resolve(assetName, {".ttf", ".otf", ""});
     if (!file) {
         Log::Error(Format("Font {0} not found under {1}", assetName, AssetLoader::Current().Root().string()));
         return nullptr;
     }
-    auto& slot = cache[file->string()];
+    // Kept for the run: a font's glyphs hold their place in the atlas anyway.
+    auto& slot = AssetLoader::Current().Cache<Font>()[file->string()];
     if (slot) return slot;
     std::ifstream in(*file, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -54,13 +54,17 @@ std::shared_ptr<Font> Font::Load(const std::string& assetName) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font;
-    static bool tried = false;
-    if (!font && !tried) {
-        tried = true;
-        font = Load(kDefaultFont);
+    // Tried once a run: a missing font is reported once, not for every text.
+    struct DefaultFont {
+        std::shared_ptr<Font> font;
+        bool tried = false;
+    };
+    DefaultFont& slot = Engine::Current().state.Get<DefaultFont>();
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.font = Load(kDefaultFont);
     }
-    return font;
+    return slot.font;
 }
 
 bool Font::Bake() {

@@ -12,7 +12,7 @@
 
 #include <stb_truetype.h>
 
-#include "engine/ui/Bitmap.h"
+#include "engine/Bitmap.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {

@@ -25,7 +25,11 @@ Sprite Sprite::Load(const std::string& assetName) {
     auto& slot = cache[file->string()];
     auto bitmap = slot.lock();
     if (!bitmap) {
-        bitmap = Bitmap::LoadPng(*file);
+        std::string error;
+        bitmap = Bitmap::LoadFile(*file, error);
+        if (!bitmap)
+            Log::Error(
+                Format("Sprite {0} could not be loaded from {1}: {2}", assetName, file->string(), error));
         slot = bitmap;
     }
     return FromBitmap(std::move(bitmap));

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Bitmap.h"
+#include "engine/Bitmap.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/ui/Bitmap.h"
+#include "engine/Bitmap.h"
 
 namespace engine {
 

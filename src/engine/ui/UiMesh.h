@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/ui/Bitmap.h"
+#include "engine/Bitmap.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/Engine.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ void main() {
 
 }  // namespace
 
-UiPass::UiPass() = default;
+UiPass::UiPass(TextureCache& textures) : textures_(textures) {}
 
 UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -76,19 +76,10 @@ void UiPass::Init() {
     glBindVertexArray(0);
 }
 
-Texture& UiPass::TextureFor(const Bitmap& bitmap) {
-    Upload& u = textures_[bitmap.Serial()];
-    if (!u.texture || u.version != bitmap.Version()) {
-        u.texture = std::make_unique<Texture>(bitmap.Width(), bitmap.Height(), bitmap.Data(), true);
-        u.version = bitmap.Version();
-    }
-    u.used = true;
-    return *u.texture;
-}
-
 void UiPass::Draw(const World& world, Vec2 framebuffer) {
     drawCalls_ = 0;
     BuildUiMesh(world, mesh_);
+    textures_.Sweep();  // after the rebuild let go of last frame's bitmaps
     if (mesh_.Batches().empty() || framebuffer.x <= 0.f || framebuffer.y <= 0.f) return;
     if (!vao_) Init();
     if (!program_.IsValid()) return;
@@ -110,22 +101,19 @@ void UiPass::Draw(const World& world, Vec2 framebuffer) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh_.Indices().size() * sizeof(uint32_t)),
                  mesh_.Indices().data(), GL_STREAM_DRAW);
-    for (auto& [serial, upload] : textures_) upload.used = false;
     for (const UiBatch& batch : mesh_.Batches()) {
-        glBindTexture(GL_TEXTURE_2D, TextureFor(*batch.bitmap).Id());
+        glBindTexture(GL_TEXTURE_2D, textures_.TextureFor(batch.bitmap));
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        (void*)(uintptr_t(batch.firstIndex) * sizeof(uint32_t)));
         ++drawCalls_;
     }
-    // Pictures that left the screen give their texture back; they upload again when they return.
-    std::erase_if(textures_, [](auto& entry) { return !entry.second.used; });
     glBindVertexArray(0);
     if (depth) glEnable(GL_DEPTH_TEST);
     if (cull) glEnable(GL_CULL_FACE);
 }
 
-Connection ConnectUiPass(Engine& engine) {
-    auto pass = std::make_shared<UiPass>();
+Connection ConnectUiPass(Engine& engine, TextureCache& textures) {
+    auto pass = std::make_shared<UiPass>(textures);
     World* world = &engine.world;
     return engine.drawPasses.Connect([pass, world](Vec2 framebuffer) { pass->Draw(*world, framebuffer); });
 }

@@ -40,8 +40,7 @@ void Walk(SceneObject& object, UiElement element, const std::function<void(const
 
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : Canvas::Enabled()) {
-        if (&c->GetWorld() != &world) continue;
+    for (Canvas* c : Canvas::Enabled(world)) {
         const SceneObject* p = c->Owner().Parent();
         while (p && !p->GetComponent<Canvas>()) p = p->Parent();
         if (!p) roots.push_back(c);

@@ -39,7 +39,7 @@ TEST_F(Clips, EveryGameEffectLoadsAsAShortClipOnce) {
 }
 
 TEST_F(Clips, OggVorbisDecodesLikeTheWavItWasMadeFrom) {
-    auto ogg = AudioClip::Decode(std::string(ORVO_TEST_DATA) + "/tap.ogg");
+    auto ogg = AudioClip::LoadFile(std::string(ORVO_TEST_DATA) + "/tap.ogg");
     auto wav = AudioClip::Load("Sounds/tap");
     ASSERT_NE(ogg, nullptr);
     ASSERT_NE(wav, nullptr);
@@ -50,8 +50,8 @@ TEST_F(Clips, OggVorbisDecodesLikeTheWavItWasMadeFrom) {
 TEST_F(Clips, MissingAndBrokenSoundsAreNamedAndGiveNothing) {
     EXPECT_FALSE(AudioClip::Exists("Sounds/nothing_here"));
     EXPECT_EQ(AudioClip::Load("Sounds/nothing_here"), nullptr);
-    EXPECT_EQ(AudioClip::Decode(std::string(ORVO_TEST_DATA) + "/truncated.wav"), nullptr);
-    EXPECT_EQ(AudioClip::Decode(std::string(ORVO_TEST_DATA) + "/missing.ogg"), nullptr);
+    EXPECT_EQ(AudioClip::LoadFile(std::string(ORVO_TEST_DATA) + "/truncated.wav"), nullptr);
+    EXPECT_EQ(AudioClip::LoadFile(std::string(ORVO_TEST_DATA) + "/missing.ogg"), nullptr);
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("Sounds/nothing_here"), std::string::npos);
     EXPECT_NE(errors[1].find("truncated.wav"), std::string::npos);

@@ -6,8 +6,8 @@
 
 #include "engine/render/AnimatorController.h"
 
-namespace app {
+namespace Orvo {
 
 std::shared_ptr<const engine::AnimatorController> BirdAnimations();
 
-}  // namespace app
+}  // namespace Orvo

@@ -4,16 +4,16 @@
 // "RunFx", "HitFx", "SmokeFx", "EggBreak", "WinFx" and "StunFx", and the direction "Arrow".
 // A missing model gives an empty look and one error naming the file, never a crash.
 //
-//   app::GameplayTemplates::Register(world);   // before the gameplay scene is built
+//   GameplayTemplates::Register(world);   // by the gameplay scene, before it is built
 #pragma once
 
 #include "engine/World.h"
 
-namespace app {
+namespace Orvo {
 
 class GameplayTemplates {
 public:
     static void Register(engine::World& world);
 };
 
-}  // namespace app
+}  // namespace Orvo

@@ -3,10 +3,10 @@
 
 #include "engine/World.h"
 
-namespace app {
+namespace Orvo {
 
 inline constexpr const char* kStartupScene = "GameManager";
 
 void RegisterStartupScene(engine::World& world);
 
-}  // namespace app
+}  // namespace Orvo

@@ -1,19 +1,20 @@
-#include "app/GameplayTemplates.h"
+#include "gameplay/GameplayTemplates.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "app/BirdAnimations.h"
-#include "app/Effects.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "gameplay/Animal.h"
+#include "gameplay/BirdAnimations.h"
 #include "gameplay/Coin.h"
+#include "gameplay/Effects.h"
 #include "gameplay/Egg.h"
 #include "gameplay/ModelAnimator.h"
+#include "gameplay/TemplateNames.h"
 
-namespace app {
+namespace Orvo {
 
 namespace {
 using engine::SceneObject;
@@ -89,42 +90,42 @@ void RegisterEffect(World& world, const char* name, AddEffect add) {
 }  // namespace
 
 void GameplayTemplates::Register(World& world) {
-    world.RegisterTemplate("Animal", [](World& w, SceneObject* parent) -> SceneObject& {
-        return AnimalRig(w, parent, "Animal");
+    world.RegisterTemplate(TemplateName::Animal, [](World& w, SceneObject* parent) -> SceneObject& {
+        return AnimalRig(w, parent, TemplateName::Animal);
     });
-    world.RegisterTemplate("Leader", [](World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& rig = AnimalRig(w, parent, "Leader");
+    world.RegisterTemplate(TemplateName::Leader, [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& rig = AnimalRig(w, parent, TemplateName::Leader);
         Look(w, rig, "Models/hen").SetLocalEulerAngles({0.f, -90.f, 0.f});
         return rig;
     });
-    world.RegisterTemplate("Egg", [](World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& o = w.CreateObject("Egg", parent);
+    world.RegisterTemplate(TemplateName::Egg, [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject(TemplateName::Egg, parent);
         Orvo::Egg& egg = o.AddComponent<Orvo::Egg>();
         egg.eggModel = &Look(w, o, "Models/egg");
         egg.coinModel = &Look(w, o, "Models/coin");
         return o;
     });
-    world.RegisterTemplate("Coin", [](World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& o = w.CreateObject("Coin", parent);
+    world.RegisterTemplate(TemplateName::Coin, [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject(TemplateName::Coin, parent);
         Look(w, o, "Models/coin");
         o.AddComponent<Orvo::Coin>();
         return o;
     });
-    RegisterEffect(world, "RunFx", AddRunDust);
-    RegisterEffect(world, "HitFx", AddHit);
-    RegisterEffect(world, "SmokeFx", AddSmoke);
-    RegisterEffect(world, "EggBreak", AddEggBreak);
-    RegisterEffect(world, "WinFx", AddConfetti);
-    world.RegisterTemplate("StunFx", [](World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& o = w.CreateObject("StunFx", parent);
+    RegisterEffect(world, TemplateName::RunFx, AddRunDust);
+    RegisterEffect(world, TemplateName::HitFx, AddHit);
+    RegisterEffect(world, TemplateName::SmokeFx, AddSmoke);
+    RegisterEffect(world, TemplateName::EggBreak, AddEggBreak);
+    RegisterEffect(world, TemplateName::WinFx, AddConfetti);
+    world.RegisterTemplate(TemplateName::StunFx, [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject(TemplateName::StunFx, parent);
         AddMesh(o, StunMesh());
         return o;
     });
-    world.RegisterTemplate("Arrow", [](World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& o = w.CreateObject("Arrow", parent);
+    world.RegisterTemplate(TemplateName::Arrow, [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject(TemplateName::Arrow, parent);
         AddMesh(o, ArrowMesh());
         return o;
     });
 }
 
-}  // namespace app
+}  // namespace Orvo

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "ui/ShopData.h"
+#include "data/ShopData.h"
 
 namespace Orvo {
 

@@ -1,4 +1,4 @@
-#include "ui/ShopManager.h"
+#include "data/ShopManager.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ void ShopManager::Awake() {
     engine::SceneObject& holder = GetWorld().CreateObject(SHOP_DATA_ASSET, &Owner());
     data = &holder.AddComponent<ShopData>();
     if (const auto json = engine::AssetLoader::Current().LoadJson(SHOP_DATA_ASSET))
-        data->Read(*json, SHOP_DATA_ASSET);
+        data->Load(*json, SHOP_DATA_ASSET);
 }
 
 const std::vector<CharacterSkin>& ShopManager::CharacterSkins() const {

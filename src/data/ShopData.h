@@ -29,7 +29,7 @@ public:
 
     // Reads the asset's JSON form; entries without a string "id" and "image", or repeating an id,
     // are left out with an error naming them, so one bad entry does not empty the shop.
-    void Read(const nlohmann::json& json, const std::string& assetName);
+    void Load(const nlohmann::json& json, const std::string& assetName);
 };
 
 }  // namespace Orvo

@@ -1,8 +1,8 @@
-#include "platform/WebJavaBridge.h"
+#include "sdk/WebJavaBridge.h"
 
 #include <emscripten.h>
 
-namespace platform {
+namespace sdk {
 
 namespace {
 // Browsers vibrate at one strength; only the length carries over.
@@ -14,9 +14,8 @@ EM_JS(void, orvo_vibrate, (int milliseconds), {
 constexpr int kDefaultVibrationMs = 400;
 }  // namespace
 
-void WebJavaBridge::CallVoid(const sdk::JavaObject& target, const std::string& method,
-                             const sdk::JavaArgs& args) {
-    sdk::DesktopJavaBridge::CallVoid(target, method, args);  // checks the call as the plugin would
+void WebJavaBridge::CallVoid(const JavaObject& target, const std::string& method, const JavaArgs& args) {
+    DesktopJavaBridge::CallVoid(target, method, args);  // checks the call as the plugin would
     if (method == "Vibrate") orvo_vibrate(std::get<int>(args[0]));
 }
 
@@ -24,4 +23,4 @@ void WebJavaBridge::DefaultVibrate() {
     orvo_vibrate(kDefaultVibrationMs);
 }
 
-}  // namespace platform
+}  // namespace sdk

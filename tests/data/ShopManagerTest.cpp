@@ -1,4 +1,4 @@
-#include "ui/ShopManager.h"
+#include "data/ShopManager.h"
 
 #include <gtest/gtest.h>
 

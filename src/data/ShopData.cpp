@@ -1,4 +1,4 @@
-#include "ui/ShopData.h"
+#include "data/ShopData.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace Orvo {
 
-void ShopData::Read(const nlohmann::json& json, const std::string& assetName) {
+void ShopData::Load(const nlohmann::json& json, const std::string& assetName) {
     characterSkins.clear();
     const auto list = json.is_object() ? json.find("characterSkins") : json.end();
     if (list == json.end() || !list->is_array()) {

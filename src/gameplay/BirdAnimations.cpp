@@ -1,6 +1,6 @@
-#include "app/BirdAnimations.h"
+#include "gameplay/BirdAnimations.h"
 
-namespace app {
+namespace Orvo {
 
 namespace {
 using engine::AnimationState;
@@ -69,4 +69,4 @@ std::shared_ptr<const engine::AnimatorController> BirdAnimations() {
     return controller;
 }
 
-}  // namespace app
+}  // namespace Orvo

@@ -1,10 +1,9 @@
-#include "gameplay/GameServices.h"
+#include "gameplay/PlayServices.h"
 
 #include "core/SceneManager.h"
 #include "core/SceneNames.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
-#include "data/Profile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/Analytics.h"
@@ -16,24 +15,6 @@ bool SceneExists(SceneID scene) {
     return engine::Engine::Current().world.HasScene(SceneNames::GetSceneName(scene));
 }
 }  // namespace
-
-int32_t ProfileService::Level() const {
-    const Profile* profile = Profile::Instance();
-    return profile ? profile->Level() : 1;
-}
-
-void ProfileService::SetLevel(int32_t value) {
-    if (Profile* profile = Profile::Instance()) profile->SetLevel(value);
-}
-
-int32_t ProfileService::CoinAmount() const {
-    const Profile* profile = Profile::Instance();
-    return profile ? profile->CoinAmount() : 0;
-}
-
-void ProfileService::SetCoinAmount(int32_t value) {
-    if (Profile* profile = Profile::Instance()) profile->SetCoinAmount(value);
-}
 
 void AnalyticsService::LogEvent(const std::string& name) {
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(name);
@@ -67,22 +48,6 @@ void VibrationService::VibrateMedium() {
 
 void VibrationService::Vibrate() {
     Utils::DefaultVibrate();
-}
-
-engine::SceneObject* ThemeService::CreateAnimal(engine::SceneObject& parent) {
-    engine::World& world = parent.GetWorld();
-    return world.Instantiate(world.FindTemplate("Animal"), &parent);
-}
-
-GameServices& GameServices::Current() {
-    static GameServices services;
-    static uint64_t run = 0;
-    const uint64_t current = engine::Engine::Current().RunId();
-    if (run != current) {
-        run = current;
-        services = GameServices{};
-    }
-    return services;
 }
 
 }  // namespace Orvo

@@ -1,8 +1,8 @@
-#include "app/Effects.h"
+#include "gameplay/Effects.h"
 
 #include <memory>
 
-namespace app {
+namespace Orvo {
 
 namespace {
 using engine::Color;
@@ -112,4 +112,4 @@ ParticleSystem& AddConfetti(engine::SceneObject& object) {
     return p;
 }
 
-}  // namespace app
+}  // namespace Orvo

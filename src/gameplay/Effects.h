@@ -5,7 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace app {
+namespace Orvo {
 
 engine::ParticleSystem& AddRunDust(engine::SceneObject& object);
 engine::ParticleSystem& AddHit(engine::SceneObject& object);
@@ -13,4 +13,4 @@ engine::ParticleSystem& AddSmoke(engine::SceneObject& object);
 engine::ParticleSystem& AddEggBreak(engine::SceneObject& object);
 engine::ParticleSystem& AddConfetti(engine::SceneObject& object);
 
-}  // namespace app
+}  // namespace Orvo

@@ -1,4 +1,4 @@
-#include "app/StartupScene.h"
+#include "core/StartupScene.h"
 
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace app {
+namespace Orvo {
 
 namespace {
 using engine::Color;
@@ -72,4 +72,4 @@ void RegisterStartupScene(World& world) {
     });
 }
 
-}  // namespace app
+}  // namespace Orvo

@@ -4,15 +4,14 @@
 
 #include "sdk/DesktopJavaBridge.h"
 
-namespace platform {
+namespace sdk {
 
-class WebJavaBridge : public sdk::DesktopJavaBridge {
+class WebJavaBridge : public DesktopJavaBridge {
 public:
-    using sdk::DesktopJavaBridge::DesktopJavaBridge;
+    using DesktopJavaBridge::DesktopJavaBridge;
 
-    void CallVoid(const sdk::JavaObject& target, const std::string& method,
-                  const sdk::JavaArgs& args) override;
+    void CallVoid(const JavaObject& target, const std::string& method, const JavaArgs& args) override;
     void DefaultVibrate() override;
 };
 
-}  // namespace platform
+}  // namespace sdk

@@ -1,0 +1,53 @@
+#include "engine/Bitmap.h"
+
+#include <stb_image.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_nextSerial = 1;
+}
+
+Bitmap::Bitmap(int width, int height)
+    : width_(width), height_(height), pixels_(size_t(width) * size_t(height) * 4), serial_(g_nextSerial++) {
+    for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
+}
+
+Bitmap::~Bitmap() = default;
+
+std::shared_ptr<Bitmap> Bitmap::LoadFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "can not open the file";
+        return nullptr;
+    }
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return LoadFromMemory(bytes, error);
+}
+
+// stb's vertical-flip switch is never set: it is shared by everything in the process that decodes
+// (model files included), so the rows are turned here instead.
+std::shared_ptr<Bitmap> Bitmap::LoadFromMemory(std::span<const uint8_t> bytes, std::string& error) {
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) {
+        error = bytes.empty() ? "the file is empty" : "the file is too large";
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* top = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    if (!top) {
+        error = std::string("not a picture: ") + stbi_failure_reason();
+        return nullptr;
+    }
+    auto bitmap = std::make_shared<Bitmap>(w, h);
+    const size_t row = size_t(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(bitmap->Pixel(0, h - 1 - y), top + size_t(y) * row, row);
+    stbi_image_free(top);
+    return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+
+#include "TempFolder.h"
+#include "engine/Bitmap.h"
+
+namespace engine {
+namespace {
+
+TEST(Bitmap, AFileThatIsNoPictureGivesNullAndSaysWhy) {
+    test::TempFolder folder;
+    std::ofstream(folder / "empty.png").close();
+    std::ofstream(folder / "text.png") << "not a picture at all";
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"missing.png", "can not open"},
+        {"empty.png", "empty"},
+        {"text.png", "not a picture"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Bitmap::LoadFile(folder / c.file, error)) << c.file;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+    }
+}
+
+TEST(Bitmap, GreyPicturesLoadAsRgbaWithTheBottomRowFirst) {
+    test::TempFolder folder;
+    const auto file = folder / "grey.png";
+    const uint8_t greyAlpha[] = {10, 20, 30, 40, 50, 60, 70, 80};  // 2 x 2, grey and alpha, top row first
+    ASSERT_TRUE(stbi_write_png(file.c_str(), 2, 2, 2, greyAlpha, 4));
+    std::string error;
+    const auto bitmap = Bitmap::LoadFile(file, error);
+    ASSERT_TRUE(bitmap) << error;
+    EXPECT_EQ(bitmap->Size(), Vec2i(2, 2));
+    const auto texel = [&](int x, int y) {
+        const uint8_t* p = bitmap->Pixel(x, y);
+        return std::vector<int>(p, p + 4);
+    };
+    EXPECT_EQ(texel(0, 1), (std::vector<int>{10, 10, 10, 20}));  // top left
+    EXPECT_EQ(texel(1, 0), (std::vector<int>{70, 70, 70, 80}));  // bottom right
+}
+
+}  // namespace
+}  // namespace engine
