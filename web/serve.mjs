@@ -3,7 +3,7 @@
 //
 //   node web/serve.mjs build-web 8080        # 0 picks a free port
 //   const server = await serve('build-web', 0); server.url ... server.close()
-import {createReadStream, statSync} from 'node:fs';
+import {createReadStream, realpathSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {extname, join, normalize, resolve, sep} from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -19,20 +19,28 @@ const types = {
 };
 
 export function serve(folder, port = 0, host = '127.0.0.1') {
-  const root = resolve(folder);
+  const root = realpathSync(resolve(folder));
+  const refuse = (response, status, text) =>
+    response.writeHead(status, {'Content-Type': 'text/plain'}).end(text + '\n');
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    let size = -1;
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      return refuse(response, 405, 'only GET and HEAD');
+    }
+    let path;
     try {
-      if (file === root || file.startsWith(root + sep)) size = statSync(file).isFile() ? statSync(file).size : -1;
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     } catch {
-      size = -1;
+      return refuse(response, 400, 'bad path');
     }
-    if (size < 0 || (request.method !== 'GET' && request.method !== 'HEAD')) {
-      response.writeHead(size < 0 ? 404 : 405, {'Content-Type': 'text/plain'}).end(size < 0 ? 'not found\n' : '');
-      return;
+    let file, size = -1;
+    try {
+      // Links are followed first, so none leads out of the folder (the build's lead to /usr/include).
+      file = realpathSync(normalize(join(root, path.endsWith('/') ? path + 'index.html' : path)));
+      if (file.startsWith(root + sep) && statSync(file).isFile()) size = statSync(file).size;
+    } catch {
+      // no such file
     }
+    if (size < 0) return refuse(response, 404, 'not found');
     response.writeHead(200, {
       'Content-Type': types[extname(file)] || 'application/octet-stream',
       'Content-Length': size,
@@ -41,7 +49,7 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
       'Cross-Origin-Embedder-Policy': 'require-corp',
     });
     if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+    else createReadStream(file).on('error', () => response.destroy()).pipe(response);
   });
   return new Promise((done, failed) => {
     server.once('error', failed);
@@ -52,7 +60,7 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
   });
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder = 'build-web', port = '8080'] = process.argv.slice(2);
   serve(folder, Number(port)).then(
       ({url}) => console.log(`orvo: serving ${folder} at ${url} (Ctrl+C stops)`),

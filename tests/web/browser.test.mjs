@@ -1,15 +1,16 @@
 // The browser build in real Chromium (headless, no display or sound card needed): it loads, plays
-// with touch swipes, keeps its progress in IndexedDB across a reload, and still plays where the
-// browser refuses storage. Needs build-web/ (scripts/web --build-only).
+// with touch swipes, keeps its progress in IndexedDB across a reload, shares its save file with the
+// desktop game, and still plays where the browser refuses storage. Needs build-web/ (scripts/web
+// --build-only) and, for the save file, the desktop build's orvo-save ($ORVO_SAVE_TOOL, else
+// build/orvo-save).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {chromium} from 'playwright-core';
-
+import {launchChromium} from './chromium.mjs';
 import {serve} from '../../web/serve.mjs';
 
 const buildFolder = process.env.ORVO_WEB_BUILD || 'build-web';
@@ -17,35 +18,20 @@ const buildFolder = process.env.ORVO_WEB_BUILD || 'build-web';
 // small phone's at one pixel per CSS pixel.
 const phone = {viewport: {width: 180, height: 390}, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
 
-// The Chromium of $CHROMIUM, else the first one on PATH.
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('no Chromium found on PATH (set $CHROMIUM to its path)');
-}
+const saveTool = process.env.ORVO_SAVE_TOOL || 'build/orvo-save';
+// Each test ends by itself well before this; a hung browser fails the test instead of the run.
+const bounded = {timeout: 240_000};
 
-let server, browser, profileFolder;
+let server, browser, scratch;
 before(async () => {
   server = await serve(buildFolder, 0);
-  profileFolder = mkdtempSync(join(tmpdir(), 'orvo-chromium-'));
-  // A closed network: Chromium's own background connections would only be refused.
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
-  });
+  browser = await launchChromium();
+  scratch = mkdtempSync(join(tmpdir(), 'orvo-web-test-'));
 });
 after(async () => {
   await browser?.close();
   await server?.close();
-  if (profileFolder) rmSync(profileFolder, {recursive: true, force: true});
+  if (scratch) rmSync(scratch, {recursive: true, force: true});
 });
 
 const state = (page) => page.evaluate(() => window.orvo.dumpState());
@@ -58,6 +44,32 @@ async function openGame(context) {
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
   return {page, errors};
 }
+
+// Until every write of the data folder to IndexedDB has finished.
+const storageSettled = (page) => page.waitForFunction(() => !window.orvo.storageBusy());
+
+// The data folder's save.dat as the page keeps it in IndexedDB: one record a file, by path. Read
+// from any page of the game's origin; written while the game is not running, for the next start.
+const storedSave = (page) => page.evaluate(() => new Promise((done, failed) => {
+  const open = indexedDB.open('/orvo');
+  open.onerror = () => failed(open.error);
+  open.onsuccess = () => {
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/orvo/save.dat');
+    get.onerror = () => failed(get.error);
+    get.onsuccess = () => done(get.result ? Array.from(get.result.contents) : null);
+  };
+}));
+const storeSave = (page, bytes) => page.evaluate((bytes) => new Promise((done, failed) => {
+  const open = indexedDB.open('/orvo');
+  open.onerror = () => failed(open.error);
+  open.onsuccess = () => {
+    const write = open.result.transaction('FILE_DATA', 'readwrite');
+    write.objectStore('FILE_DATA').put(
+        {timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(bytes)}, '/orvo/save.dat');
+    write.onerror = () => failed(write.error);
+    write.oncomplete = () => done();
+  };
+}), bytes);
 
 // Polls until the leader has stood still for a few frames (it waits at an intersection) or the
 // level is over.
@@ -92,7 +104,7 @@ async function swipe(page, direction) {
   await client.detach();
 }
 
-test('plays with touch swipes and keeps the progress across a reload', async () => {
+test('plays with touch swipes and keeps the progress across a reload', bounded, async () => {
   const context = await browser.newContext(phone);
   const {page, errors} = await openGame(context);
   const start = await state(page);
@@ -107,8 +119,8 @@ test('plays with touch swipes and keeps the progress across a reload', async () 
   assert.equal(now.state, 'play', 'the run goes on after the first swipe');
   assert.ok(now.leader.some((v, i) => Math.abs(v - before[i]) > 1), `the leader moved from ${before}`);
   assert.ok(now.eggCount < start.eggCount, 'it ran over eggs on the way');
-  assert.equal(await page.evaluate(() => window.orvo.soundState()) === 'suspended', false,
-               'sound is not left suspended after a touch');
+  // Running over eggs made the game's first sounds, after the touch that lets a page play them.
+  assert.equal(await page.evaluate(() => window.orvo.soundState()), 'running', 'sound plays after a touch');
 
   for (const direction of route.slice(1)) {
     await swipe(page, direction);
@@ -119,8 +131,8 @@ test('plays with touch swipes and keeps the progress across a reload', async () 
   await page.waitForFunction((level) => window.orvo.dumpState().profile.level > level, start.profile.level);
   // The save is written the frame after the change; then the flush to IndexedDB has to finish.
   const changedAt = (await state(page)).frames;
-  await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 2 && !window.orvo.storageBusy(),
-                             changedAt);
+  await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 2, changedAt);
+  await storageSettled(page);
   const won = (await state(page)).profile;
 
   await page.reload();
@@ -131,7 +143,7 @@ test('plays with touch swipes and keeps the progress across a reload', async () 
   await context.close();
 });
 
-test('a browser that refuses storage shows why and the game still plays', async () => {
+test('a browser that refuses storage shows why and the game still plays', bounded, async () => {
   const context = await browser.newContext(phone);
   await context.addInitScript(() => {
     IDBFactory.prototype.open = () => {
@@ -147,6 +159,27 @@ test('a browser that refuses storage shows why and the game still plays', async 
   const now = await state(page);
   assert.equal(now.state, 'play');
   assert.notDeepEqual(now.leader, before.leader, 'the leader moves without storage');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+const noSaveTool = !existsSync(saveTool) && `no ${saveTool}: build the desktop version first`;
+test('the save file is the desktop game\'s, both ways', {...bounded, skip: noSaveTool}, async () => {
+  const context = await browser.newContext(phone);
+  const {page, errors} = await openGame(context);
+  await storageSettled(page);  // a fresh profile is saved at once
+  const file = join(scratch, 'save.dat');
+  writeFileSync(file, Buffer.from(await storedSave(page)));
+  const fresh = JSON.parse(execFileSync(saveTool, ['decode', file], {encoding: 'utf8'}));
+  assert.deepEqual(fresh, (await state(page)).profile, 'the desktop tool reads what the browser saved');
+
+  const desktop = {...fresh, level: 3, nCoins: 77};
+  execFileSync(saveTool, ['encode', file], {input: JSON.stringify(desktop)});
+  await page.goto(new URL('page.css', server.url).href);  // the origin's storage, the game stopped
+  await storeSave(page, [...readFileSync(file)]);
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.deepEqual((await state(page)).profile, desktop, 'the browser reads what the desktop tool saved');
   assert.deepEqual(errors, []);
   await context.close();
 });
