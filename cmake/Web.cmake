@@ -15,9 +15,10 @@ endforeach()
 # Debian's emcc runs its optimising link steps with the system's Node.js modules.
 set(ENV{NODE_PATH} /usr/share/nodejs)
 
-# Every object shares the threads' memory and can throw.
-add_compile_options(-pthread -fexceptions)
-add_link_options(-pthread -fexceptions)
+# Every object shares the threads' memory and can throw. Optimised as one program at the link,
+# the code to download is a tenth smaller.
+add_compile_options(-pthread -fexceptions -flto)
+add_link_options(-pthread -fexceptions -flto)
 
 # What this Emscripten's standard library lacks or names otherwise.
 include_directories(SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)

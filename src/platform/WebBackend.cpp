@@ -75,8 +75,8 @@ WebBackend::WebBackend(const std::string& canvas) : canvas_(canvas) {
     // Edges on high-density screens are fine without it, and it costs phones fill rate.
     attributes.antialias = emscripten_get_device_pixel_ratio() < 2.0;
     attributes.depth = EM_TRUE;
-    // Screenshots and tests read the canvas back after the frame.
-    attributes.preserveDrawingBuffer = EM_TRUE;
+    // Each frame draws the whole picture; keeping the last one would cost phones a copy a frame.
+    attributes.preserveDrawingBuffer = EM_FALSE;
     context_ = emscripten_webgl_create_context(canvas_.c_str(), &attributes);
     if (context_ <= 0) throw std::runtime_error("this browser gives no WebGL 2 context");
     emscripten_webgl_make_context_current(context_);
