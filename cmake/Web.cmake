@@ -37,10 +37,39 @@ add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::OPENAL INTERFACE openal)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
+# The assets as the page downloads them, in build-web/assets: the sounds as Ogg Vorbis, a seventh of
+# the WAVs' size (the game reads either), everything else as it is. Returns the files in `out`.
+function(orvo_web_assets out)
+  find_program(SOX sox REQUIRED)
+  set(source ${CMAKE_SOURCE_DIR}/assets)
+  set(packed ${CMAKE_BINARY_DIR}/assets)
+  file(REMOVE_RECURSE ${packed})  # nothing left over from assets since removed
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*)
+  set(outputs)
+  foreach(file ${files})
+    file(RELATIVE_PATH name ${source} ${file})
+    if(name MATCHES "\\.wav$")
+      string(REGEX REPLACE "\\.wav$" ".ogg" target ${packed}/${name})
+      set(make ${SOX} ${file} -C 3 ${target})
+    else()
+      set(target ${packed}/${name})
+      set(make ${CMAKE_COMMAND} -E copy ${file} ${target})
+    endif()
+    get_filename_component(folder ${target} DIRECTORY)
+    add_custom_command(OUTPUT ${target} COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                       COMMAND ${make} DEPENDS ${file} VERBATIM)
+    list(APPEND outputs ${target})
+  endforeach()
+  set(${out} ${outputs} PARENT_SCOPE)
+endfunction()
+
 # The program becomes orvo.js, orvo.wasm, orvo.worker.js and orvo.data (the assets) beside the
 # page in web/, once the root has defined it.
 function(orvo_web_page)
   set(page ${CMAKE_SOURCE_DIR}/web)
+  orvo_web_assets(assets)
+  add_custom_target(orvo_web_assets DEPENDS ${assets})
+  add_dependencies(orvo orvo_web_assets)
   target_link_options(orvo PRIVATE
     -sENVIRONMENT=web,worker
     # The SDK stand-ins answer on threads of their own; the pool has them ready at once.
@@ -50,9 +79,10 @@ function(orvo_web_page)
     --pre-js ${page}/storage.js
     -sEXPORTED_FUNCTIONS=_main,_orvo_dump_state
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-    --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
+    --preload-file ${CMAKE_BINARY_DIR}/assets@/assets
   )
-  set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${page}/storage.js)
+  # The assets are packed at the link, so a changed one links again.
+  set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${assets})
   set_target_properties(orvo PROPERTIES SUFFIX .js)
   foreach(file index.html page.js page.css)
     configure_file(${page}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)

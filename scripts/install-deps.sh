@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 #   scripts/install-deps.sh          build and run the game
-#   scripts/install-deps.sh --web    the browser build (Emscripten) and Node.js to serve it
+#   scripts/install-deps.sh --web    the browser build (Emscripten, sox for its sounds), Node.js to serve it
 #   scripts/install-deps.sh --test   also what the tests need (virtual display, sound tools, test-only
 #                                    libraries, the browser build and Chromium with Playwright)
 set -euo pipefail
@@ -10,11 +10,11 @@ packages=(build-essential cmake ninja-build pkg-config git
   libglfw3-dev libgles-dev libegl-dev libopenal-dev libglm-dev nlohmann-json3-dev libstb-dev
   libtinygltf-dev)
 if [[ ${1:-} == --web || ${1:-} == --test ]]; then
-  packages+=(emscripten nodejs)
+  packages+=(emscripten sox nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ ${1:-} == --test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format libmcrypt-dev libssl-dev sox
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format libmcrypt-dev libssl-dev
     libgl1-mesa-dri clang libclang-rt-14-dev chromium)
 fi
 

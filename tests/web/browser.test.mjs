@@ -40,6 +40,10 @@ async function openGame(context) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  // The game's own errors (a sound or model it could not read, say) reach the console so marked.
+  page.on('console', (message) => {
+    if (message.text().startsWith('[error]')) errors.push(message.text());
+  });
   await page.goto(server.url);
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
   return {page, errors};
