@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/BirdAnimations.h"
-#include "gameplay/Effects.h"
 #include "app/UiDemoScene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/BirdAnimations.h"
+#include "gameplay/Effects.h"
 
 namespace app {
 

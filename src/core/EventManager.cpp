@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <iterator>
 
 namespace Orvo {
 
@@ -17,7 +19,10 @@ void EventManager::Subscribe(EventType type, EventHandler handler) {
         return;
     }
     if (std::find(slot->begin(), slot->end(), handler) != slot->end()) return;
-    auto grown = std::make_shared<std::vector<EventHandler>>(*slot);
+    // Handlers of subscribers that died without unsubscribing are dropped here, so a slot never grows
+    // with them.
+    auto grown = std::make_shared<std::vector<EventHandler>>();
+    std::copy_if(slot->begin(), slot->end(), std::back_inserter(*grown), std::mem_fn(&EventHandler::Alive));
     grown->push_back(handler);
     slot = std::move(grown);
 }

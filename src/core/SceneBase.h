@@ -2,10 +2,16 @@
 // must tell the scene manager when each animation has ended; the base forms end at once.
 #pragma once
 
+#include <any>
+
 #include "core/SceneID.h"
 #include "engine/Component.h"
 
 namespace Orvo {
+
+// What a screen is opened with: any value, read back with std::any_cast; empty for every screen
+// of the game so far.
+using SceneData = std::any;
 
 class SceneBase : public engine::Component {
 public:
@@ -15,7 +21,7 @@ public:
     SceneID Id() const { return id; }
     void SetId(SceneID sceneId) { id = sceneId; }
 
-    virtual void Init(void* data) {}
+    virtual void Init(const SceneData& data) {}
     virtual void OnBackButtonPressed() {}
     virtual void AnimateIn();
     virtual void AnimateOut();

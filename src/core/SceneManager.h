@@ -8,6 +8,8 @@
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,14 +34,6 @@ public:
         ClosePopup = 7,
         ClosePopups = 8,
     };
-    // One queued request; which fields matter depends on the type.
-    struct Action {
-        ActionType type;
-        SceneID sceneId = SceneID::END;
-        SceneOpenType openType = SceneOpenType::Additive;
-        void* data = nullptr;
-        int index = 0;  // a reloaded screen's place among the visible ones
-    };
 
     static inline bool Initialized = false;
 
@@ -52,16 +46,16 @@ public:
     void Update() override;
 
     // --- requests: each queues one action and returns
-    void OpenScene(SceneID sceneId, void* data = nullptr, SceneOpenType openType = SceneOpenType::Additive);
+    void OpenScene(SceneID sceneId, SceneData data = {}, SceneOpenType openType = SceneOpenType::Additive);
     void PreloadScene(SceneID sceneId);
     void CloseScene() { CloseScene(SceneID::END); }
     void CloseScene(SceneID sceneId);
     void CloseScenes();
-    void OpenPopup(SceneID sceneId, void* data = nullptr);
+    void OpenPopup(SceneID sceneId, SceneData data = {});
     void ClosePopup();
     void ClosePopups();
     void ReloadScenes();
-    void ReloadScene(SceneID sceneId, void* data = nullptr);
+    void ReloadScene(SceneID sceneId, SceneData data = {});
 
     // --- immediate
     // Shows the loading shield; `onComplete` runs once it is up (at once without a shield).
@@ -78,35 +72,62 @@ public:
     SceneBase* GetLoadedScene(SceneID sceneId) const;
     const std::vector<engine::Weak<Scene>>& VisibleScenes() const { return visibleScenes; }
     const std::vector<engine::Weak<Popup>>& VisiblePopups() const { return visiblePopups; }
-    bool Busy() const { return hasAction; }
+    bool Busy() const { return action != nullptr; }
+    // The type of the action in progress, if any.
+    std::optional<ActionType> ActionInProgress() const;
     size_t QueuedCount() const { return actions.size(); }
+    // Scene assets asked of the engine and not yet loaded.
+    size_t PendingLoadCount() const { return pendingLoad.Connected() ? 1 : 0; }
 
 private:
+    // One queued request. Each kind of action is its own type (SceneManagerActions.cpp) with what
+    // its request carries and its steps: how it starts, how it places the screen it asked for, and
+    // how it goes on when a screen it animated out has finished.
+    struct Action {
+        explicit Action(ActionType t) : type(t) {}
+        virtual ~Action() = default;
+        virtual void Start(SceneManager& manager) = 0;
+        virtual void Place(SceneManager& manager, SceneBase& screen) {}
+        virtual void OnAnimatedOut(SceneManager& manager, SceneBase& screen) {}
+        const ActionType type;
+    };
+    struct SceneAction;
+    struct SceneOpenAction;
+    struct ScenePreloadAction;
+    struct SceneCloseAction;
+    struct ScenesCloseAction;
+    struct SceneReloadAction;
+    struct ScenesReloadAction;
+    struct PopupOpenAction;
+    struct PopupCloseAction;
+    struct PopupsCloseAction;
+
     static SceneBase* FindScreen(const engine::Scene& loaded);
-    void StartAction();
-    void Complete() { hasAction = false; }
+    void Enqueue(std::unique_ptr<Action> queued) { actions.push_back(std::move(queued)); }
+    void Complete();
     void LoadScene(SceneID sceneId);
     void OnEngineSceneLoaded(engine::Scene& loaded);
     void OnLoadFinished(const engine::SceneLoadState& load);
-    void Place(SceneBase& screen);
-    void Reload();
     void Consume(SceneBase& screen);
     void ConsumeVisibleScenes();
+    void ShowPopupShield();
     void HidePopupShield();
     void PlacePopupShield();
-    void Enqueue(Action action) { actions.push_back(action); }
 
     engine::SceneObject* poolNode = nullptr;
     engine::SceneObject* sceneNode = nullptr;
     engine::SceneObject* popupNode = nullptr;
-    Action action{};
-    bool hasAction = false;
+    std::unique_ptr<Action> action;  // in progress; empty when idle
+    // The last completed action, kept until the next frame update: an action may complete from
+    // inside one of its own steps.
+    std::unique_ptr<Action> completed;
     std::vector<engine::Weak<Scene>> visibleScenes;
     std::vector<engine::Weak<Popup>> visiblePopups;
-    std::deque<Action> actions;
+    std::deque<std::unique_ptr<Action>> actions;
     std::map<std::string, engine::Weak<SceneBase>> scenes;
     engine::Connection sceneLoaded;
-    std::vector<engine::Connection> pendingLoads;
+    std::string pendingLoadName;
+    engine::Connection pendingLoad;  // to the engine's report on the load under way
 };
 
 }  // namespace Orvo

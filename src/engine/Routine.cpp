@@ -44,7 +44,7 @@ void RoutineHandle::Stop() {
 
 bool RoutineHandle::IsRunning() const {
     auto s = state_.lock();
-    return s && !s->stopped && s->owner->alive && !s->handle.done();
+    return s && !s->stopped && s->owners.Alive() && !s->handle.done();
 }
 
 Routines& Routines::Current() {
@@ -56,10 +56,8 @@ void Routines::Resume(detail::RoutineState& state) {
     if (state.handle.done()) state.stopped = true;
 }
 
-RoutineHandle Routines::Start(const Object& owner, Routine routine) {
-    auto state = std::make_shared<detail::RoutineState>();
-    state->handle = routine.Release();
-    state->owner = owner.Life();
+RoutineHandle Routines::Start(Owners owners, Routine routine) {
+    auto state = std::make_shared<detail::RoutineState>(routine.Release(), std::move(owners));
     routines_.push_back(state);
     Resume(*state);
     return RoutineHandle(state);
@@ -70,16 +68,16 @@ void Routines::Update() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         auto state = routines_[i];
-        if (state->stopped || !state->owner->alive) continue;
+        if (state->stopped || !state->owners.Alive()) continue;
         auto& promise = state->handle.promise();
         if (time.FrameCount() < promise.resumeFrame || time.GameTime() < promise.resumeAt) continue;
         Resume(*state);
     }
-    std::erase_if(routines_, [](auto& s) { return s->stopped || !s->owner->alive; });
+    std::erase_if(routines_, [](auto& s) { return s->stopped || !s->owners.Alive(); });
 }
 
-RoutineHandle StartRoutine(const Object& owner, Routine routine) {
-    return Routines::Current().Start(owner, std::move(routine));
+RoutineHandle StartRoutine(Owners owners, Routine routine) {
+    return Routines::Current().Start(std::move(owners), std::move(routine));
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Timed routines: coroutines that wait seconds of game time or one frame, resumed by the engine
-// after the frame's updates. A routine belongs to an object and is dropped, never resumed again,
-// once that object is destroyed.
+// after the frame's updates. A routine belongs to objects (see Owners.h) and is dropped, never
+// resumed again, once one of them is destroyed; a member routine names its object among them.
 //
 //   Routine Wobble() {
 //       while (true) {
@@ -8,7 +8,7 @@
 //           ...
 //       }
 //   }
-//   wobble = StartRoutine(*this, Wobble());
+//   wobble = StartRoutine({*model, *this}, Wobble());  // runs on the model, calls into this
 #pragma once
 
 #include <coroutine>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/Owners.h"
 
 namespace engine {
 
@@ -57,10 +57,15 @@ private:
 
 namespace detail {
 struct RoutineState {
-    std::coroutine_handle<Routine::promise_type> handle;
-    std::shared_ptr<LifeToken> owner;
-    bool stopped = false;
+    RoutineState(std::coroutine_handle<Routine::promise_type> h, Owners o)
+        : handle(h), owners(std::move(o)) {}
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
     ~RoutineState();
+
+    std::coroutine_handle<Routine::promise_type> handle;
+    Owners owners;
+    bool stopped = false;
 };
 }  // namespace detail
 
@@ -79,7 +84,7 @@ private:
 // Runs the routines of one world; the engine steps it once per frame.
 class Routines {
 public:
-    RoutineHandle Start(const Object& owner, Routine routine);
+    RoutineHandle Start(Owners owners, Routine routine);
     void Update();
     size_t Count() const { return routines_.size(); }
     void Clear() { routines_.clear(); }
@@ -91,6 +96,6 @@ private:
 };
 
 // Runs `routine` up to its first wait now; later parts run on the frames its waits end.
-RoutineHandle StartRoutine(const Object& owner, Routine routine);
+RoutineHandle StartRoutine(Owners owners, Routine routine);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -13,15 +14,16 @@ namespace engine {
 class Connection {
 public:
     Connection() = default;
-    explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
-    Connection(Connection&& other) noexcept : disconnect_(std::move(other.disconnect_)) {
-        other.disconnect_ = {};
-    }
+    // `disconnect` ends the subscription; `connected` tells whether it still stands (its signal
+    // may be gone first).
+    Connection(std::function<void()> disconnect, std::function<bool()> connected)
+        : disconnect_(std::move(disconnect)), connected_(std::move(connected)) {}
+    Connection(Connection&& other) noexcept { *this = std::move(other); }
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Reset();
-            disconnect_ = std::move(other.disconnect_);
-            other.disconnect_ = {};
+            disconnect_ = std::exchange(other.disconnect_, {});
+            connected_ = std::exchange(other.connected_, {});
         }
         return *this;
     }
@@ -30,16 +32,15 @@ public:
     ~Connection() { Reset(); }
 
     void Reset() {
-        if (disconnect_) {
-            auto d = std::move(disconnect_);
-            disconnect_ = {};
-            d();
-        }
+        connected_ = {};
+        if (disconnect_) std::exchange(disconnect_, {})();
     }
-    bool Connected() const { return bool(disconnect_); }
+    // False once reset, or once the signal it was connected to is gone.
+    bool Connected() const { return connected_ && connected_(); }
 
 private:
     std::function<void()> disconnect_;
+    std::function<bool()> connected_;
 };
 
 template <typename... Args>
@@ -52,10 +53,12 @@ public:
         auto entry = std::make_shared<Entry>(Entry{std::move(slot), true});
         state_->entries.push_back(entry);
         std::weak_ptr<State> state = state_;
-        return Connection([state, entry] {
-            entry->connected = false;
-            if (auto s = state.lock()) std::erase(s->entries, entry);
-        });
+        return Connection(
+            [state, entry] {
+                entry->connected = false;
+                if (auto s = state.lock()) std::erase(s->entries, entry);
+            },
+            [state, entry] { return entry->connected && !state.expired(); });
     }
 
     // Calls every slot connected when the emit starts and still connected when its turn comes.

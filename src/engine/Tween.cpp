@@ -7,15 +7,6 @@
 
 namespace engine {
 
-namespace detail {
-bool TweenCore::OwnersAlive() const {
-    for (auto& o : owners) {
-        if (!o->alive) return false;
-    }
-    return true;
-}
-}  // namespace detail
-
 namespace {
 
 // Progress through the current loop, turned back on the odd runs of a yoyo.
@@ -50,17 +41,15 @@ void StartIfDue(detail::TweenCore& t) {
     if (t.begin) t.begin(t.relative);
 }
 
-std::shared_ptr<detail::TweenCore> MakeCore(const Object& owner, float duration) {
-    auto core = std::make_shared<detail::TweenCore>();
-    core->owners.push_back(owner.Life());
-    core->duration = duration;
-    return core;
+std::shared_ptr<detail::TweenCore> MakeCore(Owners owners, float duration) {
+    return std::make_shared<detail::TweenCore>(
+        detail::TweenCore{.owners = std::move(owners), .duration = duration});
 }
 
 template <typename V>
-Tween MakeValueTween(const Object& owner, std::function<V()> get, std::function<void(V)> set, V to,
+Tween MakeValueTween(Owners owners, std::function<V()> get, std::function<void(V)> set, V to,
                      float duration) {
-    auto core = MakeCore(owner, duration);
+    auto core = MakeCore(std::move(owners), duration);
     auto from = std::make_shared<V>();
     auto target = std::make_shared<V>(to);
     core->begin = [get, from, target](bool relative) {
@@ -150,7 +139,7 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 Tween& Tween::LinkTo(const Object& object) {
-    if (auto c = Lock()) c->owners.push_back(object.Life());
+    if (auto c = Lock()) c->owners.Add(object);
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
@@ -170,7 +159,7 @@ void Tween::Play() {
 }
 void Tween::Restart() {
     auto c = core_.lock();
-    if (!c || !c->OwnersAlive() || (c->finished && c->autoKill)) return;
+    if (!c || !c->owners.Alive() || (c->finished && c->autoKill)) return;
     c->finished = false;
     c->playing = true;
     c->elapsed = 0.f;
@@ -179,7 +168,7 @@ void Tween::Restart() {
 void Tween::Kill(bool complete) {
     auto c = Lock();
     if (!c) return;
-    if (complete && c->OwnersAlive()) {
+    if (complete && c->owners.Alive()) {
         StartIfDue(*c);
         ApplyAt(*c, LoopProgress(*c, 0.f, true));
         Finish(*c);
@@ -191,11 +180,11 @@ void Tween::Kill(bool complete) {
 
 bool Tween::IsActive() const {
     auto c = Lock();
-    return c && c->OwnersAlive();
+    return c && c->owners.Alive();
 }
 bool Tween::IsPlaying() const {
     auto c = Lock();
-    return c && c->OwnersAlive() && c->playing;
+    return c && c->owners.Alive() && c->playing;
 }
 float Tween::Elapsed() const {
     auto c = core_.lock();
@@ -220,7 +209,7 @@ void Tweens::Update(float deltaTime) {
     for (size_t i = 0; i < count; ++i) {
         auto t = tweens_[i];  // a copy: callbacks may add tweens and move the vector
         if (t->finished || t->fresh || !t->playing) continue;
-        if (!t->OwnersAlive()) {
+        if (!t->owners.Alive()) {
             t->finished = true;
             continue;
         }
@@ -230,43 +219,43 @@ void Tweens::Update(float deltaTime) {
         const float time = t->elapsed - t->delay;
         const bool atEnd = t->loops >= 0 && time >= t->duration * float(t->loops);
         ApplyAt(*t, LoopProgress(*t, time, atEnd));
-        if (t->onUpdate && t->OwnersAlive()) {
+        if (t->onUpdate && t->owners.Alive()) {
             auto callback = t->onUpdate;
             callback();
         }
-        if (atEnd && !t->finished && t->OwnersAlive()) {
+        if (atEnd && !t->finished && t->owners.Alive()) {
             Finish(*t);
             if (!t->autoKill) t->finished = false;  // kept, paused at its end
         }
     }
     stepping_ = false;
-    std::erase_if(tweens_, [](auto& t) { return t->finished || !t->OwnersAlive(); });
+    std::erase_if(tweens_, [](auto& t) { return t->finished || !t->owners.Alive(); });
     for (auto& t : tweens_) t->fresh = false;
 }
 
 // --- factories
 
-Tween TweenFloat(const Object& owner, float from, float to, float duration, std::function<void(float)> set) {
-    auto core = MakeCore(owner, duration);
+Tween TweenFloat(Owners owners, float from, float to, float duration, std::function<void(float)> set) {
+    auto core = MakeCore(std::move(owners), duration);
     core->apply = [set = std::move(set), from, to](float e, float) { set(from + (to - from) * e); };
     return Tweens::Current().Add(std::move(core));
 }
 
-Tween TweenTo(const Object& owner, std::function<float()> get, std::function<void(float)> set, float to,
+Tween TweenTo(Owners owners, std::function<float()> get, std::function<void(float)> set, float to,
               float duration) {
-    return MakeValueTween<float>(owner, std::move(get), std::move(set), to, duration);
+    return MakeValueTween<float>(std::move(owners), std::move(get), std::move(set), to, duration);
 }
-Tween TweenTo(const Object& owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
+Tween TweenTo(Owners owners, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
               float duration) {
-    return MakeValueTween<Vec2>(owner, std::move(get), std::move(set), to, duration);
+    return MakeValueTween<Vec2>(std::move(owners), std::move(get), std::move(set), to, duration);
 }
-Tween TweenTo(const Object& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+Tween TweenTo(Owners owners, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
               float duration) {
-    return MakeValueTween<Vec3>(owner, std::move(get), std::move(set), to, duration);
+    return MakeValueTween<Vec3>(std::move(owners), std::move(get), std::move(set), to, duration);
 }
-Tween TweenTo(const Object& owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
+Tween TweenTo(Owners owners, std::function<Color()> get, std::function<void(Color)> set, Color to,
               float duration) {
-    return MakeValueTween<Color>(owner, std::move(get), std::move(set), to, duration);
+    return MakeValueTween<Color>(std::move(owners), std::move(get), std::move(set), to, duration);
 }
 
 Tween TweenPosition(SceneObject& o, Vec3 to, float duration) {
@@ -297,8 +286,8 @@ Tween TweenLocalJump(SceneObject& o, Vec3 to, float power, int count, float dura
     return MakeJumpTween(o, to, power, count, duration, true);
 }
 
-Tween DelayedCall(const Object& owner, float delay, std::function<void()> callback) {
-    auto core = MakeCore(owner, delay);
+Tween DelayedCall(Owners owners, float delay, std::function<void()> callback) {
+    auto core = MakeCore(std::move(owners), delay);
     core->ease = Ease::Linear;
     core->onComplete = std::move(callback);
     return Tweens::Current().Add(std::move(core));

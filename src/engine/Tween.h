@@ -1,8 +1,9 @@
-// Tweens and delayed calls. Each is owned by an object (the target, or the one named) and stops,
-// without calling back, once that object is destroyed. Handles are weak: keeping one is optional,
-// and using one after its tween ended does nothing.
+// Tweens and delayed calls. Each is owned by objects (the target, or the ones named, see Owners.h)
+// and stops, without calling back, once one of them is destroyed. A callback that calls into an
+// object other than the target binds that object too (LinkTo, or several owners). Handles are
+// weak: keeping one is optional, and using one after its tween ended does nothing.
 //
-//   TweenScale(popup, 1.f, 0.3f).SetEase(Ease::OutBack).OnComplete([this] { Report(); });
+//   TweenScale(popup, 1.f, 0.3f).SetEase(Ease::OutBack).LinkTo(*this).OnComplete([this] { Report(); });
 //   TweenLocalRotation(coin, {0, 360, 0}, 1.f, RotateMode::FastBeyond360)
 //       .SetEase(Ease::Linear).SetLoops(-1);
 //   sitCall = DelayedCall(*this, 1.2f, [this] { Sit(); });
@@ -18,6 +19,7 @@
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Owners.h"
 
 namespace engine {
 
@@ -35,7 +37,7 @@ enum class RotateMode {
 
 namespace detail {
 struct TweenCore {
-    std::vector<std::shared_ptr<LifeToken>> owners;
+    Owners owners;
     float duration = 0.f;
     float delay = 0.f;
     float elapsed = 0.f;
@@ -52,8 +54,6 @@ struct TweenCore {
     std::function<void(float eased, float progress)> apply;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
-
-    bool OwnersAlive() const;
 };
 }  // namespace detail
 
@@ -70,7 +70,7 @@ public:
     Tween& SetRelative(bool relative = true);
     // When off, a completed tween stays paused at its end and can be restarted.
     Tween& SetAutoKill(bool autoKill);
-    // The tween also stops when `object` is destroyed.
+    // The tween also stops when `object` is destroyed: bind the receiver of its callbacks here.
     Tween& LinkTo(const Object& object);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
@@ -110,16 +110,16 @@ private:
     bool stepping_ = false;
 };
 
-// --- value tweens (owner: the object whose life bounds the tween)
+// --- value tweens (owners: the objects whose lives bound the tween)
 
-Tween TweenFloat(const Object& owner, float from, float to, float duration, std::function<void(float)> set);
-Tween TweenTo(const Object& owner, std::function<float()> get, std::function<void(float)> set, float to,
+Tween TweenFloat(Owners owners, float from, float to, float duration, std::function<void(float)> set);
+Tween TweenTo(Owners owners, std::function<float()> get, std::function<void(float)> set, float to,
               float duration);
-Tween TweenTo(const Object& owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
+Tween TweenTo(Owners owners, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
               float duration);
-Tween TweenTo(const Object& owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+Tween TweenTo(Owners owners, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
               float duration);
-Tween TweenTo(const Object& owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
+Tween TweenTo(Owners owners, std::function<Color()> get, std::function<void(Color)> set, Color to,
               float duration);
 
 // --- tweens of a scene object's placement (owner: the object)
@@ -151,7 +151,7 @@ Tween TweenFillAmount(T& target, float to, float duration) {
         to, duration);
 }
 
-// Calls `callback` after `delay` seconds of game time unless `owner` is destroyed first.
-Tween DelayedCall(const Object& owner, float delay, std::function<void()> callback);
+// Calls `callback` after `delay` seconds of game time unless one of `owners` is destroyed first.
+Tween DelayedCall(Owners owners, float delay, std::function<void()> callback);
 
 }  // namespace engine

@@ -16,28 +16,28 @@ void CameraController::Awake() {
 }
 
 void CameraController::SetRage(float minX, float minY, float maxX, float maxY) {
-    // 1. Bounds with margins.
+    // Bounds with margins.
     minx = minX + 2.f;
     miny = minY + 3.f;
     maxx = maxX - 2.f;
     maxy = maxY - 2.f;
     if (!camera) return;
     const float fov = camera->fieldOfView;
-    // 2.
+    // The view's half-height at unit distance, and its width over height.
     const float t = std::tan(0.5f * fov * engine::kDegToRad);
     const engine::Vec2 screen = engine::Engine::Current().input.ScreenSize();
     const float aspect = screen.y > 0.f ? screen.x / screen.y : 1.f;
-    // 3. The level's width plus one unit on each side fills the view.
+    // The level's width plus one unit on each side fills the view.
     const float distance = (maxX - minX + 2.f) / (aspect * t) * 0.5f;
-    // 4.
+    // The camera keeps its angle and moves back to that distance.
     if (glm::length(cameraOffset) > 0.f) cameraOffset = glm::normalize(cameraOffset) * distance;
-    // 5. Where the lower and upper edges of the view meet the ground.
+    // Where the lower and upper edges of the view meet the ground.
     const float p = camera->Owner().LocalEulerAngles().x;
     const float a1 = (90.f - p - fov / 2.f) * engine::kDegToRad;
     const float a2 = a1 + fov * engine::kDegToRad;
     const float nearGround = cameraOffset.y * std::tan(a1);
     const float farGround = cameraOffset.y * std::tan(a2);
-    // 6. - 8. The light camera covers that stretch from 12 units back along its view.
+    // The light camera covers that stretch from 12 units back along its view.
     if (light) {
         const engine::Vec3 L = light->Owner().Rotation() * engine::Vec3(0.f, 0.f, 1.f);
         light->orthographicSize = std::abs(L.y) / glm::length(L) * (farGround - nearGround) / 1.8f;
@@ -52,11 +52,11 @@ engine::Vec3 CameraController::Center() const {
 }
 
 bool CameraController::Chase(engine::Vec3 target) {
-    // 1.
+    // One step towards the target at the camera's speed.
     const float step = SPEED * engine::Engine::Current().time.SmoothDeltaTime();
     const engine::Vec3 d = target - lookAt;
     const float m = glm::length(d);
-    // 2.
+    // Close enough to arrive this frame: land on the target.
     bool arrived = false;
     if (step > m) {
         lookAt = target;
@@ -64,9 +64,7 @@ bool CameraController::Chase(engine::Vec3 target) {
     } else if (m > 0.f) {  // a zero step onto the target itself has no direction
         lookAt += d / m * step;
     }
-    // 3. - 5.
     Place();
-    // 6.
     return arrived;
 }
 

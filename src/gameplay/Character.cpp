@@ -108,7 +108,7 @@ bool Character::Init() {
         engine::Log::Error("The level has no start junction: nothing to play");
         return false;
     }
-    // 1. The leader from the selected skin.
+    // The leader from the selected skin.
     engine::World& world = GetWorld();
     const std::string skin = LeaderTemplate(world);
     engine::SceneObject* leader = world.Instantiate(world.FindTemplate(skin), &Owner());
@@ -121,7 +121,6 @@ bool Character::Init() {
     animal->Init(runFx);
     animals.reserve(10);
     animals.assign(1, animal);
-    // 2.
     // The arrows wear the theme's arrow materials.
     Theme* theme = PlayedWorld() ? PlayedWorld()->theme : nullptr;
     for (engine::SceneObject* arrow : arrows) {
@@ -129,33 +128,29 @@ bool Character::Init() {
         for (auto* r : arrow->GetComponentsInChildren<engine::MeshRenderer>(true))
             r->SetSharedMaterials(theme->arrowMaterials);
     }
-    // 3.
     ResetAnimals();
-    // 4.
     SitLater();
     return true;
 }
 
 void Character::ResetAnimals() {
-    // 1. Only the leader stays.
+    // Only the leader stays.
     for (size_t i = 1; i < animals.size(); ++i) GetWorld().Destroy(animals[i]->Owner());
     animals.resize(1);
-    // 2.
+    // The start node and road.
     const Level& level = *GetLevel();
     const Choice& start = *level.StartChoice();
     node = level.StartNode();
     stopLocation = node->pos + start.direction * 0.4f;
     path = start.edge->path;
-    // 3. Facing the start node, the start road behind.
+    // Facing the start node, the start road behind.
     Animal& leader = *Leader();
     leader.Chase(Flat(stopLocation));
     leader.Turn(-start.direction.x, -start.direction.y);
     leader.ResetPosition();
-    // 4.
     ChaseCamera(leader.Owner().LocalPosition());
-    // 5.
     ShowChoices();
-    // 6.
+    // Waiting for the first swipe, with no trail yet.
     state = State::Waiting;
     points.clear();
     point = points.end();
@@ -178,7 +173,7 @@ void Character::DoFrame() {
 }
 
 void Character::Move(const Choice& choice) {
-    // 1. The first move of the level uncovers it.
+    // The first move of the level uncovers it.
     if (!started) {
         started = true;
         if (blackOverlay) {
@@ -187,24 +182,22 @@ void Character::Move(const Choice& choice) {
             });
         }
     }
-    // 2.
+    // No sitting down, no arrows while running.
     sitTwenner.Kill();
     for (engine::SceneObject* arrow : arrows) {
         if (arrow) arrow->SetActive(false);
     }
-    // 3. A turn at the node is rounded.
+    // A turn at the node is rounded.
     const engine::Vec2 heading = Leader()->Direction();
     if (glm::distance(heading, choice.direction) > 0.1f) {
         LTurn::MakePoints(heading, choice.direction, node->pos,
                           [this](engine::Vec2 p) { AddPoint(Flat(p)); });
     }
-    // 4.
+    // The road's own points up to the next junction.
     path = choice.edge->path;
     node = path->Fill(node, choice, [this](engine::Vec3 p) { AddPoint(p); });
-    // 5.
     state = State::Moving;
     if (point == points.end()) point = points.begin();
-    // 6.
     for (Animal* animal : animals) animal->Run();
 }
 
@@ -214,14 +207,14 @@ void Character::AddPoint(engine::Vec3 p) {
 }
 
 bool Character::MoveLeader() {
-    // 1.
+    // How far the leader may run this frame.
     Animal& leader = *Leader();
     engine::Vec3 pos = leader.Owner().LocalPosition();
     float budget = Config::AnimalsSpeed() * engine::Engine::Current().time.SmoothDeltaTime();
     engine::Vec3 dir = Flat(leader.Direction());
     bool reachedEnd = false;
     lastStep.assign(1, pos);
-    // 2.
+    // Spend it along the trail's points, turning at each.
     for (;;) {
         const engine::Vec3 d = *point - pos;
         const float m = glm::length(d);
@@ -241,7 +234,6 @@ bool Character::MoveLeader() {
         budget -= m;
     }
     lastStep.push_back(pos);
-    // 3.
     leader.Chase(pos);
     ChaseCamera({pos.x, 0.f, pos.z});
     leader.Turn(dir.x, dir.z);
@@ -249,9 +241,8 @@ bool Character::MoveLeader() {
 }
 
 Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
-    // 1.
     if (prev == points.end()) return points.end();
-    // 2.
+    // Walk back along the trail one spacing from `pos`.
     float remaining = Config::AnimalDistance();
     while (prev != points.end()) {
         const engine::Vec3 v = pos - *prev;
@@ -265,15 +256,15 @@ Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode p
         prev = Predecessor(prev);
         remaining -= m;
     }
-    // 3.
+    // The trail ran out before a full spacing.
     return points.end();
 }
 
 void Character::MoveTail() {
-    // 1.
+    // Each animal one spacing behind the one before it.
     engine::Vec3 pos = Position();
     TrailNode prev = Predecessor(point);
-    // 2. Animals the trail cannot reach keep their places this frame.
+    // Animals the trail cannot reach keep their places this frame.
     for (size_t i = 1; i < animals.size() && prev != points.end(); ++i) {
         Animal* animal = animals[i];
         prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3 u) {
@@ -282,7 +273,7 @@ void Character::MoveTail() {
             pos = p;
         });
     }
-    // 3. Keep about five spacings of history behind the last animal.
+    // Keep about five spacings of history behind the last animal.
     if (prev == points.end()) return;
     const float keep = 5.f * Config::AnimalDistance();
     float sum = 0.f;
@@ -326,25 +317,23 @@ engine::SceneObject* Character::CreateTailAnimal() {
 }
 
 Animal* Character::AddAnimal() {
-    // 1.
     engine::SceneObject* object = CreateTailAnimal();
     if (!object) return nullptr;
     Animal* animal = object->GetComponent<Animal>();
     if (!animal) animal = &object->AddComponent<Animal>();
     animal->Chase(Position());
     animal->Init(runFx);
-    // 2.
+    // It joins in the tail's current gait.
     if (state != State::Waiting) {
         animal->Run();
     } else {
         animal->Idle();
     }
-    // 3.
+    // Placed one spacing behind the last animal.
     NewAnimalPosition([animal](engine::Vec3 p, engine::Vec3 u) {
         animal->Chase(p);
         animal->Turn(u.x, u.z);
     });
-    // 4.
     animals.push_back(animal);
     return animal;
 }
@@ -352,7 +341,7 @@ Animal* Character::AddAnimal() {
 bool Character::Collect() {
     Gameplay* gameplay = Gameplay::Instance();
     if (!gameplay || !path) return false;
-    // 1. The first egg of the path within reach of where the leader went this frame.
+    // The first egg of the path within reach of where the leader went this frame.
     const engine::Vec3 leader = Leader()->Owner().Position();
     const engine::Vec3 offset = leader - (lastStep.empty() ? leader : lastStep.back());  // local to world
     auto reached = [&](engine::Vec3 egg) {
@@ -367,11 +356,11 @@ bool Character::Collect() {
                               [&](const auto& egg) { return egg && reached(egg->Position()); });
     if (found == path->eggs.end()) return false;
     engine::SceneObject& egg = **found;
-    // 2. Only an ordinary level grows the tail.
+    // Only an ordinary level grows the tail.
     if (!gameplay->IsBonusLevel) {
         if (Animal* added = AddAnimal()) Burst(smokeFx, added->Owner().Position());
     }
-    // 3.
+    // The egg hatches into that animal.
     egg.SetActive(false);
     gameplay->level->SetEggCount(gameplay->level->EggCount() - 1);
     if (Egg* e = egg.GetComponent<Egg>()) e->Collect();
@@ -381,30 +370,29 @@ bool Character::Collect() {
 }
 
 void Character::DoMoving() {
-    // 1.
+    // At the end of the trail the leader stops at the junction.
     if (MoveLeader()) {
         stopLocation = {Position().x, Position().z};
         cameraReachedStop = false;
         Stop();
         if (state == State::Waiting) Idle();
     } else if (Collect() && GetLevel()->EggCount() <= 0) {
-        // 2.
+        // The last egg wins the level.
         Win();
         if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Win();
     }
-    // 3.
     MoveTail();
 }
 
 void Character::Stop() {
-    // 1.
+    // Sit down after a while unless the level is over.
     if (GetLevel()->EggCount() > 0) SitLater();
-    // 2. A point just past the node's centre in the direction of arrival.
+    // A point just past the node's centre in the direction of arrival.
     const engine::Vec3 centre = Flat(node->pos);
     engine::Vec3 arrival = centre - *point;
     arrival = glm::length(arrival) > 0.f ? glm::normalize(arrival) : Flat(Leader()->Direction());
     const engine::Vec3 target = centre + arrival * ANIMAL_RADIUS;
-    // 3. - 4. The tail as it would lie with the leader on the target. Once the trail runs out the
+    // The tail as it would lie with the leader on the target. Once the trail runs out the
     // remaining animals are further back than any place tested, so the test ends there.
     const float tooClose = Config::AnimalDistance() / 1.4142135f;
     engine::Vec3 pos = target;
@@ -420,7 +408,7 @@ void Character::Stop() {
         points.push_back(target);  // always, however close: the leader walks into the crossing
         return;
     }
-    // 5.
+    // No crash: wait for the next swipe.
     state = State::Waiting;
     ShowChoices();
 }
@@ -439,16 +427,13 @@ void Character::DoLosing() {
 }
 
 void Character::Lose() {
-    // 1.
     Burst(hitFx, Leader()->Owner().Position());
-    // 2.
     if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Lose();
-    // 3.
+    // The tail sits; the leader shows the hit.
     for (size_t i = 1; i < animals.size(); ++i) animals[i]->Sit();
     Leader()->Hit();
-    // 4.
     PlaySfx("impact");
-    // 5.
+    // Dizzy stars once the crash has sunk in.
     engine::DelayedCall(*this, 0.5f, [this] {
         PlaySfx("failed");
         if (!stunFx) return;
@@ -464,15 +449,14 @@ void Character::Lose() {
 }
 
 void Character::Win() {
-    // 1.
     PlaySfx("success");
-    // 2.
+    // Everyone sits, then hops in a wave along the tail.
     for (size_t i = 0; i < animals.size(); ++i) {
         Animal* animal = animals[i];
         animal->Sit();
         engine::DelayedCall(*animal, float(i) * 0.02f, [animal] { animal->Jump(); });
     }
-    // 3.
+    // The leader celebrates last.
     engine::DelayedCall(*this, 0.4f, [this] {
         if (Animal* leader = Leader()) leader->Win();
     });
@@ -483,13 +467,13 @@ void Character::Idle() {
 }
 
 void Character::ShowChoices() {
-    // 1.
+    // Every arrow hidden at the junction first.
     for (engine::SceneObject* arrow : arrows) {
         if (!arrow) continue;
         arrow->SetActive(false);
         arrow->SetLocalPosition(Flat(node->pos));
     }
-    // 2.
+    // Then one per road ahead of the leader.
     const engine::Vec2 heading = Leader()->Direction();
     for (const Choice& choice : node->choices) {
         if (RoadChoice::IsBehind(heading, choice)) continue;
@@ -499,14 +483,13 @@ void Character::ShowChoices() {
 }
 
 void Character::DoWaiting() {
-    // 1.
+    // The camera catches up while the leader waits.
     if (!cameraReachedStop) {
         if (CameraController* camera = Camera()) cameraReachedStop = camera->Chase(stopLocation);
     }
-    // 2.
     const Swiper::Direction swipe = swiper ? swiper->GetSwipeDirection() : Swiper::Direction::None;
     const Choice* choice = RoadChoice::Pick(*node, Leader()->Direction(), swipe);
-    // 3. A swipe with no open road that way is lost.
+    // A swipe with no open road that way is lost.
     if (!choice) return;
     Move(*choice);
     const bool sideways = swipe == Swiper::Direction::Left || swipe == Swiper::Direction::Right;

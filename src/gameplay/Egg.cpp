@@ -24,22 +24,21 @@ void Egg::Start() {
                 .SetLoops(-1, engine::LoopType::Restart);
         }
     } else if (eggModel) {
-        engine::StartRoutine(*eggModel, Wobble());
+        engine::StartRoutine({*eggModel, *this}, Wobble());
     }
 }
 
 engine::Routine Egg::Wobble() {
     // Owned by the egg look, so it ends with it; a hidden egg stops wobbling.
     while (Owner().ActiveInHierarchy()) {
-        // 1.
+        // Rest a random while.
         co_await engine::WaitForSeconds{engine::Engine::Current().random.Range(0.2f, 2.f)};
         if (!Owner().ActiveInHierarchy()) break;
-        // 2.
         wobbleTween.Kill();
-        // 3.
+        // Shake left, then right, then settle.
         engine::Vec3 rest = eggModel->LocalPosition();
         rest.x = -0.01f;
-        wobbleTween = engine::TweenLocalPosition(*eggModel, rest, 0.125f).OnComplete([this] {
+        wobbleTween = engine::TweenLocalPosition(*eggModel, rest, 0.125f).LinkTo(*this).OnComplete([this] {
             engine::Vec3 to = eggModel->LocalPosition();
             to.x = 0.01f;
             wobbleTween =

@@ -38,28 +38,24 @@ void Gameplay::Update() {
 }
 
 bool Gameplay::Init() {
-    // 1.
+    // Nothing earned yet on this level.
     EarnedCoinCount = 0;
     paidCoinCount = 0;
-    // 2.
     coinPool = ObjectPool<Coin>(coinTemplate, 5);
     breakPool = ObjectPool<engine::ParticleSystem>(breakTemplate, 5);
-    // 3.
+    // Every so many games the next one is a bonus level.
     Statistics* statistics = Statistics::Instance();
     Config* config = Config::Instance();
     IsBonusLevel = statistics && config && statistics->BonusCount() == config->GamesForBonus();
-    // 4. - 5.
     if (!LoadLevel() || !character || !character->Init()) return false;
-    // 6.
     levelEggCount = level->EggCount();
-    // 7.
     UpdateProgress();
     return true;
 }
 
 bool Gameplay::LoadLevel() {
     if (!level) return false;
-    // 1.
+    // The level being edited, else the catalogue's next (or a bonus) level.
     engine::Engine& e = engine::Engine::Current();
     std::optional<LevelData> asset = wipLevel;
     if (!asset) {
@@ -72,11 +68,10 @@ bool Gameplay::LoadLevel() {
         engine::Log::Error("No level to play: the level catalogue gave none");
         return false;
     }
-    // 2.
+    // The theme colours the world and the sky before the level builds.
     if (world) world->SelectTheme(asset->theme);
     if (world && cameraController && cameraController->Camera())
         cameraController->Camera()->backgroundColor = world->BackgroundColor();
-    // 3.
     level->Init(*asset);
     // The static world costs one draw call per material.
     if (world) world->Batch();
@@ -100,7 +95,6 @@ void Gameplay::ShowWinFx() {
 }
 
 void Gameplay::ShowEggBreak(engine::Vec3 position) {
-    // 1.
     engine::ParticleSystem* fx = breakPool.Spawn(&Owner());
     if (!fx) return;
     engine::SceneObject& object = fx->Owner();
@@ -108,28 +102,25 @@ void Gameplay::ShowEggBreak(engine::Vec3 position) {
     object.SetPosition(position);
     object.SetActive(true);
     fx->Play();
-    // 2.
-    engine::DelayedCall(object, 1.f, [this, fx] {
+    // Back to the pool once the burst is over.
+    engine::DelayedCall({object, *this}, 1.f, [this, fx] {
         fx->Owner().SetActive(false);
         breakPool.Despawn(fx);
     });
 }
 
 void Gameplay::EarnCoin(engine::Vec3 position) {
-    // 1.
     services.sound->PlaySFX("coin");
-    // 2.
+    // A coin from the pool jumps up where it was earned, spinning, and goes back when it lands.
     if (Coin* coin = coinPool.Spawn(&Owner())) {
         engine::SceneObject& object = coin->Owner();
         object.SetActive(true);
         object.SetParent(&Owner());
         object.SetLocalPosition(position);
         object.SetLocalEulerAngles({0.f, 0.f, 0.f});
-        // 3.
         engine::Tween spin =
             engine::TweenLocalRotation(object, {0.f, 360.f, 0.f}, 0.7f, engine::RotateMode::FastBeyond360)
                 .SetLoops(-1);
-        // 4.
         engine::TweenLocalJump(object, position, 1.f, 1, 0.8f)
             .LinkTo(*this)
             .OnComplete([this, coin, spin]() mutable {
@@ -138,7 +129,6 @@ void Gameplay::EarnCoin(engine::Vec3 position) {
                 coin->Owner().SetActive(false);
             });
     }
-    // 5.
     ++EarnedCoinCount;
     ShowCoinAmount();
 }

@@ -7,22 +7,20 @@
 namespace Orvo {
 
 void LevelProgressUI::UpdateLevel() {
-    // 1.
     const Gameplay* gameplay = Gameplay::Instance();
     levelText =
         gameplay && gameplay->IsBonusLevel ? "Bonus" : "Level " + std::to_string(Gameplay::PlayerLevel());
     if (view) view->ShowLevelText(levelText);
-    // 2.
+    // A new level starts empty.
     fillTween.Kill();
     SetFillAmount(0.f);
 }
 
 void LevelProgressUI::UpdateProgress(int32_t a, int32_t b) {
-    // 1. A level without eggs has nothing to fill.
+    // A level without eggs has nothing to fill.
     const float target = b > 0 ? float(a) / float(b) : 0.f;
     fillTween.Kill();
     fillTween = engine::TweenFillAmount(*this, target, 0.3f);
-    // 2.
     progressText = engine::Format("{0}/{1}", a, b);
     if (view) view->ShowProgressText(progressText);
 }

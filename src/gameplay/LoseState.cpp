@@ -8,14 +8,12 @@ namespace Orvo {
 
 void LoseState::Enter() {
     PlayServices& services = gameplay.services;
-    // 1.
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_failed"));
-    // 2.
+    // The coins picked up so far are kept.
     gameplay.PayEarnedCoins();
-    // 3.
     Preference* preference = Preference::Instance();
     if (preference && preference->VibrationOn()) services.vibration->Vibrate();
-    // 4.
+    // The revive screen after the crash has played out.
     engine::DelayedCall(gameplay, 2.f, [screens = services.screens] { screens->OpenScene(SceneID::Revive); });
 }
 

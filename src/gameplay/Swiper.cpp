@@ -30,10 +30,10 @@ Swiper::Direction Swiper::GetSwipeDirection() {
     if (Direction key = KeyDirection(); key != Direction::None) return key;
 
     const engine::Engine& e = engine::Engine::Current();
-    // 1. The first touch only.
+    // The first touch only.
     if (e.input.TouchCount() == 0) return Direction::None;
     const engine::Touch& touch = e.input.GetTouch(0);
-    // 2. By phase.
+    // By phase.
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             if (engine::IsPointerOverControl(touch.fingerId)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,10 @@ namespace {
 
 std::vector<std::string> g_log;
 
-struct Listener {
+struct Listener : engine::Object {
+    Listener(std::string n, EventManager* b) : name(std::move(n)), bus(b) {}
     std::string name;
-    EventManager* bus = nullptr;
+    EventManager* bus;
     void OnCoins(void*) { g_log.push_back(name + ":coins"); }
     void OnSkin(void*) { g_log.push_back(name + ":skin"); }
     void OnceOnly(void*) {
@@ -66,6 +68,19 @@ TEST_F(EventManagerTest, AHandlerLeavingDuringDeliveryDoesNotStopTheOthers) {
     engine.Step(0.1f);
     engine.Step(0.1f);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a:once", "b:coins", "b:coins"}));
+}
+
+TEST_F(EventManagerTest, ASubscriberDestroyedWithoutUnsubscribingIsNeverCalled) {
+    auto gone = std::make_unique<Listener>("gone", &bus);
+    bus.Subscribe(EventType::CoinAmountChanged, EventHandler::Bind<&Listener::OnCoins>(gone.get()));
+    bus.Subscribe(EventType::CoinAmountChanged, EventHandler::Bind<&Listener::OnCoins>(&a));
+    bus.Annouce(EventType::CoinAmountChanged);
+    gone.reset();
+    // A new subscriber may take the freed one's address; it is not the old one.
+    auto next = std::make_unique<Listener>("next", &bus);
+    bus.Subscribe(EventType::CoinAmountChanged, EventHandler::Bind<&Listener::OnCoins>(next.get()));
+    engine.Step(0.1f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:coins", "next:coins"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 int g_gameplayInits = 0;
 
 struct GameplayScreen : Scene {
-    void Init(void*) override { ++g_gameplayInits; }
+    void Init(const SceneData&) override { ++g_gameplayInits; }
 };
 
 class GameManagerTest : public ::testing::Test {

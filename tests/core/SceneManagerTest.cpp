@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ public:
     TestScreen(std::string name, bool animated, bool alive) : name_(std::move(name)), animated_(animated) {
         this->aliveAfterClose = alive;
     }
-    void Init(void*) override { g_log.push_back(name_ + ".Init"); }
+    void Init(const SceneData& data) override {
+        const auto* text = std::any_cast<std::string>(&data);
+        g_log.push_back(name_ + ".Init" + (text ? ":" + *text : ""));
+    }
     void OnBackButtonPressed() override { g_log.push_back(name_ + ".Back"); }
     void AnimateIn() override {
         g_log.push_back(name_ + ".In");
@@ -174,6 +178,21 @@ TEST_F(SceneManagerTest, OpeningAShowingScreenCompletesWithoutInitAgain) {
     manager->OpenScene(SceneID::Home);
     UntilIdle();
     EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(SceneManagerTest, RepeatedReloadsLeaveNoLoadPendingAndHandTheirPayload) {
+    manager->OpenScene(SceneID::Gameplay);
+    UntilIdle();
+    for (int i = 0; i < 5; ++i) {
+        manager->ReloadScene(SceneID::Gameplay, std::string("level ") + std::to_string(i));
+        Frames(1);  // the reload has destroyed the screen and waits for the fresh copy
+        EXPECT_EQ(manager->ActionInProgress(), SceneManager::ActionType::ReloadScene);
+        EXPECT_EQ(manager->PendingLoadCount(), 1u);
+        UntilIdle();
+        EXPECT_EQ(manager->PendingLoadCount(), 0u) << "after reload " << i;
+    }
+    EXPECT_EQ(g_log.end()[-2], "Gameplay.Init:level 4");  // then its in-animation
+    EXPECT_EQ(manager->ActionInProgress(), std::nullopt);
 }
 
 TEST(SceneNames, LookupsBothWays) {

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-struct Counter {
+struct Counter : engine::Object {
     int calls = 0;
     void On(void*) { ++calls; }
 };
