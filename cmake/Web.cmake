@@ -70,7 +70,17 @@ function(orvo_web_page)
   orvo_web_assets(assets)
   add_custom_target(orvo_web_assets DEPENDS ${assets})
   add_dependencies(orvo orvo_web_assets)
+  # Closure Compiler, as npm installs it for this Emscripten (Debian's is too old for it), makes the
+  # JavaScript a third smaller.
+  find_program(ORVO_CLOSURE compiler PATHS ${CMAKE_SOURCE_DIR}/node_modules/google-closure-compiler-linux
+               NO_DEFAULT_PATH)
+  if(NOT ORVO_CLOSURE)
+    message(FATAL_ERROR "Closure Compiler is missing: run scripts/install-deps.sh --web")
+  endif()
+  set_target_properties(orvo PROPERTIES CXX_LINKER_LAUNCHER
+    "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${ORVO_CLOSURE}")
   target_link_options(orvo PRIVATE
+    --closure=1
     -sENVIRONMENT=web,worker
     # The SDK stand-ins answer on threads of their own; the pool has them ready at once.
     -sPTHREAD_POOL_SIZE=4

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 #   scripts/install-deps.sh          build and run the game
-#   scripts/install-deps.sh --web    the browser build (Emscripten, sox for its sounds), Node.js to serve it
+#   scripts/install-deps.sh --web    the browser build (Emscripten, sox for its sounds, Closure Compiler
+#                                    from npm) and Node.js to serve it
 #   scripts/install-deps.sh --test   also what the tests need (virtual display, sound tools, test-only
 #                                    libraries, the browser build and Chromium with Playwright)
 set -euo pipefail
@@ -30,8 +31,10 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The browser test's npm packages (playwright-core, which drives the Chromium above), as locked.
+# The browser build's npm packages, as locked: Closure Compiler for the build, playwright-core (which
+# drives the Chromium above) for the test.
 root=$(dirname "$0")/..
-if [[ ${1:-} == --test && ! $root/node_modules/.package-lock.json -nt $root/package-lock.json ]]; then
+installed=$root/node_modules/.package-lock.json
+if [[ ${1:-} == --web || ${1:-} == --test ]] && [[ ! $installed -nt $root/package-lock.json ]]; then
   (cd "$root" && npm ci --no-audit --no-fund)
 fi
