@@ -1,5 +1,6 @@
 // orvo: the game and its level editor.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -52,7 +53,12 @@ struct GameRun {
             std::make_unique<sdk::WebJavaBridge>(sdk::Sdks::Current()->settings));
 #endif
         Orvo::InstallDataHooks();
-        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
+#ifdef __EMSCRIPTEN__
+        const std::filesystem::path settingsFolder = platform::kInstallSettingsFolder;
+#else
+        const std::filesystem::path settingsFolder = engine.DataFolder();
+#endif
+        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(settingsFolder).save);
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up

@@ -31,9 +31,29 @@ function orvoFlushStorage() {
   });
 }
 
+// The install's settings (src/app/InstallSettings.h) come as settings.json beside the page, if
+// the server has one. A server that answers every path with its page gives no JSON: none then.
+function orvoLoadInstallSettings() {
+  FS.mkdir('/install');  // platform::kInstallSettingsFolder
+  addRunDependency('orvo-settings');
+  fetch('settings.json', {cache: 'no-cache'})
+      .then(function(response) {
+        var json = response.ok && /json/.test(response.headers.get('Content-Type') || '');
+        return json ? response.text() : null;
+      })
+      .catch(function() {
+        return null;
+      })
+      .then(function(text) {
+        if (text !== null) FS.writeFile('/install/settings.json', text);
+        removeRunDependency('orvo-settings');
+      });
+}
+
 Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   ENV['ORVO_ASSETS'] = '/assets';
   ENV['XDG_DATA_HOME'] = '/';  // the data folder is $XDG_DATA_HOME/orvo
+  orvoLoadInstallSettings();
   FS.mkdir(orvoDataFolder);
   FS.mount(IDBFS, {}, orvoDataFolder);
   addRunDependency('orvo-storage');

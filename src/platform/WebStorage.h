@@ -7,4 +7,8 @@ namespace platform {
 // From now on, every file written atomically is followed by a flush of the data folder.
 void FlushDataFolderAfterEachWrite();
 
+// Where the page puts the install's settings.json when the server has one beside the page: in
+// memory only, so no setting (the save's pass phrase) is kept in the browser's storage.
+inline constexpr const char* kInstallSettingsFolder = "/install";
+
 }  // namespace platform

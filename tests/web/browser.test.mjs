@@ -170,6 +170,8 @@ test('a browser that refuses storage shows why and the game still plays', bounde
 const noSaveTool = !existsSync(saveTool) && `no ${saveTool}: build the desktop version first`;
 test('the save file is the desktop game\'s, both ways', {...bounded, skip: noSaveTool}, async () => {
   const context = await browser.newContext(phone);
+  // A server that answers every path with its page: no install settings, the default pass phrase.
+  await context.route('**/settings.json', (route) => route.fulfill({contentType: 'text/html', body: '<!doctype html>'}));
   const {page, errors} = await openGame(context);
   await storageSettled(page);  // a fresh profile is saved at once
   const file = join(scratch, 'save.dat');
@@ -187,3 +189,20 @@ test('the save file is the desktop game\'s, both ways', {...bounded, skip: noSav
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the install\'s pass phrase, served beside the page, seals the save', {...bounded, skip: noSaveTool},
+     async () => {
+       const context = await browser.newContext(phone);
+       const settings = {savePassPhrase: 'this install'};
+       await context.route('**/settings.json', (route) => route.fulfill({json: settings}));
+       const {page, errors} = await openGame(context);
+       await storageSettled(page);
+       const file = join(scratch, 'install-save.dat');
+       writeFileSync(file, Buffer.from(await storedSave(page)));
+       const decode = (...pass) =>
+         execFileSync(saveTool, ['decode', file, ...pass], {encoding: 'utf8', stdio: 'pipe'});
+       assert.deepEqual(JSON.parse(decode('--pass', settings.savePassPhrase)), (await state(page)).profile);
+       assert.throws(() => decode(), 'the default pass phrase does not open it');
+       assert.deepEqual(errors, []);
+       await context.close();
+     });
