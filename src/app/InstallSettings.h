@@ -1,4 +1,5 @@
-// Settings of one install that are not tunables, read from "settings.json" in the data folder:
+// Settings of one install that are not tunables, read from "settings.json" in the data folder (in
+// a browser, the one served beside the page):
 //   {"savePassPhrase": "..."}
 // Missing keys keep their defaults. The values are secrets: never log them.
 #pragma once
