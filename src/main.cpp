@@ -12,10 +12,12 @@
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
+#include "app/ScreenButtons.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
 #include "core/StartupScene.h"
+#include "data/Config.h"
 #include "data/DataHooks.h"
 #include "data/Profile.h"
 #include "engine/DataFolder.h"
@@ -30,6 +32,10 @@
 #include "level/WorldTemplates.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
+#include "services/ServiceHooks.h"
+#include "ui/Links.h"
+#include "ui/Screens.h"
+#include "ui/UiScreenService.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -49,19 +55,24 @@ struct GameRun {
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
 #ifdef __EMSCRIPTEN__
         platform::FlushDataFolderAfterEachWrite();
-        sdk::Sdks::Current()->SetJavaBridge(
-            std::make_unique<sdk::WebJavaBridge>(sdk::Sdks::Current()->settings));
-#endif
-        Orvo::InstallDataHooks();
-#ifdef __EMSCRIPTEN__
+        sdk::Sdks::Current()->SetJavaBridge(std::make_unique<sdk::WebJavaBridge>(
+            sdk::Sdks::Current()->settings, sdk::Sdks::Current()->ToastMessages()));
         const std::filesystem::path settingsFolder = platform::kInstallSettingsFolder;
 #else
         const std::filesystem::path settingsFolder = engine.DataFolder();
 #endif
-        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(settingsFolder).save);
+        app::InstallSettings settings = app::LoadInstallSettings(settingsFolder);
+        Orvo::Profile::UseSaveSettings(settings.save);
+        Orvo::Config::UseAdAppKey(settings.adAppKey);
+        Orvo::UseLinkSettings(std::move(settings.links));
+        Orvo::InstallDataHooks();
+        Orvo::InstallServiceHooks();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
-        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
+        // Opened by the start-up; the screens around play come and go over it.
+        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile,
+                                             {.screens = std::make_shared<Orvo::UiScreenService>()});
+        Orvo::RegisterScreens(engine.world);
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
@@ -71,18 +82,21 @@ struct GameRun {
     // Opens the backend and connects what draws and what is written at the end.
     void Show(const app::Options& options, const app::InputScript& script) {
         if (options.headless) {
-            auto headless = std::make_unique<platform::HeadlessBackend>();
-            app::ScheduleInput(script, *headless);
-            backend = std::move(headless);
+            platformBackend = std::make_unique<platform::HeadlessBackend>();
         } else {
 #ifdef __EMSCRIPTEN__
-            backend = std::make_unique<platform::WebBackend>();
+            platformBackend = std::make_unique<platform::WebBackend>();
 #else
-            backend =
+            platformBackend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
 #endif
             renderer = std::make_unique<engine::RenderSystem>(engine, textures);
         }
+        backend =
+            std::make_unique<app::ScriptedBackend>(*platformBackend, script, [](const std::string& name) {
+                const auto button = app::FindButton(name);
+                return button ? std::optional(button->rect.Center()) : std::nullopt;
+            });
         ui = engine::ConnectUiPass(engine, textures);
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
@@ -93,7 +107,8 @@ struct GameRun {
     }
 
     engine::Engine engine;
-    std::unique_ptr<engine::Backend> backend;
+    std::unique_ptr<engine::Backend> platformBackend;
+    std::unique_ptr<app::ScriptedBackend> backend;  // the platform's, with the --input script played into it
     // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
     engine::TextureCache textures;  // after the backend, so its textures go before the GL context
     std::unique_ptr<engine::RenderSystem> renderer;
@@ -138,10 +153,6 @@ int main(int argc, char** argv) {
     }
     app::InputScript script;
     if (!options.input.empty()) {
-        if (!options.headless) {
-            std::fprintf(stderr, "orvo: --input replays only with --headless\n");
-            return 2;
-        }
         script = app::LoadInputScript(options.input);
         if (!script.error.empty()) {
             std::fprintf(stderr, "orvo: %s\n", script.error.c_str());
@@ -176,6 +187,7 @@ int main(int argc, char** argv) {
             engine::Log::Error(run->dumpError);
             return 1;
         }
+        if (!run->backend->MissingButtons().empty()) return 3;  // each was logged at its frame
 #endif
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/ScreenButtons.h"
 #include "data/Profile.h"
+#include "engine/Engine.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
+#include "ui/MessageToast.h"
 
 namespace app {
 
@@ -19,6 +22,16 @@ nlohmann::json GameplayState(long frames) {
                           {"characterSkin", data.characterSkin},
                           {"characterSkins", data.characterSkins}};
     }
+    out["screens"] = OpenScreens();
+    const float height = engine::Engine::Current().input.ScreenSize().y;
+    out["buttons"] = nlohmann::json::array();
+    for (const ScreenButton& b : VisibleButtons()) {
+        const engine::Vec2 size = b.rect.Size();
+        out["buttons"].push_back({{"name", b.name},
+                                  {"screen", b.screen},
+                                  {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}});
+    }
+    if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;
     out["state"] = gameplay->StateName();

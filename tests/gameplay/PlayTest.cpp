@@ -178,7 +178,9 @@ TEST(Play, AReviveRestartsAtTheStartWithoutTailButKeepsEggsAndCoins) {
     ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
 }
 
-TEST(Play, CoinsPaidOnALossAreNotPaidAgainOnTheWinAfterARevive) {
+// The level's coins are paid on a loss and, after a revive, all of them again on the win: the coin
+// counter shows the balance plus the level's coins on that understanding.
+TEST(Play, ALostLevelsCoinsArePaidAndTheWinAfterARevivePaysTheWholeCountAgain) {
     PlaySession s("crash");
     s.gameplay().EarnedCoinCount = 10;
     s.gameplay().Lose();
@@ -186,7 +188,7 @@ TEST(Play, CoinsPaidOnALossAreNotPaidAgainOnTheWinAfterARevive) {
     s.gameplay().EarnedCoinCount = 13;
     s.gameplay().Revive();
     s.gameplay().Win();
-    EXPECT_EQ(Profile::Instance()->CoinAmount(), 13);
+    EXPECT_EQ(Profile::Instance()->CoinAmount(), 23);
 }
 
 TEST(Play, EggsWaitAndBreakCoinsSpinAndJump) {

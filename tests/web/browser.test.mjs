@@ -75,20 +75,22 @@ const storeSave = (page, bytes) => page.evaluate((bytes) => new Promise((done, f
   };
 }), bytes);
 
-// Polls until the leader has stood still for a few frames (it waits at an intersection) or the
-// level is over.
-async function waitAtIntersection(page, timeout = 120_000) {
+const samePlace = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 1e-4);
+
+// Polls until the leader has stood still for a few frames (it waits at an intersection) somewhere
+// else than `left`, where it stood before a swipe, or the level is over.
+async function waitAtIntersection(page, left = null, timeout = 120_000) {
   const end = Date.now() + timeout;
   let last = await state(page);
   while (Date.now() < end) {
     await page.waitForTimeout(150);
     const now = await state(page);
     if (now.state !== 'play') return now;
-    const still = now.leader.every((v, i) => Math.abs(v - last.leader[i]) < 1e-4);
-    if (still && now.frames >= last.frames + 3) return now;
+    const still = samePlace(now.leader, last.leader);
+    if (still && now.frames >= last.frames + 3 && !(left && samePlace(now.leader, left))) return now;
     if (!still) last = now;
   }
-  throw new Error('the leader never stopped at an intersection');
+  throw new Error(left ? `the leader never left ${left} for an intersection` : 'the leader never stopped');
 }
 
 // A finger dragged across the middle of the screen through the browser's touch events.
@@ -114,21 +116,25 @@ test('plays with touch swipes and keeps the progress across a reload', bounded, 
   const start = await state(page);
   assert.equal(start.profile.level, 1, 'a fresh browser starts at level 1');
 
-  // The first level: round the right half, back along the bottom, then up the middle to the end.
-  const route = ['right', 'left', 'up', 'up'];
+  // The first level: the first swipe also closes the home screen and sends the leader round the
+  // loop, back to where it started; then down the stem to the last eggs.
+  const route = ['right', 'down'];
+  // Play starts under the home screen, which opens a few frames later.
+  await page.waitForFunction(() => window.orvo.dumpState().screens.includes('Home'));
   let now = await waitAtIntersection(page);
   const before = now.leader;
   await swipe(page, route[0]);
-  now = await waitAtIntersection(page);
+  now = await waitAtIntersection(page, before);
   assert.equal(now.state, 'play', 'the run goes on after the first swipe');
-  assert.ok(now.leader.some((v, i) => Math.abs(v - before[i]) > 1), `the leader moved from ${before}`);
+  assert.ok(!now.screens.includes('Home'), 'the swipe closed the home screen');
   assert.ok(now.eggCount < start.eggCount, 'it ran over eggs on the way');
   // Running over eggs made the game's first sounds, after the touch that lets a page play them.
   assert.equal(await page.evaluate(() => window.orvo.soundState()), 'running', 'sound plays after a touch');
 
   for (const direction of route.slice(1)) {
+    const at = now.leader;
     await swipe(page, direction);
-    now = await waitAtIntersection(page);
+    now = await waitAtIntersection(page, at);
     if (now.state !== 'play') break;
   }
   assert.equal(now.state, 'win');
@@ -159,10 +165,8 @@ test('a browser that refuses storage shows why and the game still plays', bounde
   assert.match(await page.locator('#notice').textContent(), /progress will be lost/);
   const before = await waitAtIntersection(page);
   await swipe(page, 'right');
-  await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 5, before.frames);
-  const now = await state(page);
-  assert.equal(now.state, 'play');
-  assert.notDeepEqual(now.leader, before.leader, 'the leader moves without storage');
+  const now = await waitAtIntersection(page, before.leader);
+  assert.equal(now.state, 'play', 'the leader went on to the next intersection without storage');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -171,7 +175,8 @@ const noSaveTool = !existsSync(saveTool) && `no ${saveTool}: build the desktop v
 test('the save file is the desktop game\'s, both ways', {...bounded, skip: noSaveTool}, async () => {
   const context = await browser.newContext(phone);
   // A server that answers every path with its page: no install settings, the default pass phrase.
-  await context.route('**/settings.json', (route) => route.fulfill({contentType: 'text/html', body: '<!doctype html>'}));
+  await context.route('**/settings.json',
+                      (route) => route.fulfill({contentType: 'text/html', body: '<!doctype html>'}));
   const {page, errors} = await openGame(context);
   await storageSettled(page);  // a fresh profile is saved at once
   const file = join(scratch, 'save.dat');

@@ -21,6 +21,11 @@ const std::vector<Entry>& Catalogue() {
         {"pine", Pine},
         {"pine_snow", SnowPine},
         {"barn", Barn},
+        {"blossom_tree", BlossomTree},
+        {"windmill", Windmill},
+        {"cactus", Cactus},
+        {"palm", Palm},
+        {"adobe", Adobe},
         {"chick", Chick},
         {"hen", Hen},
     };

@@ -39,6 +39,13 @@ ModelDraft Building();
 ModelDraft Pine();
 ModelDraft SnowPine();
 ModelDraft Barn();
+// Blossom theme props: a cherry tree in flower and a windmill; desert props: a cactus, a palm
+// and a clay house. Stored like Tree and Building.
+ModelDraft BlossomTree();
+ModelDraft Windmill();
+ModelDraft Cactus();
+ModelDraft Palm();
+ModelDraft Adobe();
 // Animals face +z and have the nodes body, head, wing_l, wing_r, leg_l and leg_r.
 ModelDraft Chick();
 ModelDraft Hen();
