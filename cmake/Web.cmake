@@ -12,7 +12,8 @@ endforeach()
 foreach(header stb_image.h stb_image_write.h stb_truetype.h stb_vorbis.h)
   file(CREATE_LINK /usr/include/stb/${header} ${ORVO_WEB_HEADERS}/${header} SYMBOLIC)
 endforeach()
-# Debian's emcc runs its optimising link steps with the system's Node.js modules.
+# Debian's emcc runs its optimising link steps with the system's Node.js modules (the link of orvo
+# gets them below, as its launcher's environment).
 set(ENV{NODE_PATH} /usr/share/nodejs)
 
 # Every object shares the threads' memory and can throw. Optimised as one program at the link,
@@ -77,8 +78,9 @@ function(orvo_web_page)
   if(NOT ORVO_CLOSURE)
     message(FATAL_ERROR "Closure Compiler is missing: run scripts/install-deps.sh --web")
   endif()
+  # The link runs Closure and emcc's own Node.js steps, whichever shell starts the build.
   set_target_properties(orvo PROPERTIES CXX_LINKER_LAUNCHER
-    "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${ORVO_CLOSURE}")
+    "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${ORVO_CLOSURE};NODE_PATH=$ENV{NODE_PATH}")
   target_link_options(orvo PRIVATE
     --closure=1
     -sENVIRONMENT=web,worker
