@@ -56,7 +56,12 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
     server.once('error', failed);
     server.listen(port, host, () => {
       const url = `http://${host}:${server.address().port}/`;
-      done({url, close: () => new Promise((closed) => server.close(closed))});
+      // Closing also ends the connections a browser keeps open, so it never waits on them.
+      const close = () => new Promise((closed) => {
+        server.close(closed);
+        server.closeAllConnections();
+      });
+      done({url, close});
     });
   });
 }

@@ -27,12 +27,12 @@ before(async () => {
   server = await serve(buildFolder, 0);
   browser = await launchChromium();
   scratch = mkdtempSync(join(tmpdir(), 'orvo-web-test-'));
-});
+}, {timeout: 90_000});
 after(async () => {
   await browser?.close();
   await server?.close();
   if (scratch) rmSync(scratch, {recursive: true, force: true});
-});
+}, {timeout: 60_000});
 
 const state = (page) => page.evaluate(() => window.orvo.dumpState());
 
