@@ -26,6 +26,11 @@ EM_JS(void, orvo_canvas_rect, (const char* selector, double* out), {
 
 EM_JS(void, orvo_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
+// CSS pixels per inch. A CSS pixel is 1/96 inch on a desk; phone browsers size theirs as Android's
+// density-independent pixel, 1/160 inch, so swipe lengths in inches feel the same as in the app.
+EM_JS(double, orvo_css_pixels_per_inch, (),
+      { return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 160 : 96; });
+
 // KeyboardEvent.code names the physical key, whatever the layout.
 Key MapKey(std::string_view code) {
     if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z') {
@@ -95,6 +100,7 @@ WebBackend::WebBackend(const std::string& canvas) : canvas_(canvas) {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    cssPixelsPerInch_ = orvo_css_pixels_per_inch();
     start_ = lastFrame_ = emscripten_get_now() / 1000.0;
 }
 
@@ -115,8 +121,7 @@ void WebBackend::PollEvents(engine::Input& input) {
     // Events arrive between frames, straight into the input of the frame being polled.
     input_ = &input;
     FitCanvas();
-    // CSS pixels are 1/96 inch.
-    input.SetScreen({float(width_), float(height_)}, float(96.0 * pixelRatio_));
+    input.SetScreen({float(width_), float(height_)}, float(cssPixelsPerInch_ * pixelRatio_));
 }
 
 void WebBackend::BeginDraw(engine::Color background) {

@@ -41,7 +41,7 @@ private:
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     engine::Input* input_ = nullptr;
     int width_ = 0, height_ = 0;  // drawing buffer, device pixels
-    double cssLeft_ = 0.0, cssTop_ = 0.0, pixelRatio_ = 1.0;
+    double cssLeft_ = 0.0, cssTop_ = 0.0, pixelRatio_ = 1.0, cssPixelsPerInch_ = 96.0;
     double start_ = 0.0, lastFrame_ = 0.0;
     bool hidden_ = false;
 };
