@@ -16,10 +16,12 @@
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
+#include "core/CoreHooks.h"
 #include "core/StartupScene.h"
 #include "data/Config.h"
 #include "data/DataHooks.h"
 #include "data/Profile.h"
+#include "editor/LevelEditorScene.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -70,9 +72,24 @@ struct GameRun {
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         // Opened by the start-up; the screens around play come and go over it.
-        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile,
-                                             {.screens = std::make_shared<Orvo::UiScreenService>()});
+        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
+                                             services);
         Orvo::RegisterScreens(engine.world);
+        if (options.editor) {
+            // The editor edits the file rather than playing it; playing it from the editor plays
+            // the file as saved.
+            Orvo::LevelEditorScene::Register(
+                engine.world, {.levelFile = options.levelFile,
+                               .theme = options.theme,
+                               .playFile = [this, services](const Orvo::LevelData& data) {
+                                   Orvo::GameplaySceneBuilder::Register(engine.world, data, services);
+                               }});
+            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
+        } else {
+            Orvo::LevelEditorScene::Register(engine.world,
+                                             {.theme = options.theme});  // the gameplay's Edit()
+        }
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
@@ -143,7 +160,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<Orvo::LevelData> levelFile;
-    if (!options.levelFile.empty()) {
+    if (!options.levelFile.empty() && !options.editor) {  // the editor shows what is wrong with it
         try {
             levelFile = Orvo::LevelFile::Load(options.levelFile);
         } catch (const std::exception& e) {

@@ -78,7 +78,7 @@ bool GameManager::WaitForAnswer() {
 
 void GameManager::OpenGame() {
     opened = true;
-    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(SceneID::Gameplay);
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(CoreHooks::Current().firstScreen);
 }
 
 }  // namespace Orvo
