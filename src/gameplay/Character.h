@@ -107,6 +107,9 @@ private:
     void SitLater();
 
     engine::Tween stunSpin;
+    // Where the leader went in the last MoveLeader, start and corners included: a slow frame
+    // carries it farther than an egg's reach, and it still runs over every egg on the way.
+    std::vector<engine::Vec3> lastStep;
 };
 
 }  // namespace Orvo
