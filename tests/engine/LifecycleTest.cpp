@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -71,6 +72,42 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates) {
     r.SetEnabled(false);
     engine.Step(0.1f);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+}
+
+// The frame passes skip what has no hook of that pass, but what has one, or gains one, still runs.
+TEST_F(LifecycleTest, OnlyTheHooksAComponentHasAreLeftOutOfTheFrame) {
+    struct StartOnly : Component {
+        void Start() override { g_calls.push_back("s.Start"); }
+    };
+    struct LateOnly : Component {
+        void LateUpdate() override { g_calls.push_back("l.LateUpdate"); }
+    };
+    // Adds a recorder to its object from its first Update: that one runs from the next frame on.
+    struct Adder : Component {
+        bool added = false;
+        void Update() override {
+            g_calls.push_back("adder.Update");
+            if (!std::exchange(added, true)) Owner().AddComponent<Recorder>("late");
+        }
+    };
+    SceneObject& o = engine.world.CreateObject("o");
+    o.AddComponent<StartOnly>();
+    o.AddComponent<LateOnly>();
+    o.AddComponent<Adder>();
+    engine.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Start", "adder.Update", "late.Awake", "late.OnEnable",
+                                                 "l.LateUpdate"}));
+    g_calls.clear();
+    engine.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"adder.Update", "late.Start", "late.Update", "l.LateUpdate",
+                                                 "late.LateUpdate"}));
+    // Skipped ones stay found, and destroying them leaves the passes whole.
+    EXPECT_NE(engine.world.FindObjectOfType<StartOnly>(), nullptr);
+    engine.world.Destroy(*o.GetComponent<LateOnly>());
+    engine.Step(0.1f);
+    g_calls.clear();
+    engine.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"adder.Update", "late.Update", "late.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, TemplatesAreWiredBeforeAwake) {
