@@ -171,6 +171,36 @@ TEST_F(LifecycleTest, ReparentingKeepsLocalPlacementUnlessAskedOtherwise) {
     EXPECT_EQ(b.Parent(), nullptr);
 }
 
+// World placements are kept between reads: every way of moving an object or one above it shows.
+TEST_F(LifecycleTest, WorldPlacementFollowsEveryMoveAbove) {
+    SceneObject& a = engine.world.CreateObject("a");
+    SceneObject& b = engine.world.CreateObject("b", &a);
+    SceneObject& c = engine.world.CreateObject("c", &b);
+    c.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(1, 0, 0));
+    a.SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(1, 5, 0));
+    b.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(c.TransformPoint({1, 0, 0}), engine::Vec3(4, 5, 0));
+    a.SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(c.Position().z, -2.f, 1e-5f);
+    EXPECT_NEAR(glm::angle(c.Rotation()), glm::radians(90.f), 1e-5f);
+    a.SetLocalRotation({1, 0, 0, 0});
+    EXPECT_EQ(c.Rotation(), engine::Quat(1, 0, 0, 0));
+    a.SetPosition({0, 1, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(2, 1, 0));
+    SceneObject& d = engine.world.CreateObject("d");
+    d.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(d.LocalToWorldMatrix()[3], engine::Vec4(10, 0, 0, 1));
+    b.SetParent(&d);
+    EXPECT_EQ(c.Position(), engine::Vec3(12, 0, 0));
+    c.SetParent(&a, true);
+    EXPECT_EQ(c.Position(), engine::Vec3(12, 0, 0));
+    d.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(12, 0, 0));
+    EXPECT_EQ(engine.world.CreateObject("e", &c).Position(), engine::Vec3(12, 0, 0));
+}
+
 TEST_F(LifecycleTest, SiblingOrderAndSearch) {
     SceneObject& root = engine.world.CreateObject("root");
     SceneObject& first = engine.world.CreateObject("first", &root);
