@@ -15,9 +15,12 @@
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
+#include "core/CoreHooks.h"
 #include "core/StartupScene.h"
+#include "data/Config.h"
 #include "data/DataHooks.h"
 #include "data/Profile.h"
+#include "editor/LevelEditorScene.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -31,6 +34,7 @@
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
+#include "services/ServiceHooks.h"
 #include "ui/Links.h"
 #include "ui/Screens.h"
 #include "ui/UiScreenService.h"
@@ -47,7 +51,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<Orvo::LevelData> levelFile;
-    if (!options.levelFile.empty()) {
+    if (!options.levelFile.empty() && !options.editor) {  // the editor shows what is wrong with it
         try {
             levelFile = Orvo::LevelFile::Load(options.levelFile);
         } catch (const std::exception& e) {
@@ -67,16 +71,33 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
-        Orvo::InstallDataHooks();
         app::InstallSettings settings = app::LoadInstallSettings(engine.DataFolder());
         Orvo::Profile::UseSaveSettings(settings.save);
+        Orvo::Config::UseAdAppKey(settings.adAppKey);
         Orvo::UseLinkSettings(std::move(settings.links));
+        Orvo::InstallDataHooks();
+        Orvo::InstallServiceHooks();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         // Opened by the start-up; the screens around play come and go over it.
-        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile,
-                                             {.screens = std::make_shared<Orvo::UiScreenService>()});
+        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
+                                             services);
         Orvo::RegisterScreens(engine.world);
+        if (options.editor) {
+            // The editor edits the file rather than playing it; playing it from the editor plays
+            // the file as saved.
+            Orvo::LevelEditorScene::Register(
+                engine.world, {.levelFile = options.levelFile,
+                               .theme = options.theme,
+                               .playFile = [&engine, services](const Orvo::LevelData& data) {
+                                   Orvo::GameplaySceneBuilder::Register(engine.world, data, services);
+                               }});
+            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
+        } else {
+            Orvo::LevelEditorScene::Register(engine.world,
+                                             {.theme = options.theme});  // the gameplay's Edit()
+        }
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});

@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -45,8 +46,17 @@ InputScript ParseInputScript(const std::string& text, const std::string& fileNam
             return fail("'" + frameText + "' is not a frame number (1 or more)");
         }
         words >> verb;
-        std::string a, b, extra;
-        words >> a >> b >> extra;
+        if (verb == "type") {
+            std::string rest;
+            std::getline(words >> std::ws, rest);
+            if (rest.empty()) return fail("type needs the text to type");
+            event.kind = ScriptedInput::Kind::Type;
+            event.text = rest;
+            script.events.push_back(event);
+            continue;
+        }
+        std::string a, b, c, d, extra;
+        words >> a >> b >> c >> d >> extra;
         if (verb == "swipe") {
             auto direction = SwipeDirection(a);
             if (!direction || !b.empty()) return fail("swipe needs left, right, up or down");
@@ -56,17 +66,31 @@ InputScript ParseInputScript(const std::string& text, const std::string& fileNam
             if (!a.empty() && b.empty() && !ParseFloat(a, event.point.x)) {
                 event.kind = ScriptedInput::Kind::TapButton;
                 event.button = a;
-            } else if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) || !extra.empty()) {
+            } else if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) || !c.empty()) {
                 return fail("tap needs two pixel coordinates X Y, or a button's name");
             } else {
                 event.kind = ScriptedInput::Kind::Tap;
             }
+        } else if (verb == "drag") {
+            if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) ||
+                !ParseFloat(c, event.to.x) || !ParseFloat(d, event.to.y) || !extra.empty()) {
+                return fail("drag needs four pixel coordinates X0 Y0 X1 Y1");
+            }
+            event.kind = ScriptedInput::Kind::Drag;
+        } else if (verb == "scroll") {
+            if (!ParseFloat(a, event.to.y) || !b.empty()) return fail("scroll needs an amount DY");
+            event.kind = ScriptedInput::Kind::Scroll;
         } else if (verb == "key") {
-            event.key = a == "back" ? engine::Key::Escape : engine::KeyFromName(a);
-            if (event.key == engine::Key::Unknown || !b.empty()) return fail("unknown key '" + a + "'");
+            std::istringstream names(a);
+            for (std::string name; std::getline(names, name, '+');) {
+                event.keys.push_back(name == "back" ? engine::Key::Escape : engine::KeyFromName(name));
+            }
+            const bool unknown = event.keys.empty() || std::find(event.keys.begin(), event.keys.end(),
+                                                                 engine::Key::Unknown) != event.keys.end();
+            if (unknown || !b.empty()) return fail("unknown key '" + a + "'");
             event.kind = ScriptedInput::Kind::Key;
         } else {
-            return fail("unknown event '" + verb + "' (swipe, tap or key)");
+            return fail("unknown event '" + verb + "' (swipe, tap, drag, scroll, key or type)");
         }
         script.events.push_back(event);
     }
@@ -143,9 +167,34 @@ void ScriptedBackend::Schedule(const ScriptedInput& e) {
             });
             break;
         case ScriptedInput::Kind::Key:
-            At(e.frame, [key = e.key](Input& in) { in.OnKey(key, true); });
-            At(e.frame + 1, [key = e.key](Input& in) { in.OnKey(key, false); });
+            At(e.frame, [keys = e.keys](Input& in) {
+                for (engine::Key key : keys) in.OnKey(key, true);
+            });
+            At(e.frame + 1, [keys = e.keys](Input& in) {
+                for (engine::Key key : keys) in.OnKey(key, false);
+            });
             break;
+        case ScriptedInput::Kind::Drag:
+            At(e.frame, [from = e.point](Input& in) {
+                in.OnMouseMove({from.x, in.ScreenSize().y - from.y});
+                in.OnMouseButton(MouseButton::Left, true);
+            });
+            for (int step = 1; step <= kSwipeFrames; ++step) {
+                const engine::Vec2 at = e.point + (e.to - e.point) * (float(step) / kSwipeFrames);
+                At(e.frame + step, [at](Input& in) { in.OnMouseMove({at.x, in.ScreenSize().y - at.y}); });
+            }
+            At(e.frame + kSwipeFrames + 1, [](Input& in) { in.OnMouseButton(MouseButton::Left, false); });
+            break;
+        case ScriptedInput::Kind::Scroll:
+            At(e.frame, [dy = e.to.y](Input& in) { in.OnScroll({0.f, dy}); });
+            break;
+        case ScriptedInput::Kind::Type: {
+            long frame = e.frame;
+            for (const char ch : e.text) {
+                At(frame++, [ch](Input& in) { in.OnChar(char32_t(static_cast<unsigned char>(ch))); });
+            }
+            break;
+        }
     }
 }
 

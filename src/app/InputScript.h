@@ -3,7 +3,12 @@
 //   FRAME tap X Y                     a press and release at pixel (X, Y), measured from the top left
 //   FRAME tap NAME                    a press and release at the centre of the visible button NAME
 //   FRAME key NAME                    a key press and release (Escape, Space, Left, A, ...); "back"
-//                                     is the device's back key (Escape)
+//                                     is the device's back key (Escape); NAME+NAME presses them
+//                                     together (LeftControl+Z)
+//   FRAME drag X0 Y0 X1 Y1            a press at the first pixel, moved to the second over 6
+//                                     frames, and the release there
+//   FRAME scroll DY                   the mouse wheel turned by DY (up is positive)
+//   FRAME type TEXT                   the text typed, one character a frame
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
 
@@ -19,13 +24,15 @@
 namespace app {
 
 struct ScriptedInput {
-    enum class Kind { Swipe, Tap, TapButton, Key };
+    enum class Kind { Swipe, Tap, TapButton, Key, Drag, Scroll, Type };
     long frame = 0;
     Kind kind = Kind::Tap;
     engine::Vec2 direction{0.f};  // swipe: a unit step, y up
-    engine::Vec2 point{0.f};      // tap: pixels from the top left
+    engine::Vec2 point{0.f};      // tap, drag: pixels from the top left
+    engine::Vec2 to{0.f};         // drag: where it ends; scroll: the wheel's turn in y
     std::string button;           // tap by name
-    engine::Key key = engine::Key::Unknown;
+    std::vector<engine::Key> keys;
+    std::string text;
 };
 
 struct InputScript {

@@ -24,6 +24,10 @@ void ReadString(const nlohmann::json& j, const std::filesystem::path& file, cons
     }
 }
 
+bool NonEmpty(const std::string& text) {
+    return !text.empty();
+}
+
 bool WebAddress(const std::string& url) {
     const std::string scheme = Orvo::LinkScheme(url);
     return (scheme == "http" || scheme == "https") && url.find("://") != std::string::npos;
@@ -56,9 +60,8 @@ InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder) {
         engine::Log::Error(file.string() + ": not a JSON object; using the default settings");
         return settings;
     }
-    ReadString(
-        j, file, "savePassPhrase", settings.save.passPhrase, [](const std::string& s) { return !s.empty(); },
-        "a non-empty string");
+    ReadString(j, file, "savePassPhrase", settings.save.passPhrase, NonEmpty, "a non-empty string");
+    ReadString(j, file, "adAppKey", settings.adAppKey, NonEmpty, "a non-empty string");
     ReadString(j, file, "storePage", settings.links.storePage, StorePage,
                "a web address ending with \"id=\" and the package id");
     ReadString(j, file, "socialApp", settings.links.socialApp, AppLink, "an app link such as fb://page/NAME");

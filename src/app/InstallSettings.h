@@ -1,13 +1,14 @@
 // Settings of one install that are not tunables, read from "settings.json" in the data folder:
-//   {"savePassPhrase": "...",
+//   {"savePassPhrase": "...", "adAppKey": "...",
 //    "storePage": "https://...?id=com.orvo.game",       (the rating popup's store page)
 //    "socialApp": "fb://page/...", "socialWeb": "https://..."}   (the social page, app and web)
-// Missing keys keep their defaults. The pass phrase is a secret: never log it.
+// Missing keys keep their defaults. The pass phrase and the ad key are secrets: never log them.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "data/Config.h"
 #include "data/SaveSettings.h"
 #include "ui/Links.h"
 
@@ -15,6 +16,7 @@ namespace app {
 
 struct InstallSettings {
     Orvo::SaveSettings save;
+    std::string adAppKey = Orvo::Config::kDefaultAdAppKey;  // the ad network's application key
     Orvo::LinkSettings links;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "sdk/AdScreen.h"
+#include "sdk/Sdks.h"
 
 namespace app {
 
@@ -22,26 +24,43 @@ void ForEachOpen(const std::function<void(Orvo::SceneBase&)>& visit) {
         if (Orvo::Popup* p = popup.Get(); p && p->Owner().ActiveInHierarchy()) visit(*p);
     }
 }
+
+// "Ad" and the kind of the ad on screen, or empty.
+std::string AdScreenName() {
+    sdk::Sdks* sdks = sdk::Sdks::Current();
+    const char* ad = sdks ? sdks->Ads().AdOnScreen() : nullptr;
+    return ad ? std::string("Ad") + ad : std::string();
+}
+
+void AddButtons(const engine::SceneObject& root, const std::string& screen, std::vector<ScreenButton>& out) {
+    for (engine::Selectable* control : root.GetComponentsInChildren<engine::Selectable>()) {
+        const engine::SceneObject& object = control->Owner();
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        if (!rect || !object.ActiveInHierarchy() || !control->IsInteractable()) continue;
+        out.push_back({object.Name(), screen, rect->ScreenRect()});
+    }
+}
 }  // namespace
 
 std::vector<std::string> OpenScreens() {
     std::vector<std::string> names;
     ForEachOpen(
         [&](Orvo::SceneBase& screen) { names.push_back(Orvo::SceneNames::GetSceneName(screen.Id())); });
+    if (std::string ad = AdScreenName(); !ad.empty()) names.push_back(std::move(ad));
     return names;
 }
 
 std::vector<ScreenButton> VisibleButtons() {
     std::vector<ScreenButton> buttons;
     ForEachOpen([&](Orvo::SceneBase& screen) {
-        const std::string screenName = Orvo::SceneNames::GetSceneName(screen.Id());
-        for (engine::Selectable* control : screen.Owner().GetComponentsInChildren<engine::Selectable>()) {
-            const engine::SceneObject& object = control->Owner();
-            const auto* rect = object.GetComponent<engine::RectTransform>();
-            if (!rect || !object.ActiveInHierarchy() || !control->IsInteractable()) continue;
-            buttons.push_back({object.Name(), screenName, rect->ScreenRect()});
-        }
+        AddButtons(screen.Owner(), Orvo::SceneNames::GetSceneName(screen.Id()), buttons);
     });
+    if (const std::string ad = AdScreenName(); !ad.empty()) {
+        for (const sdk::AdScreen* screen :
+             engine::Engine::Current().world.FindObjectsOfType<sdk::AdScreen>()) {
+            AddButtons(screen->Owner(), ad, buttons);
+        }
+    }
     return buttons;
 }
 

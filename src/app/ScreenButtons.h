@@ -1,5 +1,6 @@
 // The buttons a scripted run can tap: every visible, interactable control of the open screens and
-// popups, named after its object (the field or the operation it stands for).
+// popups, named after its object (the field or the operation it stands for), and of the ad the ad
+// network draws over everything ("closeAdButton").
 //
 //   for (const ScreenButton& b : VisibleButtons()) ...   // bottom screen first
 #pragma once
@@ -18,7 +19,8 @@ struct ScreenButton {
     engine::UiRect rect;  // window pixels, y up
 };
 
-// The open screens from bottom to top, then the popups, by their scene names.
+// The open screens from bottom to top, then the popups, by their scene names, then the ad on
+// screen ("AdInterstitial", "AdRewardedVideo").
 std::vector<std::string> OpenScreens();
 // Their buttons in the same order, each screen's in its drawing order.
 std::vector<ScreenButton> VisibleButtons();

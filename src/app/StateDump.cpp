@@ -5,7 +5,9 @@
 
 #include "app/ScreenButtons.h"
 #include "data/Profile.h"
+#include "editor/LevelEditor.h"
 #include "engine/Engine.h"
+#include "gameplay/Animal.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
@@ -32,6 +34,7 @@ nlohmann::json GameplayState(long frames) {
                                   {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}});
     }
     if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
+    if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;
     out["state"] = gameplay->StateName();
@@ -43,6 +46,8 @@ nlohmann::json GameplayState(long frames) {
         const engine::Vec3 p = character->Position();
         out["tail"] = character->AnimalCount();
         out["leader"] = {p.x, p.y, p.z};
+        const engine::SceneObject& rig = character->Leader()->Owner();
+        out["leaderModel"] = rig.ChildCount() > 0 ? rig.GetChild(0).Name() : "";
         const auto& nodes = gameplay->level->Nodes();
         const auto at = std::find(nodes.begin(), nodes.end(), character->node);
         out["node"] = at == nodes.end() ? -1 : int(at - nodes.begin());

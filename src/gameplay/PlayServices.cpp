@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/Ads.h"
 #include "services/Analytics.h"
 
 namespace Orvo {
@@ -18,6 +19,10 @@ bool SceneExists(SceneID scene) {
 
 void AnalyticsService::LogEvent(const std::string& name) {
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(name);
+}
+
+void AdsService::SetInterstitialAllowed(bool allowed) {
+    if (Ads* ads = Ads::Instance()) ads->InterstitialAllowed = allowed;
 }
 
 void ScreenService::HideSplash() {

@@ -13,5 +13,6 @@ void BuildRevive(engine::World& w);
 void BuildGlobal(engine::World& w);
 void BuildRate(engine::World& w);
 void BuildExit(engine::World& w);
+void BuildCharacterShop(engine::World& w);
 
 }  // namespace Orvo

@@ -17,6 +17,7 @@ void RegisterScreens(engine::World& world) {
     add(SceneID::GlobalUI, BuildGlobal);
     add(SceneID::Rate, BuildRate);
     add(SceneID::Exit, BuildExit);
+    add(SceneID::Shop, BuildCharacterShop);
 }
 
 }  // namespace Orvo

@@ -1,5 +1,5 @@
-// The scene assets of the screens around play (home, complete, revive, coin counter, rate and
-// exit popups), registered under their scene names for the scene manager to open.
+// The scene assets of the screens around play (home, complete, revive, coin counter, shop, rate
+// and exit popups), registered under their scene names for the scene manager to open.
 //
 //   RegisterScreens(engine.world);
 #pragma once

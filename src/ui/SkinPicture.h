@@ -1,5 +1,5 @@
-// Shows a skin's picture ("Sprites/" + its image) in an image, or the drawn hen while the skin
-// has no picture among the assets.
+// Shows a skin's picture ("Sprites/" + its image) in its own colours in an image, or the drawn hen
+// in orange while the skin has no picture among the assets.
 #pragma once
 
 #include "data/ShopData.h"

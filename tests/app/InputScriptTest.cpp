@@ -13,17 +13,22 @@ namespace {
 TEST(InputScript, ReadsEveryKindOfEvent) {
     const InputScript s = ParseInputScript(
         "# a comment\n10 swipe left\n\n20 tap 540 100\n30 key Escape\n40 tap nextButton\n"
-        "50 key back\n",
+        "50 key back\n60 key LeftControl+Z\n70 drag 1 2 30 40\n80 scroll -2\n90 type 12.5\n",
         "x.txt");
     ASSERT_TRUE(s.error.empty()) << s.error;
-    ASSERT_EQ(s.events.size(), 5u);
+    ASSERT_EQ(s.events.size(), 9u);
     EXPECT_EQ(s.events[0].frame, 10);
     EXPECT_EQ(s.events[0].direction, engine::Vec2(-1, 0));
     EXPECT_EQ(s.events[1].point, engine::Vec2(540, 100));
-    EXPECT_EQ(s.events[2].key, engine::Key::Escape);
+    using Keys = std::vector<engine::Key>;
+    EXPECT_EQ(s.events[2].keys, Keys{engine::Key::Escape});
     EXPECT_EQ(s.events[3].kind, ScriptedInput::Kind::TapButton);
     EXPECT_EQ(s.events[3].button, "nextButton");
-    EXPECT_EQ(s.events[4].key, engine::Key::Escape);
+    EXPECT_EQ(s.events[4].keys, Keys{engine::Key::Escape});
+    EXPECT_EQ(s.events[5].keys, (Keys{engine::Key::LeftControl, engine::Key::Z}));
+    EXPECT_EQ(s.events[6].to, engine::Vec2(30, 40));
+    EXPECT_EQ(s.events[7].to.y, -2.f);
+    EXPECT_EQ(s.events[8].text, "12.5");
 }
 
 TEST(InputScript, NamesTheFileAndLineOfAMistake) {
@@ -33,7 +38,10 @@ TEST(InputScript, NamesTheFileAndLineOfAMistake) {
         {"1 tap 5", "x.txt:1: tap needs two pixel coordinates X Y, or a button's name"},
         {"1 tap next Button", "x.txt:1: tap needs two pixel coordinates X Y, or a button's name"},
         {"1 key Hyper", "x.txt:1: unknown key 'Hyper'"},
-        {"\n\n1 jump", "x.txt:3: unknown event 'jump' (swipe, tap or key)"},
+        {"\n\n1 jump", "x.txt:3: unknown event 'jump' (swipe, tap, drag, scroll, key or type)"},
+        {"1 drag 1 2 3", "x.txt:1: drag needs four pixel coordinates X0 Y0 X1 Y1"},
+        {"1 key LeftControl+Hyper", "x.txt:1: unknown key 'LeftControl+Hyper'"},
+        {"1 type", "x.txt:1: type needs the text to type"},
     };
     for (auto [text, error] : cases) {
         const InputScript s = ParseInputScript(text, "x.txt");

@@ -268,23 +268,18 @@ TEST(Play, ARestartReloadsTheSceneWithAFreshController) {
 
 TEST(Play, TheLeaderIsTheSelectedSkinsCharacterElseTheDefaultWithOneWarning) {
     {
-        PlaySession s("loop", [] {
-            Profile::Instance()->SetCharacterSkinName("Hen");
-            engine::Engine::Current().world.RegisterTemplate(
-                "Characters/Hen", [](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
-                    return w.CreateObject("Hen leader", parent);
-                });
-        });
-        EXPECT_EQ(s.character().Leader()->Owner().Name(), "Hen leader");
+        PlaySession s("loop", [] { Profile::Instance()->SetCharacterSkinName("Fox"); });
+        EXPECT_EQ(s.character().Leader()->Owner().Name(), "Characters/Fox");
+        EXPECT_EQ(s.character().Leader()->Owner().GetChild(0).Name(), "Fox");
     }
     LogCapture log;
-    PlaySession s("loop", [] { Profile::Instance()->SetCharacterSkinName("Hen"); });
+    PlaySession s("loop", [] { Profile::Instance()->SetCharacterSkinName("Ghost"); });
     EXPECT_EQ(s.character().Leader()->Owner().Name(), "Leader");
     s.gameplay().Owner().GetComponentInParent<GameplayScene>()->Restart();
     ASSERT_TRUE(s.RunUntil([&] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 30));
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning),
               std::vector<std::string>{
-                  "No leader 'Characters/Hen' for the selected skin: the default leader runs"});
+                  "No leader 'Characters/Ghost' for the selected skin: the default leader runs"});
 }
 
 }  // namespace

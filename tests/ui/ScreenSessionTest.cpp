@@ -2,49 +2,15 @@
 // scripts that tap buttons by name, judged by the state dump, the preferences and the analytics log.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "TempFolder.h"
+#include "ProgramSession.h"
+#include "data/SaveFile.h"
+#include "data/SaveSettings.h"
 
 #ifdef ORVO_GAME_PROGRAM
 namespace {
 
-struct Session {
-    int status;
-    nlohmann::json state;
-    std::string log;
-    std::string analytics;
-
-    std::vector<std::string> Screens() const { return state["screens"].get<std::vector<std::string>>(); }
-    size_t Count(const std::string& event) const {
-        size_t n = 0;
-        for (size_t at = analytics.find("\"" + event + "\",\"parameters\":{},\"service\":\"analytics\"");
-             at != std::string::npos;
-             at = analytics.find("\"" + event + "\",\"parameters\":{},\"service\":\"analytics\"", at + 1))
-            ++n;
-        return n;
-    }
-};
-
-Session Play(const test::TempFolder& dir, const std::string& level, const std::string& script, int frames) {
-    std::ofstream(dir / "input.txt") << script;
-    const auto dump = dir / "state.json";
-    const std::string command = std::string(ORVO_GAME_PROGRAM) + " --headless --seed 3 --data-dir " +
-                                (dir / "data").string() + " --frames " + std::to_string(frames) +
-                                " --level " + std::string(ORVO_TEST_DATA) + "/levels/" + level +
-                                ".json --input " + (dir / "input.txt").string() + " --dump-state " +
-                                dump.string() + " 2>" + (dir / "log.txt").string();
-    const int status = std::system(command.c_str());
-    Session run{WEXITSTATUS(status), {}, test::ReadText(dir / "log.txt"), {}};
-    std::ifstream in(dump);
-    if (in) run.state = nlohmann::json::parse(in, nullptr, false);
-    if (std::filesystem::exists(dir / "data/analytics.log"))
-        run.analytics = test::ReadText(dir / "data/analytics.log");
-    return run;
-}
+using test::Play;
+using test::Session;
 
 const std::vector<std::string> kHomeOverLevel{"Gameplay", "GlobalUI", "Home"};
 
@@ -125,6 +91,49 @@ TEST(ScreenSession, TappingAButtonThatIsNotThereFailsTheRunNamingIt) {
     const Session s = Play(dir, "crash", "120 tap nextButton\n", 150);
     EXPECT_EQ(s.status, 3);
     EXPECT_NE(s.log.find("no visible button named 'nextButton'"), std::string::npos) << s.log;
+}
+
+TEST(ScreenSession, ThreeHundredCoinsBuyARandomSkinInTheShopAndTheLevelStartsWithIt) {
+    test::TempFolder dir;
+    std::filesystem::create_directories(dir / "data");
+    const auto saved = Orvo::SaveFile::Write(
+        dir / "data/save.dat",
+        R"({"nCoins": 300, "characterSkin": "Hen", "characterSkins": ["Hen"], "level": 1})",
+        Orvo::SaveSettings{}.passPhrase);
+    ASSERT_FALSE(saved) << *saved;
+    const Session s = Play(dir, "loop", "30 tap shopButton\n90 tap unlockRandomButton\n", 300);
+    ASSERT_EQ(s.status, 0) << s.log;
+    const auto& profile = s.state["profile"];
+    EXPECT_EQ(profile["nCoins"], 180);
+    ASSERT_EQ(profile["characterSkins"].size(), 2u);
+    const std::string bought = profile["characterSkins"][1];
+    EXPECT_EQ(profile["characterSkin"], bought);
+    EXPECT_EQ(s.Screens(), kHomeOverLevel) << "the level was loaded again";
+    EXPECT_EQ(s.state["leaderModel"], bought);
+    const size_t selected = s.analytics.find("\"character_select_shop_" + bought + "\"");
+    ASSERT_NE(selected, std::string::npos) << s.analytics;
+    EXPECT_LT(selected, s.analytics.find("\"skin_unlock_2\""));
+    EXPECT_EQ(s.analytics.find("gun_select_"), std::string::npos) << "a purchase selects without it";
+}
+
+TEST(ScreenSession, TheShopOpenedAfterAWinIsAboveTheNewLevelsHomeAndClosingItLeavesHome) {
+    const std::string win = "30 swipe right\n300 swipe down\n700 tap Shop\n";
+    test::TempFolder open;
+    std::filesystem::create_directories(open / "data");
+    ASSERT_FALSE(Orvo::SaveFile::Write(open / "data/save.dat", R"({"nCoins": 300, "level": 1})",
+                                       Orvo::SaveSettings{}.passPhrase));
+    const Session shown = Play(open, "loop", win, 780);
+    ASSERT_EQ(shown.status, 0) << shown.log;
+    EXPECT_EQ(shown.state["state"], "pause");
+    test::TempFolder closed;
+    std::filesystem::create_directories(closed / "data");
+    ASSERT_FALSE(Orvo::SaveFile::Write(closed / "data/save.dat", R"({"nCoins": 300, "level": 1})",
+                                       Orvo::SaveSettings{}.passPhrase));
+    // The home screen's buttons would be over the shop's close button.
+    const Session left = Play(closed, "loop", win + "800 tap Close\n", 900);
+    ASSERT_EQ(left.status, 0) << left.log;
+    EXPECT_EQ(left.Screens(), kHomeOverLevel);
+    EXPECT_EQ(left.state["state"], "play");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <variant>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -73,7 +74,10 @@ void RenderSystem::PublishLight(Vec3 cameraForward) {
     Shader::SetGlobalVector("_LightDirection", Vec4(direction, 0.f));
     Shader::SetGlobalVector("_LightColor", color * intensity);
     Shader::SetGlobalVector("_AmbientColor", ambient);
-    Shader::SetGlobalFloat("_ShadowOn", Shader::GetGlobalTexture("_ShadowTex") ? 1.f : 0.f);
+    const Shader::TextureValue* shadow = Shader::GetGlobalTexture("_ShadowTex");
+    const bool shadowOn =
+        shadow && std::visit([](const auto& texture) { return texture != nullptr; }, *shadow);
+    Shader::SetGlobalFloat("_ShadowOn", shadowOn ? 1.f : 0.f);
 }
 
 void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Vec2 framebuffer) {
