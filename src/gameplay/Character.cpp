@@ -241,9 +241,14 @@ bool Character::MoveLeader() {
 }
 
 Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
+    return StepBack(pos, prev, Config::AnimalDistance(), move);
+}
+
+Character::TrailNode Character::StepBack(engine::Vec3 pos, TrailNode prev, float spacing,
+                                         const Placer& move) {
     if (prev == points.end()) return points.end();
     // Walk back along the trail one spacing from `pos`.
-    float remaining = Config::AnimalDistance();
+    float remaining = spacing;
     while (prev != points.end()) {
         const engine::Vec3 v = pos - *prev;
         const float m = glm::length(v);
@@ -264,10 +269,11 @@ void Character::MoveTail() {
     // Each animal one spacing behind the one before it.
     engine::Vec3 pos = Position();
     TrailNode prev = Predecessor(point);
+    const float spacing = Config::AnimalDistance();
     // Animals the trail cannot reach keep their places this frame.
     for (size_t i = 1; i < animals.size() && prev != points.end(); ++i) {
         Animal* animal = animals[i];
-        prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3 u) {
+        prev = StepBack(pos, prev, spacing, [&](engine::Vec3 p, engine::Vec3 u) {
             animal->Chase(p);
             animal->Turn(u.x, u.z);
             pos = p;

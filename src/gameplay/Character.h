@@ -104,6 +104,8 @@ private:
     Level* GetLevel() const;
     CameraController* Camera() const;
     void ChaseCamera(engine::Vec3 target) const;
+    // NextAnimalPosition at a given spacing, read once for a whole tail.
+    TrailNode StepBack(engine::Vec3 pos, TrailNode prev, float spacing, const Placer& move);
     void SitLater();
 
     engine::Tween stunSpin;
