@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 namespace {
@@ -38,6 +40,14 @@ std::shared_ptr<Bitmap> Bitmap::LoadFromMemory(std::span<const uint8_t> bytes, s
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
+    // A few bytes can claim any size, and some formats are given all their memory before a pixel
+    // is read: the claim is checked first.
+    if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels) &&
+        (w > kLargestSide || h > kLargestSide)) {
+        error =
+            Format("{0} x {1} pixels is larger than a picture may be ({2} on a side)", w, h, kLargestSide);
+        return nullptr;
+    }
     stbi_uc* top = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
     if (!top) {
         error = std::string("not a picture: ") + stbi_failure_reason();

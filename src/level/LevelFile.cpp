@@ -82,7 +82,7 @@ LevelData LevelFile::Parse(const std::string& text, const std::string& name) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large for a double
         throw LevelFileError(name + ": is not valid JSON: " + e.what());
     }
     return FromJson(root, name);

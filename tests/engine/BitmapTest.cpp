@@ -28,6 +28,14 @@ TEST(Bitmap, AFileThatIsNoPictureGivesNullAndSaysWhy) {
     }
 }
 
+// A picture's header can claim any size in a few bytes; it is refused before memory is taken for it.
+TEST(Bitmap, APictureClaimingAHugeSizeIsRefused) {
+    const uint8_t tga[] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0xea, 0x60, 0xea, 32, 8, 0, 0, 0, 0};
+    std::string error;
+    EXPECT_FALSE(Bitmap::LoadFromMemory(tga, error));
+    EXPECT_NE(error.find("60000 x 60000 pixels is larger than a picture may be"), std::string::npos) << error;
+}
+
 TEST(Bitmap, GreyPicturesLoadAsRgbaWithTheBottomRowFirst) {
     test::TempFolder folder;
     const auto file = folder / "grey.png";

@@ -50,6 +50,7 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
     const Case cases[] = {
         {"[1, 2]", "the level is an array, expected an object"},
         {"{\"nodes\": ", "is not valid JSON"},
+        {"{\"nodes\": [1e999]}", "is not valid JSON"},
         {LevelText("", R"({"begin": 0, "end": 9, "height": 0, "eggCount": 2})"),
          "edges[0].end = 9 is outside nodes (2)"},
         {LevelText("", std::string(kEdge) + R"(, {"begin": -1, "end": 1, "height": 0, "eggCount": 0})"),

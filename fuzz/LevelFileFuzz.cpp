@@ -1,0 +1,25 @@
+// Fuzzes a level file: it either reads or throws LevelFileError, a level that reads builds its
+// road graph, paths and egg places, and what the writer makes of it reads back equal.
+#include "FuzzInput.h"
+#include "level/Level.h"
+#include "level/LevelFile.h"
+#include "level/MapLayout.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    fuzz::SilenceLog();
+    Orvo::LevelData data;
+    try {
+        data = Orvo::LevelFile::Parse(fuzz::Text(bytes, size), "Levels/fuzz");
+    } catch (const Orvo::LevelFileError&) {
+        return 0;
+    }
+    const nlohmann::json written = Orvo::LevelFile::ToJson(data);
+    fuzz::Require(Orvo::LevelFile::ToJson(Orvo::LevelFile::FromJson(written, "written")) == written);
+    try {
+        Orvo::Level level;
+        level.Init(data);
+        for (const auto& path : level.Paths()) Orvo::MapLayout::EggPositions(*path);
+    } catch (const Orvo::LevelFileError&) {
+    }
+    return 0;
+}
