@@ -1,6 +1,7 @@
 #include "engine/audio/VorbisDecoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -69,6 +70,12 @@ bool CommentHeaderFits(const std::vector<uint8_t>& header) {
     return true;
 }
 
+// stb_vorbis's own conversion overflows on the wild values a damaged stream decodes to.
+int16_t ToSample(float value) {
+    if (std::isnan(value)) return 0;
+    return int16_t(std::lround(std::clamp(value * 32768.f, -32768.f, 32767.f)));
+}
+
 }  // namespace
 
 // stb_vorbis loses a table on some malformed setups when it allocates on its own, so it decodes
@@ -78,7 +85,8 @@ std::optional<DecodedSound> LoadVorbisFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto packets = FirstPackets(bytes, 2);
-    if (packets.size() < 2 || !CommentHeaderFits(packets[1]) || bytes.size() > size_t(INT32_MAX)) {
+    if (packets.size() < 2 || packets[1].size() > size_t(kLargestArena) || !CommentHeaderFits(packets[1]) ||
+        bytes.size() > size_t(INT32_MAX)) {
         return std::nullopt;
     }
     const size_t commentRoom = 6 * packets[1].size();  // a list entry and a rounded-up text per 4 bytes
@@ -91,10 +99,11 @@ std::optional<DecodedSound> LoadVorbisFile(const std::filesystem::path& file) {
         if (!vorbis) return std::nullopt;
         const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
         DecodedSound sound{info.channels, int(info.sample_rate), {}};
-        std::vector<short> frame(size_t(info.channels) * 4096);
-        while (const int frames = stb_vorbis_get_frame_short_interleaved(vorbis, info.channels, frame.data(),
-                                                                         int(frame.size()))) {
-            sound.samples.insert(sound.samples.end(), frame.begin(), frame.begin() + frames * info.channels);
+        float** channels = nullptr;
+        while (const int frames = stb_vorbis_get_frame_float(vorbis, nullptr, &channels)) {
+            for (int i = 0; i < frames; ++i) {
+                for (int c = 0; c < info.channels; ++c) sound.samples.push_back(ToSample(channels[c][i]));
+            }
         }
         stb_vorbis_close(vorbis);
         if (sound.channels <= 0 || sound.sampleRate <= 0) return std::nullopt;
