@@ -3,12 +3,10 @@
 // the largest shipped level with its whole world (models, theme, fields, batching), headless.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "ShippedLevels.h"
 #include "engine/Engine.h"
 #include "engine/render/Model.h"
 #include "level/Level.h"
-#include "level/LevelFile.h"
 #include "level/LevelWorld.h"
 #include "level/Map.h"
 #include "level/WorldTemplates.h"
@@ -17,14 +15,7 @@ namespace {
 
 using namespace Orvo;
 
-LevelData LargestShippedLevel() {
-    LevelData largest;
-    for (const auto& entry : std::filesystem::directory_iterator(ORVO_SOURCE_ASSETS "/Levels")) {
-        LevelData data = LevelFile::Load(entry.path());
-        if (data.nodes.size() > largest.nodes.size()) largest = std::move(data);
-    }
-    return largest;
-}
+using bench::LargestShippedLevel;
 
 // 10 x 20 nodes 3 apart, one egg per road, every fifth vertical road a bridge.
 LevelData Grid200() {

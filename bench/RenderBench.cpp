@@ -2,12 +2,11 @@
 // batch and with every piece drawn on its own. "Time" is the wall clock of a finished frame (Mesa
 // llvmpipe draws on worker threads), "CPU" the main thread's share. Needs a GL context: a hidden
 // GLFW window.
-#include <GLES3/gl3.h>
-#include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
+#include "HiddenWindow.h"
 #include "app/DemoScene.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,38 +14,10 @@
 
 namespace {
 
-constexpr engine::Vec2 kScreen{540.f, 960.f};
-
-class HiddenWindow {
-public:
-    HiddenWindow() {
-        if (!glfwInit()) return;
-        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-        window_ = glfwCreateWindow(int(kScreen.x), int(kScreen.y), "orvo bench", nullptr, nullptr);
-        if (window_) glfwMakeContextCurrent(window_);
-    }
-    ~HiddenWindow() {
-        if (window_) glfwDestroyWindow(window_);
-        glfwTerminate();
-    }
-    bool Ok() const { return window_ != nullptr; }
-
-private:
-    GLFWwindow* window_ = nullptr;
-};
-
-// One window for the whole run: opening a second display connection right after closing one is
-// refused now and then.
-HiddenWindow& Window() {
-    static HiddenWindow window;
-    return window;
-}
+using bench::kScreen;
 
 void DemoFrame(benchmark::State& state, bool batched) {
-    if (!Window().Ok()) {
+    if (!bench::HiddenWindow::Get().Ok()) {
         std::fprintf(stderr, "RenderBench: no GL context (no display?), skipped\n");
         state.SkipWithError("no GL context");
         return;

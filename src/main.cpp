@@ -11,12 +11,16 @@
 #include "app/InstallSettings.h"
 #include "app/LevelScene.h"
 #include "app/Options.h"
+#include "app/ScreenButtons.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
+#include "core/CoreHooks.h"
 #include "core/StartupScene.h"
+#include "data/Config.h"
 #include "data/DataHooks.h"
 #include "data/Profile.h"
+#include "editor/LevelEditorScene.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,6 +34,10 @@
 #include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
+#include "services/ServiceHooks.h"
+#include "ui/Links.h"
+#include "ui/Screens.h"
+#include "ui/UiScreenService.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -43,7 +51,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<Orvo::LevelData> levelFile;
-    if (!options.levelFile.empty()) {
+    if (!options.levelFile.empty() && !options.editor) {  // the editor shows what is wrong with it
         try {
             levelFile = Orvo::LevelFile::Load(options.levelFile);
         } catch (const std::exception& e) {
@@ -53,10 +61,6 @@ int main(int argc, char** argv) {
     }
     app::InputScript script;
     if (!options.input.empty()) {
-        if (!options.headless) {
-            std::fprintf(stderr, "orvo: --input replays only with --headless\n");
-            return 2;
-        }
         script = app::LoadInputScript(options.input);
         if (!script.error.empty()) {
             std::fprintf(stderr, "orvo: %s\n", script.error.c_str());
@@ -67,11 +71,33 @@ int main(int argc, char** argv) {
         engine::Engine engine(
             {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
+        app::InstallSettings settings = app::LoadInstallSettings(engine.DataFolder());
+        Orvo::Profile::UseSaveSettings(settings.save);
+        Orvo::Config::UseAdAppKey(settings.adAppKey);
+        Orvo::UseLinkSettings(std::move(settings.links));
         Orvo::InstallDataHooks();
-        Orvo::Profile::UseSaveSettings(app::LoadInstallSettings(engine.DataFolder()).save);
+        Orvo::InstallServiceHooks();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
-        Orvo::GameplaySceneBuilder::Register(engine.world, levelFile);  // opened by the start-up
+        // Opened by the start-up; the screens around play come and go over it.
+        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
+                                             services);
+        Orvo::RegisterScreens(engine.world);
+        if (options.editor) {
+            // The editor edits the file rather than playing it; playing it from the editor plays
+            // the file as saved.
+            Orvo::LevelEditorScene::Register(
+                engine.world, {.levelFile = options.levelFile,
+                               .theme = options.theme,
+                               .playFile = [&engine, services](const Orvo::LevelData& data) {
+                                   Orvo::GameplaySceneBuilder::Register(engine.world, data, services);
+                               }});
+            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
+        } else {
+            Orvo::LevelEditorScene::Register(engine.world,
+                                             {.theme = options.theme});  // the gameplay's Edit()
+        }
         app::RegisterDemoScene(engine.world);
         app::RegisterUiDemoScene(engine.world);
         app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
@@ -83,20 +109,22 @@ int main(int argc, char** argv) {
         }
         engine.world.LoadSceneAsync(scene, engine::LoadMode::Single);
 
-        std::unique_ptr<engine::Backend> backend;
+        std::unique_ptr<engine::Backend> platformBackend;
         // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
         engine::TextureCache textures;  // after the backend, so its textures go before the GL context
         std::unique_ptr<engine::RenderSystem> renderer;
         std::unique_ptr<engine::ScreenshotPass> screenshot;
         if (options.headless) {
-            auto headless = std::make_unique<platform::HeadlessBackend>();
-            app::ScheduleInput(script, *headless);
-            backend = std::move(headless);
+            platformBackend = std::make_unique<platform::HeadlessBackend>();
         } else {
-            backend =
+            platformBackend =
                 std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
             renderer = std::make_unique<engine::RenderSystem>(engine, textures);
         }
+        app::ScriptedBackend backend(*platformBackend, script, [](const std::string& name) {
+            const auto button = app::FindButton(name);
+            return button ? std::optional(button->rect.Center()) : std::nullopt;
+        });
         const engine::Connection ui = engine::ConnectUiPass(engine, textures);
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
@@ -106,7 +134,7 @@ int main(int argc, char** argv) {
             if (!options.dumpState.empty())
                 app::WriteStateDump(options.dumpState, engine.time.FrameCount(), dumpError);
         });
-        engine.Run(*backend, options.frames);
+        engine.Run(backend, options.frames);
         if (screenshot && !screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);
             return 1;
@@ -115,6 +143,7 @@ int main(int argc, char** argv) {
             engine::Log::Error(dumpError);
             return 1;
         }
+        if (!backend.MissingButtons().empty()) return 3;  // each was logged at its frame
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/BirdAnimations.h"
+#include "gameplay/AnimalAnimations.h"
 #include "gameplay/Effects.h"
 
 namespace app {

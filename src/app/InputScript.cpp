@@ -1,8 +1,11 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "engine/Log.h"
 
 namespace app {
 
@@ -43,24 +46,51 @@ InputScript ParseInputScript(const std::string& text, const std::string& fileNam
             return fail("'" + frameText + "' is not a frame number (1 or more)");
         }
         words >> verb;
-        std::string a, b, extra;
-        words >> a >> b >> extra;
+        if (verb == "type") {
+            std::string rest;
+            std::getline(words >> std::ws, rest);
+            if (rest.empty()) return fail("type needs the text to type");
+            event.kind = ScriptedInput::Kind::Type;
+            event.text = rest;
+            script.events.push_back(event);
+            continue;
+        }
+        std::string a, b, c, d, extra;
+        words >> a >> b >> c >> d >> extra;
         if (verb == "swipe") {
             auto direction = SwipeDirection(a);
             if (!direction || !b.empty()) return fail("swipe needs left, right, up or down");
             event.kind = ScriptedInput::Kind::Swipe;
             event.direction = *direction;
         } else if (verb == "tap") {
-            if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) || !extra.empty()) {
-                return fail("tap needs two pixel coordinates X Y");
+            if (!a.empty() && b.empty() && !ParseFloat(a, event.point.x)) {
+                event.kind = ScriptedInput::Kind::TapButton;
+                event.button = a;
+            } else if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) || !c.empty()) {
+                return fail("tap needs two pixel coordinates X Y, or a button's name");
+            } else {
+                event.kind = ScriptedInput::Kind::Tap;
             }
-            event.kind = ScriptedInput::Kind::Tap;
+        } else if (verb == "drag") {
+            if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) ||
+                !ParseFloat(c, event.to.x) || !ParseFloat(d, event.to.y) || !extra.empty()) {
+                return fail("drag needs four pixel coordinates X0 Y0 X1 Y1");
+            }
+            event.kind = ScriptedInput::Kind::Drag;
+        } else if (verb == "scroll") {
+            if (!ParseFloat(a, event.to.y) || !b.empty()) return fail("scroll needs an amount DY");
+            event.kind = ScriptedInput::Kind::Scroll;
         } else if (verb == "key") {
-            event.key = engine::KeyFromName(a);
-            if (event.key == engine::Key::Unknown || !b.empty()) return fail("unknown key '" + a + "'");
+            std::istringstream names(a);
+            for (std::string name; std::getline(names, name, '+');) {
+                event.keys.push_back(name == "back" ? engine::Key::Escape : engine::KeyFromName(name));
+            }
+            const bool unknown = event.keys.empty() || std::find(event.keys.begin(), event.keys.end(),
+                                                                 engine::Key::Unknown) != event.keys.end();
+            if (unknown || !b.empty()) return fail("unknown key '" + a + "'");
             event.kind = ScriptedInput::Kind::Key;
         } else {
-            return fail("unknown event '" + verb + "' (swipe, tap or key)");
+            return fail("unknown event '" + verb + "' (swipe, tap, drag, scroll, key or type)");
         }
         script.events.push_back(event);
     }
@@ -75,39 +105,95 @@ InputScript LoadInputScript(const std::string& path) {
     return ParseInputScript(text.str(), path);
 }
 
-void ScheduleInput(const InputScript& script, platform::HeadlessBackend& backend) {
-    const engine::Vec2 screen = backend.Screen();
+ScriptedBackend::ScriptedBackend(engine::Backend& inner, const InputScript& script, ButtonFinder findButton)
+    : inner_(inner), findButton_(std::move(findButton)) {
+    Add(script);
+}
+
+void ScriptedBackend::Add(const InputScript& script) {
+    for (const ScriptedInput& e : script.events) Schedule(e);
+}
+
+engine::FrameClock ScriptedBackend::NextFrame(int targetFrameRate) {
+    ++frame_;
+    return inner_.NextFrame(targetFrameRate);
+}
+
+void ScriptedBackend::PollEvents(engine::Input& input) {
+    inner_.PollEvents(input);
+    // A feed may schedule more for later frames; this frame's are taken out first.
+    std::vector<Feed> now;
+    auto [first, last] = feeds_.equal_range(frame_);
+    for (auto it = first; it != last; ++it) now.push_back(std::move(it->second));
+    feeds_.erase(first, last);
+    for (Feed& feed : now) feed(input);
+}
+
+void ScriptedBackend::Schedule(const ScriptedInput& e) {
     using engine::Input;
     using engine::MouseButton;
-    for (const ScriptedInput& e : script.events) {
-        switch (e.kind) {
-            case ScriptedInput::Kind::Swipe: {
-                const engine::Vec2 start = screen * 0.5f;
-                backend.At(e.frame, [start](Input& in) {
-                    in.OnMouseMove(start);
-                    in.OnMouseButton(MouseButton::Left, true);
-                });
-                for (int step = 1; step <= kSwipeFrames; ++step) {
-                    const engine::Vec2 at = start + e.direction * (kSwipeLength * float(step) / kSwipeFrames);
-                    backend.At(e.frame + step, [at](Input& in) { in.OnMouseMove(at); });
+    switch (e.kind) {
+        case ScriptedInput::Kind::Swipe: {
+            At(e.frame, [](Input& in) {
+                in.OnMouseMove(in.ScreenSize() * 0.5f);
+                in.OnMouseButton(MouseButton::Left, true);
+            });
+            for (int step = 1; step <= kSwipeFrames; ++step) {
+                const engine::Vec2 offset = e.direction * (kSwipeLength * float(step) / kSwipeFrames);
+                At(e.frame + step, [offset](Input& in) { in.OnMouseMove(in.ScreenSize() * 0.5f + offset); });
+            }
+            At(e.frame + kSwipeFrames + 1, [](Input& in) { in.OnMouseButton(MouseButton::Left, false); });
+            break;
+        }
+        case ScriptedInput::Kind::Tap:
+            At(e.frame, [point = e.point](Input& in) {
+                in.OnMouseMove({point.x, in.ScreenSize().y - point.y});
+                in.OnMouseButton(MouseButton::Left, true);
+            });
+            At(e.frame + 1, [](Input& in) { in.OnMouseButton(MouseButton::Left, false); });
+            break;
+        case ScriptedInput::Kind::TapButton:
+            At(e.frame, [this, frame = e.frame, name = e.button](Input& in) {
+                const std::optional<engine::Vec2> at = findButton_ ? findButton_(name) : std::nullopt;
+                if (!at) {
+                    engine::Log::Error(
+                        engine::Format("Frame {0}: no visible button named '{1}' to tap", frame, name));
+                    missing_.push_back(name);
+                    return;
                 }
-                backend.At(e.frame + kSwipeFrames + 1,
-                           [](Input& in) { in.OnMouseButton(MouseButton::Left, false); });
-                break;
+                in.OnMouseMove(*at);
+                in.OnMouseButton(MouseButton::Left, true);
+                At(frame + 1, [](Input& next) { next.OnMouseButton(MouseButton::Left, false); });
+            });
+            break;
+        case ScriptedInput::Kind::Key:
+            At(e.frame, [keys = e.keys](Input& in) {
+                for (engine::Key key : keys) in.OnKey(key, true);
+            });
+            At(e.frame + 1, [keys = e.keys](Input& in) {
+                for (engine::Key key : keys) in.OnKey(key, false);
+            });
+            break;
+        case ScriptedInput::Kind::Drag:
+            At(e.frame, [from = e.point](Input& in) {
+                in.OnMouseMove({from.x, in.ScreenSize().y - from.y});
+                in.OnMouseButton(MouseButton::Left, true);
+            });
+            for (int step = 1; step <= kSwipeFrames; ++step) {
+                const engine::Vec2 at = e.point + (e.to - e.point) * (float(step) / kSwipeFrames);
+                At(e.frame + step, [at](Input& in) { in.OnMouseMove({at.x, in.ScreenSize().y - at.y}); });
             }
-            case ScriptedInput::Kind::Tap: {
-                const engine::Vec2 at(e.point.x, screen.y - e.point.y);
-                backend.At(e.frame, [at](Input& in) {
-                    in.OnMouseMove(at);
-                    in.OnMouseButton(MouseButton::Left, true);
-                });
-                backend.At(e.frame + 1, [](Input& in) { in.OnMouseButton(MouseButton::Left, false); });
-                break;
+            At(e.frame + kSwipeFrames + 1, [](Input& in) { in.OnMouseButton(MouseButton::Left, false); });
+            break;
+        case ScriptedInput::Kind::Scroll:
+            At(e.frame, [dy = e.to.y](Input& in) { in.OnScroll({0.f, dy}); });
+            break;
+        case ScriptedInput::Kind::Type: {
+            long frame = e.frame;
+            for (const char ch : e.text) {
+                At(frame++, [ch](Input& in) { in.OnChar(char32_t(static_cast<unsigned char>(ch))); });
             }
-            case ScriptedInput::Kind::Key:
-                backend.At(e.frame, [key = e.key](Input& in) { in.OnKey(key, true); });
-                backend.At(e.frame + 1, [key = e.key](Input& in) { in.OnKey(key, false); });
-                break;
+            break;
         }
     }
 }

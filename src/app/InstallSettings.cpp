@@ -1,12 +1,52 @@
 #include "app/InstallSettings.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace app {
+
+namespace {
+// Replaces `value` with the file's string at `key` when `valid` accepts it; otherwise logs why.
+void ReadString(const nlohmann::json& j, const std::filesystem::path& file, const char* key,
+                std::string& value, const std::function<bool(const std::string&)>& valid,
+                const char* requirement) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_string() && valid(it->get<std::string>())) {
+        value = it->get<std::string>();
+    } else {
+        engine::Log::Error(
+            engine::Format("{0}: {1} must be {2}; using the default", file.string(), key, requirement));
+    }
+}
+
+bool NonEmpty(const std::string& text) {
+    return !text.empty();
+}
+
+bool WebAddress(const std::string& url) {
+    const std::string scheme = Orvo::LinkScheme(url);
+    return (scheme == "http" || scheme == "https") && url.find("://") != std::string::npos;
+}
+
+// A web address whose last query key is "id", with the package id after it.
+bool StorePage(const std::string& url) {
+    const size_t id = url.rfind("id=");
+    return WebAddress(url) && id != std::string::npos && id + 3 < url.size() &&
+           (url[id - 1] == '?' || url[id - 1] == '&') && url.find_first_of("&#", id) == std::string::npos;
+}
+
+// A deep link of an app's own scheme (not a web or file address).
+bool AppLink(const std::string& url) {
+    const std::string scheme = Orvo::LinkScheme(url);
+    return !scheme.empty() && scheme != "http" && scheme != "https" && scheme != "file" &&
+           url.size() > scheme.size() + 1;
+}
+}  // namespace
 
 InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder) {
     InstallSettings settings;
@@ -20,14 +60,12 @@ InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder) {
         engine::Log::Error(file.string() + ": not a JSON object; using the default settings");
         return settings;
     }
-    if (auto it = j.find("savePassPhrase"); it != j.end()) {
-        if (it->is_string() && !it->get<std::string>().empty()) {
-            settings.save.passPhrase = it->get<std::string>();
-        } else {
-            engine::Log::Error(file.string() +
-                               ": savePassPhrase must be a non-empty string; using the default");
-        }
-    }
+    ReadString(j, file, "savePassPhrase", settings.save.passPhrase, NonEmpty, "a non-empty string");
+    ReadString(j, file, "adAppKey", settings.adAppKey, NonEmpty, "a non-empty string");
+    ReadString(j, file, "storePage", settings.links.storePage, StorePage,
+               "a web address ending with \"id=\" and the package id");
+    ReadString(j, file, "socialApp", settings.links.socialApp, AppLink, "an app link such as fb://page/NAME");
+    ReadString(j, file, "socialWeb", settings.links.socialWeb, WebAddress, "a web address");
     return settings;
 }
 

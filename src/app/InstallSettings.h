@@ -1,17 +1,23 @@
 // Settings of one install that are not tunables, read from "settings.json" in the data folder:
-//   {"savePassPhrase": "..."}
-// Missing keys keep their defaults. The values are secrets: never log them.
+//   {"savePassPhrase": "...", "adAppKey": "...",
+//    "storePage": "https://...?id=com.orvo.game",       (the rating popup's store page)
+//    "socialApp": "fb://page/...", "socialWeb": "https://..."}   (the social page, app and web)
+// Missing keys keep their defaults. The pass phrase and the ad key are secrets: never log them.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "data/Config.h"
 #include "data/SaveSettings.h"
+#include "ui/Links.h"
 
 namespace app {
 
 struct InstallSettings {
     Orvo::SaveSettings save;
+    std::string adAppKey = Orvo::Config::kDefaultAdAppKey;  // the ad network's application key
+    Orvo::LinkSettings links;
 };
 
 // The defaults when the file is missing; when it is malformed, the defaults and one error naming

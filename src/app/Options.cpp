@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
            " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE] [--level FILE]"
-           " [--theme NAME] [--input FILE] [--dump-state FILE]";
+           " [--theme NAME] [--input FILE] [--dump-state FILE] [--editor]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -30,6 +30,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--editor") {
+            o.editor = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -64,6 +66,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return {{}, "unknown option " + a};
         }
     }
+    if (o.editor && !o.scene.empty()) return {{}, "--editor and --scene each choose what opens; give one"};
     if (!o.screenshot.empty() && o.headless) return {{}, "--screenshot needs a display, not --headless"};
     if (!o.screenshot.empty() && o.frames <= 0)
         return {{}, "--screenshot needs --frames N to know which frame"};

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/ScreenButtons.h"
 #include "data/Profile.h"
+#include "editor/LevelEditor.h"
+#include "engine/Engine.h"
+#include "gameplay/Animal.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
+#include "ui/MessageToast.h"
 
 namespace app {
 
@@ -19,6 +24,17 @@ nlohmann::json GameplayState(long frames) {
                           {"characterSkin", data.characterSkin},
                           {"characterSkins", data.characterSkins}};
     }
+    out["screens"] = OpenScreens();
+    const float height = engine::Engine::Current().input.ScreenSize().y;
+    out["buttons"] = nlohmann::json::array();
+    for (const ScreenButton& b : VisibleButtons()) {
+        const engine::Vec2 size = b.rect.Size();
+        out["buttons"].push_back({{"name", b.name},
+                                  {"screen", b.screen},
+                                  {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}});
+    }
+    if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
+    if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;
     out["state"] = gameplay->StateName();
@@ -30,6 +46,8 @@ nlohmann::json GameplayState(long frames) {
         const engine::Vec3 p = character->Position();
         out["tail"] = character->AnimalCount();
         out["leader"] = {p.x, p.y, p.z};
+        const engine::SceneObject& rig = character->Leader()->Owner();
+        out["leaderModel"] = rig.ChildCount() > 0 ? rig.GetChild(0).Name() : "";
         const auto& nodes = gameplay->level->Nodes();
         const auto at = std::find(nodes.begin(), nodes.end(), character->node);
         out["node"] = at == nodes.end() ? -1 : int(at - nodes.begin());

@@ -1,6 +1,10 @@
 // The running level's state as JSON, written at exit for scripted runs and tests:
 // {"state", "eggCount", "levelEggCount", "tail", "earnedCoins", "bonus", "leader": [x, y, z],
-//  "node", "frames"}. Without a level controller only "state": "none" and "frames" are set.
+//  "node", "frames", "screens": the open screens and popups bottom to top, "buttons": every visible,
+//  interactable button as {"name", "screen", "rect": [x, y, w, h]} in window pixels from the top
+//  left, "message": the message to the player showing, if any}. Without a level controller the
+//  level's fields are left out and "state" is "none". While the level editor is open, "editor"
+//  holds its mode, level and the level its modes assemble.
 #pragma once
 
 #include <string>

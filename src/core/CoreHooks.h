@@ -1,11 +1,14 @@
 // What the core's managers ask of the layers above them, which fill it in at start-up: the
 // player's sound and vibration switches, and what starts once analytics is usable (remote
-// configuration). Left empty, sound and vibration are on and start-up starts nothing more.
+// configuration), and which screen start-up opens. Left empty, sound and vibration are on,
+// start-up starts nothing more and opens the gameplay screen.
 //
 //   CoreHooks::Current().sfxOn = [] { return Preference::Instance()->SfxOn(); };
 #pragma once
 
 #include <functional>
+
+#include "core/SceneID.h"
 
 namespace Orvo {
 
@@ -13,6 +16,8 @@ struct CoreHooks {
     std::function<bool()> sfxOn;
     std::function<bool()> vibrationOn;
     std::function<void()> analyticsReady;
+    // The screen start-up opens (the level editor with `orvo --editor`).
+    SceneID firstScreen = SceneID::Gameplay;
 
     // The hooks of the running engine.
     static CoreHooks& Current();

@@ -40,16 +40,22 @@ void GameManager::Awake() {
 
 void GameManager::Update() {
     if (done) return;
+    // Past the deadline this no longer blocks: a late answer is only looked for.
     const bool answered = WaitForAnswer();
     if (AnalyticsOK()) {
+        // Also when the answer came after the deadline: remote configuration and the ad policy
+        // start with it, although the game already runs.
+        done = true;
         if (const auto& ready = CoreHooks::Current().analyticsReady) ready();
-        OpenGame();
+        if (!opened) OpenGame();
     } else if (answered) {
+        done = true;
         engine::Log::Warning("Analytics reported itself unavailable; starting without it");
-        OpenGame();
-    } else if (std::chrono::steady_clock::now() >= Deadline()) {
-        engine::Log::Warning(engine::Format("Analytics did not answer within {0} s; starting without it",
-                                            analyticsWaitSeconds));
+        if (!opened) OpenGame();
+    } else if (!opened && std::chrono::steady_clock::now() >= Deadline()) {
+        engine::Log::Warning(
+            engine::Format("Analytics did not answer within {0} s; starting without it until it does",
+                           analyticsWaitSeconds));
         OpenGame();
     }
 }
@@ -71,8 +77,8 @@ bool GameManager::WaitForAnswer() {
 }
 
 void GameManager::OpenGame() {
-    done = true;
-    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(SceneID::Gameplay);
+    opened = true;
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(CoreHooks::Current().firstScreen);
 }
 
 }  // namespace Orvo

@@ -1,7 +1,8 @@
 // The program's entry point, in the start-up scene: sets the frame rate, starts the analytics and
 // social SDKs, and once analytics reports itself usable, starts what CoreHooks names (remote
-// configuration) and opens the gameplay screen. If analytics fails or never answers, the game
-// starts without it after a few seconds rather than staying on the splash.
+// configuration) and opens the gameplay screen. If analytics fails or does not answer in time, the
+// game starts without it after a few seconds rather than staying on the splash; an answer that
+// comes later still starts what CoreHooks names.
 #pragma once
 
 #include <chrono>
@@ -38,7 +39,8 @@ private:
 
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();
     std::chrono::steady_clock::time_point startedAt;
-    bool done = false;
+    bool opened = false;  // the gameplay screen was asked for
+    bool done = false;    // nothing is left to wait for
 };
 
 }  // namespace Orvo

@@ -43,6 +43,12 @@ public:
         return &made;
     }
 
+    // True while the instance lives; never makes one, and never warns.
+    static bool Exists() {
+        ClassState& s = State();
+        return !s.shuttingDown && s.instance.Get() != nullptr;
+    }
+
     void OnApplicationQuit() final {
         State().shuttingDown = true;
         OnShutdown();

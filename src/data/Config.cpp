@@ -16,9 +16,17 @@ float NarrowToFloat(double value) {
     return value > high ? float(high) : value < -high ? float(-high) : float(value);
 }
 
+struct AdAppKeySetting {
+    std::string key = Config::kDefaultAdAppKey;
+};
+
 }  // namespace
 
-Config::Config() = default;
+void Config::UseAdAppKey(std::string key) {
+    engine::Engine::Current().state.Get<AdAppKeySetting>().key = std::move(key);
+}
+
+Config::Config() : adAppKey(engine::Engine::Current().state.Get<AdAppKeySetting>().key) {}
 Config::~Config() = default;
 
 Config::MovementTunables& Config::Movement() {

@@ -3,6 +3,7 @@
 // are registered and once more after the fetch (a single copy if the fetch is done first). The three
 // movement values are shared by all code and adjustable on the tuning panel.
 //
+//   Config::UseAdAppKey(settings.adAppKey);
 //   Config::Instance()->SetAdPolicyInit([] { Ads::Instance()->Init(); });
 //   Config::Instance()->Init();
 #pragma once
@@ -26,6 +27,11 @@ public:
     enum class State { None = 0, Initializing = 1, Initialized = 2, Fetched = 3 };
 
     static constexpr int32_t kDefaultGamesForBonus = 5;
+    static constexpr const char* kDefaultAdAppKey = "4f1ac07b";
+
+    // The ad network's application key for the Configs made from now on in this engine (start-up
+    // reads it from the install's settings); a secret, never logged.
+    static void UseAdAppKey(std::string key);
 
     Config();
     ~Config() override;  // joins the remote service's thread
@@ -70,7 +76,7 @@ public:
 private:
     void LoadConfigs();
 
-    std::string adAppKey = "4f1ac07b";
+    std::string adAppKey;
     float interstitialCappingTime = 60.f;               // seconds
     float interstitialRewardedVideoCappingTime = 20.f;  // seconds
     float firstInterstitialCappingTime = 30.f;          // seconds

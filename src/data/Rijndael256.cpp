@@ -1,6 +1,6 @@
 #include "data/Rijndael256.h"
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 #include <algorithm>
 #include <cstring>
@@ -52,41 +52,57 @@ static_assert(Sbox.forward[0x00] == 0x63 && Sbox.forward[0x01] == 0x7c && Sbox.f
 
 // With eight columns, rows 1 to 3 rotate by 1, 3 and 4 places (not the 1, 2, 3 of AES).
 constexpr size_t RowShift[4] = {0, 1, 3, 4};
+constexpr size_t Columns = Rijndael256::BlockSize / 4;
 
-using State = Rijndael256::Block;  // byte 4 * column + row
-
-void AddRoundKey(State& s, const uint8_t* key) {
-    for (size_t i = 0; i < s.size(); ++i) s[i] ^= key[i];
+// Row r of a column is byte r of its word.
+constexpr uint32_t Word(uint8_t row0, uint8_t row1, uint8_t row2, uint8_t row3) {
+    return uint32_t(row0) | uint32_t(row1) << 8 | uint32_t(row2) << 16 | uint32_t(row3) << 24;
 }
 
-void Substitute(State& s, const std::array<uint8_t, 256>& table) {
-    for (uint8_t& b : s) b = table[b];
+uint32_t LoadWord(const uint8_t* bytes) {
+    return Word(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-void ShiftRows(State& s, bool inverse) {
-    constexpr size_t columns = Rijndael256::BlockSize / 4;
-    for (size_t row = 1; row < 4; ++row) {
-        uint8_t moved[columns];
-        for (size_t c = 0; c < columns; ++c) {
-            const size_t from =
-                inverse ? (c + columns - RowShift[row]) % columns : (c + RowShift[row]) % columns;
-            moved[c] = s[4 * from + row];
+void StoreWord(uint32_t word, uint8_t* bytes) {
+    for (int row = 0; row < 4; ++row) bytes[row] = uint8_t(word >> (8 * row));
+}
+
+constexpr uint8_t Row(uint32_t word, int row) {
+    return uint8_t(word >> (8 * row));
+}
+
+constexpr uint32_t RotateWord(uint32_t word, int bytes) {
+    return bytes == 0 ? word : word << (8 * bytes) | word >> (32 - 8 * bytes);
+}
+
+// Substitution and column mixing of one round folded into lookups: table k gives what a byte in
+// row k adds to its column after the mix. Each table is the first turned by k rows.
+struct RoundTables {
+    std::array<std::array<uint32_t, 256>, 4> forward{};
+    std::array<std::array<uint32_t, 256>, 4> inverse{};
+};
+
+constexpr RoundTables MakeRoundTables() {
+    RoundTables t;
+    for (int x = 0; x < 256; ++x) {
+        const uint8_t s = Sbox.forward[x], i = Sbox.inverse[x];
+        const uint32_t forward = Word(Multiply(s, 2), s, s, Multiply(s, 3));
+        const uint32_t inverse = Word(Multiply(i, 14), Multiply(i, 9), Multiply(i, 13), Multiply(i, 11));
+        for (int k = 0; k < 4; ++k) {
+            t.forward[k][x] = RotateWord(forward, k);
+            t.inverse[k][x] = RotateWord(inverse, k);
         }
-        for (size_t c = 0; c < columns; ++c) s[4 * c + row] = moved[c];
     }
+    return t;
 }
 
-void MixColumns(State& s, bool inverse) {
-    // First row of the circulant matrix; the other rows rotate it.
-    const uint8_t m[4] = {uint8_t(inverse ? 14 : 2), uint8_t(inverse ? 11 : 3), uint8_t(inverse ? 13 : 1),
-                          uint8_t(inverse ? 9 : 1)};
-    for (size_t c = 0; c < s.size(); c += 4) {
-        const uint8_t a[4] = {s[c], s[c + 1], s[c + 2], s[c + 3]};
-        for (size_t row = 0; row < 4; ++row) {
-            s[c + row] = Multiply(a[0], m[(4 - row) % 4]) ^ Multiply(a[1], m[(5 - row) % 4]) ^
-                         Multiply(a[2], m[(6 - row) % 4]) ^ Multiply(a[3], m[(7 - row) % 4]);
-        }
-    }
+constexpr RoundTables Tables = MakeRoundTables();
+
+// The inverse column mix of a round key word, for decrypting in the same order of steps as encrypting.
+uint32_t InverseMixColumn(uint32_t w) {
+    const auto& t = Tables.inverse;
+    return t[0][Sbox.forward[Row(w, 0)]] ^ t[1][Sbox.forward[Row(w, 1)]] ^ t[2][Sbox.forward[Row(w, 2)]] ^
+           t[3][Sbox.forward[Row(w, 3)]];
 }
 
 }  // namespace
@@ -111,34 +127,59 @@ Rijndael256::Rijndael256(const Key& key) {
         }
         for (size_t b = 0; b < 4; ++b) roundKeys_[4 * i + b] = roundKeys_[4 * (i - keyWords) + b] ^ w[b];
     }
+    // Decryption runs the rounds backwards with the inner round keys passed through the inverse
+    // column mix; its first and last keys are the plain ones.
+    for (size_t i = Columns; i < Rounds * Columns; ++i)
+        StoreWord(InverseMixColumn(LoadWord(&roundKeys_[4 * i])), &roundKeys_[DecryptionKeys + 4 * i]);
 }
 
 Rijndael256::~Rijndael256() {
-    OPENSSL_cleanse(roundKeys_.data(), roundKeys_.size());
+    explicit_bzero(roundKeys_.data(), roundKeys_.size());
 }
 
 void Rijndael256::EncryptBlock(const Block& in, Block& out) const {
-    State s = in;
-    AddRoundKey(s, &roundKeys_[0]);
-    for (int round = 1; round <= Rounds; ++round) {
-        Substitute(s, Sbox.forward);
-        ShiftRows(s, false);
-        if (round != Rounds) MixColumns(s, false);
-        AddRoundKey(s, &roundKeys_[BlockSize * round]);
+    const auto& t = Tables.forward;
+    const uint8_t* key = roundKeys_.data();
+    uint32_t s[Columns], next[Columns];
+    for (size_t c = 0; c < Columns; ++c) s[c] = LoadWord(&in[4 * c]) ^ LoadWord(key + 4 * c);
+    for (int round = 1; round < Rounds; ++round) {
+        key += BlockSize;
+        for (size_t c = 0; c < Columns; ++c) {
+            next[c] = t[0][Row(s[c], 0)] ^ t[1][Row(s[(c + RowShift[1]) % Columns], 1)] ^
+                      t[2][Row(s[(c + RowShift[2]) % Columns], 2)] ^
+                      t[3][Row(s[(c + RowShift[3]) % Columns], 3)] ^ LoadWord(key + 4 * c);
+        }
+        std::memcpy(s, next, sizeof s);
     }
-    out = s;
+    // The last round has no column mix.
+    key += BlockSize;
+    for (size_t c = 0; c < Columns; ++c) {
+        for (int row = 0; row < 4; ++row)
+            out[4 * c + row] = Sbox.forward[Row(s[(c + RowShift[row]) % Columns], row)] ^ key[4 * c + row];
+    }
 }
 
 void Rijndael256::DecryptBlock(const Block& in, Block& out) const {
-    State s = in;
-    AddRoundKey(s, &roundKeys_[BlockSize * Rounds]);
-    for (int round = Rounds - 1; round >= 0; --round) {
-        ShiftRows(s, true);
-        Substitute(s, Sbox.inverse);
-        AddRoundKey(s, &roundKeys_[BlockSize * round]);
-        if (round != 0) MixColumns(s, true);
+    const auto& t = Tables.inverse;
+    const uint8_t* key = &roundKeys_[BlockSize * Rounds];
+    uint32_t s[Columns], next[Columns];
+    for (size_t c = 0; c < Columns; ++c) s[c] = LoadWord(&in[4 * c]) ^ LoadWord(key + 4 * c);
+    for (int round = Rounds - 1; round > 0; --round) {
+        key = &roundKeys_[DecryptionKeys + BlockSize * round];
+        for (size_t c = 0; c < Columns; ++c) {
+            next[c] = t[0][Row(s[c], 0)] ^ t[1][Row(s[(c + Columns - RowShift[1]) % Columns], 1)] ^
+                      t[2][Row(s[(c + Columns - RowShift[2]) % Columns], 2)] ^
+                      t[3][Row(s[(c + Columns - RowShift[3]) % Columns], 3)] ^ LoadWord(key + 4 * c);
+        }
+        std::memcpy(s, next, sizeof s);
     }
-    out = s;
+    key = roundKeys_.data();
+    for (size_t c = 0; c < Columns; ++c) {
+        for (int row = 0; row < 4; ++row) {
+            out[4 * c + row] =
+                Sbox.inverse[Row(s[(c + Columns - RowShift[row]) % Columns], row)] ^ key[4 * c + row];
+        }
+    }
 }
 
 std::vector<uint8_t> Rijndael256::EncryptCbc(std::span<const uint8_t> plain, const Block& iv) const {

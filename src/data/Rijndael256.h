@@ -40,7 +40,9 @@ public:
     std::optional<std::vector<uint8_t>> DecryptCbc(std::span<const uint8_t> sealed, const Block& iv) const;
 
 private:
-    std::array<uint8_t, BlockSize*(Rounds + 1)> roundKeys_;
+    // The encryption round keys, then from byte DecryptionKeys those of decryption.
+    static constexpr size_t DecryptionKeys = BlockSize * (Rounds + 1);
+    std::array<uint8_t, 2 * DecryptionKeys> roundKeys_;
 };
 
 }  // namespace Orvo

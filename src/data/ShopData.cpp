@@ -23,9 +23,20 @@ void ShopData::Load(const nlohmann::json& json, const std::string& assetName) {
                 "{0}: characterSkins[{1}] needs a string \"id\" and \"image\"; left out", assetName, i));
             continue;
         }
+        const char* badName = nullptr;
+        for (const char* optional : {"model", "follower"}) {
+            if (entry.contains(optional) && !entry[optional].is_string()) badName = optional;
+        }
+        if (badName) {
+            engine::Log::Error(engine::Format("{0}: characterSkins[{1}].{2} is not a string; left out",
+                                              assetName, i, badName));
+            continue;
+        }
         CharacterSkin skin;
         skin.id = entry["id"].get<std::string>();
         skin.image = entry["image"].get<std::string>();
+        skin.model = entry.value("model", "");
+        skin.follower = entry.value("follower", "");
         const bool repeated = std::any_of(characterSkins.begin(), characterSkins.end(),
                                           [&](const CharacterSkin& s) { return s.id == skin.id; });
         if (repeated) {

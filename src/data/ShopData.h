@@ -1,7 +1,9 @@
 // The skin catalogue as shipped: the "ShopData" asset, an ordered list of skins whose first entry is
-// the skin a new profile starts with.
+// the skin a new profile starts with. A skin's leader wears "Models/" + `model`; its tail, when it
+// names a `follower`, is made of that model instead of the theme's animals.
 //
-//   { "characterSkins": [ { "id": "Hen", "image": "Hen" }, { "id": "Duck", "image": "Duck" } ] }
+//   { "characterSkins": [ { "id": "Hen", "image": "Hen", "model": "hen" },
+//                         { "id": "Duck", "image": "Duck", "model": "duck", "follower": "duckling" } ] }
 #pragma once
 
 #include <string>
@@ -21,14 +23,18 @@ struct ShopItemData {
     std::string SilhouetteAsset() const { return "Sprites/" + image + "_black"; }
 };
 
-struct CharacterSkin : ShopItemData {};
+struct CharacterSkin : ShopItemData {
+    std::string model;     // leader model under "Models/"; empty: the default leader runs
+    std::string follower;  // tail model under "Models/"; empty: the theme's animals follow
+};
 
 class ShopData : public engine::Component {
 public:
     std::vector<CharacterSkin> characterSkins;  // catalogue order
 
-    // Reads the asset's JSON form; entries without a string "id" and "image", or repeating an id,
-    // are left out with an error naming them, so one bad entry does not empty the shop.
+    // Reads the asset's JSON form; entries without a string "id" and "image", with a "model" or
+    // "follower" that is not a string, or repeating an id, are left out with an error naming them,
+    // so one bad entry does not empty the shop.
     void Load(const nlohmann::json& json, const std::string& assetName);
 };
 

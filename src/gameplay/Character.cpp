@@ -290,9 +290,14 @@ void Character::NewAnimalPosition(const Placer& move) {
 }
 
 engine::SceneObject* Character::CreateTailAnimal() {
+    engine::World& world = GetWorld();
+    // A skin that names its own follower is followed by it, whatever the theme.
+    const Profile* profile = Profile::Instance();
+    const std::string follower =
+        TemplateName::FollowerPrefix + (profile ? profile->CharacterSkinName() : std::string());
+    if (world.HasTemplate(follower)) return world.Instantiate(world.FindTemplate(follower), &Owner());
     Theme* theme = PlayedWorld() ? PlayedWorld()->theme : nullptr;
     if (!theme) return nullptr;
-    engine::World& world = GetWorld();
     engine::SceneObject* rig = world.Instantiate(world.FindTemplate(TemplateName::Animal), &Owner());
     if (!rig) return nullptr;
     engine::SceneObject* model = theme->CreateAnimal(*rig);

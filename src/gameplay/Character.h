@@ -85,8 +85,8 @@ public:
     TrailNode NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move);
     void NewAnimalPosition(const Placer& move);
     Animal* AddAnimal();
-    // The "Animal" rig under this object holding one of the theme's animal models as its first
-    // child; null without a theme or a model.
+    // The selected skin's own follower ("Followers/" + skin) under this object, else the "Animal"
+    // rig holding one of the theme's animal models as its first child; null without either.
     engine::SceneObject* CreateTailAnimal();
     bool Collect();
     void Stop();

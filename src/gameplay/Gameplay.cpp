@@ -40,7 +40,6 @@ void Gameplay::Update() {
 bool Gameplay::Init() {
     // Nothing earned yet on this level.
     EarnedCoinCount = 0;
-    paidCoinCount = 0;
     coinPool = ObjectPool<Coin>(coinTemplate, 5);
     breakPool = ObjectPool<engine::ParticleSystem>(breakTemplate, 5);
     // Every so many games the next one is a bonus level.
@@ -138,8 +137,7 @@ void Gameplay::ShowCoinAmount() {
 }
 
 void Gameplay::PayEarnedCoins() {
-    SetPlayerCoins(PlayerCoins() + EarnedCoinCount - paidCoinCount);
-    paidCoinCount = EarnedCoinCount;
+    SetPlayerCoins(PlayerCoins() + EarnedCoinCount);
 }
 
 int32_t Gameplay::PlayerLevel() {

@@ -82,7 +82,8 @@ public:
     void ShowWinFx();
     void ShowEggBreak(engine::Vec3 position);
     void EarnCoin(engine::Vec3 position);
-    // Adds to the profile the coins earned since the last payment.
+    // Adds the coins earned in this level to the profile: on a loss, and after a revive again, all
+    // of them, on the win.
     void PayEarnedCoins();
     // Shows the player's coins with those earned in this level on the coin counter.
     void ShowCoinAmount();
@@ -100,9 +101,6 @@ public:
     std::string StateName() const;
     // An analytics event name with "{0}" replaced by the player's level number.
     static std::string LevelEvent(const char* pattern);
-
-private:
-    int32_t paidCoinCount = 0;
 };
 
 }  // namespace Orvo

@@ -1,13 +1,16 @@
 #include "gameplay/GameplaySceneBuilder.h"
 
 #include "data/TuningPanelBuilder.h"
+#include "data/UITuning.h"
 #include "engine/Engine.h"
 #include "engine/render/Light.h"
 #include "engine/render/ShadowCaster.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
@@ -35,6 +38,26 @@ SceneObject* Clone(engine::World& w, const char* name, SceneObject& parent, bool
     SceneObject* o = w.Instantiate(w.FindTemplate(name), &parent);
     if (o) o->SetActive(active);
     return o;
+}
+
+// Keeps the Editor button connected to the screen it edits for as long as the button lives.
+class EditorButton : public engine::Component {
+public:
+    engine::Weak<GameplayScene> screen;
+    engine::Connection click;
+};
+
+void AddEditorButton(engine::World& w, UITuning& tuning, GameplayScene& screen) {
+    SceneObject* card = tuning.TunningPanel ? tuning.TunningPanel->Find("Card") : nullptr;
+    if (!card) return;
+    engine::Button& button = engine::CreateButton(w, *card, "Editor", {0.95f, 0.6f, 0.25f, 1.f});
+    button.Owner().GetComponent<engine::RectTransform>()->Place({1.f, 1.f}, {240.f, 90.f}, {-40.f, -24.f});
+    button.Owner().GetComponentInChildren<engine::Text>()->fontSize = 44.f;
+    auto& keeper = button.Owner().AddComponent<EditorButton>();
+    keeper.screen = screen;
+    keeper.click = button.onClick.Connect([&keeper] {
+        if (GameplayScene* s = keeper.screen.Get()) s->Edit();
+    });
 }
 
 // Under the rest of the hud, which stays readable over it; it takes no touches, so a swipe may
@@ -111,8 +134,9 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     hud.AddComponent<engine::Canvas>();
     character.blackOverlay = &AddBlackOverlay(w, hud);
     LevelProgressUI& progress = BuildLevelProgressPanel(w, hud);
-    // The developer's tuning panel, behind a small toggle in the corner, over the rest.
-    BuildTuningPanel(w, hud);
+    // The developer's tuning panel, behind a small toggle in the corner, over the rest; its
+    // Editor button opens the level editor on this level.
+    AddEditorButton(w, BuildTuningPanel(w, hud), screen);
 
     Gameplay& gameplay = w.CreateObject("Controller", &root).AddComponent<Gameplay>();
     gameplay.cameraController = &camera;

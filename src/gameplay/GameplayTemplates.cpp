@@ -2,12 +2,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "data/ShopManager.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "gameplay/Animal.h"
-#include "gameplay/BirdAnimations.h"
+#include "gameplay/AnimalAnimations.h"
 #include "gameplay/Coin.h"
 #include "gameplay/Effects.h"
 #include "gameplay/Egg.h"
@@ -21,18 +22,31 @@ using engine::SceneObject;
 using engine::Vec3;
 using engine::World;
 
-SceneObject& AnimalRig(World& w, SceneObject* parent, const char* name) {
+SceneObject& AnimalRig(World& w, SceneObject* parent, const std::string& name,
+                       std::shared_ptr<const engine::AnimatorController> animations) {
     SceneObject& rig = w.CreateObject(name, parent);
     auto& animator = rig.AddComponent<engine::Animator>();
-    animator.controller = BirdAnimations();
+    animator.controller = std::move(animations);
     auto& driver = rig.AddComponent<Orvo::ModelAnimator>();
     driver.animator = &animator;
     rig.AddComponent<Orvo::Animal>().animator = &driver;
     return rig;
 }
 
-SceneObject& Look(World& w, SceneObject& parent, const char* model) {
+SceneObject& Look(World& w, SceneObject& parent, const std::string& model) {
     return engine::Model::TemplateFor(model)(w, &parent);
+}
+
+// A rig wearing "Models/" + `model`, turned so that the rig's heading is the model's, with the
+// animations of its body plan; a model that cannot be loaded gives an empty look (logged once).
+void RegisterAnimal(World& world, const std::string& name, const std::string& model) {
+    world.RegisterTemplate(
+        name, [name, asset = "Models/" + model](World& w, SceneObject* parent) -> SceneObject& {
+            const std::shared_ptr<const engine::Model> look = engine::Model::Load(asset);
+            SceneObject& rig = AnimalRig(w, parent, name, look ? AnimationsFor(*look) : BirdAnimations());
+            Look(w, rig, asset).SetLocalEulerAngles({0.f, -90.f, 0.f});
+            return rig;
+        });
 }
 
 // A chevron lying flat 0.4 to 0.75 from the node's centre, pointing along -x (left at yaw 0),
@@ -91,13 +105,14 @@ void RegisterEffect(World& world, const char* name, AddEffect add) {
 
 void GameplayTemplates::Register(World& world) {
     world.RegisterTemplate(TemplateName::Animal, [](World& w, SceneObject* parent) -> SceneObject& {
-        return AnimalRig(w, parent, TemplateName::Animal);
+        return AnimalRig(w, parent, TemplateName::Animal, BirdAnimations());
     });
-    world.RegisterTemplate(TemplateName::Leader, [](World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& rig = AnimalRig(w, parent, TemplateName::Leader);
-        Look(w, rig, "Models/hen").SetLocalEulerAngles({0.f, -90.f, 0.f});
-        return rig;
-    });
+    RegisterAnimal(world, TemplateName::Leader, "hen");
+    for (const CharacterSkin& skin : ShopManager::Instance()->CharacterSkins()) {
+        if (!skin.model.empty()) RegisterAnimal(world, TemplateName::CharacterPrefix + skin.id, skin.model);
+        if (!skin.follower.empty())
+            RegisterAnimal(world, TemplateName::FollowerPrefix + skin.id, skin.follower);
+    }
     world.RegisterTemplate(TemplateName::Egg, [](World& w, SceneObject* parent) -> SceneObject& {
         SceneObject& o = w.CreateObject(TemplateName::Egg, parent);
         Orvo::Egg& egg = o.AddComponent<Orvo::Egg>();

@@ -1,6 +1,8 @@
 // The object templates the gameplay scene is made of, from the models and ready-made effects:
 // "Animal" (an animal rig: Animal, Animator with the bird animations, ModelAnimator; the theme adds
-// the model), "Leader" (the rig with the hen), "Egg" (egg and coin looks), "Coin", the effects
+// the model), "Leader" (the rig with the hen), for every skin of the catalogue its leader
+// "Characters/" + id and, when it names one, its tail animal "Followers/" + id (rigs wearing the
+// skin's models), "Egg" (egg and coin looks), "Coin", the effects
 // "RunFx", "HitFx", "SmokeFx", "EggBreak", "WinFx" and "StunFx", and the direction "Arrow".
 // A missing model gives an empty look and one error naming the file, never a crash.
 //

@@ -1,23 +1,63 @@
 #include "gameplay/InitState.h"
 
+#include "data/Statistics.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "gameplay/Gameplay.h"
+#include "level/AssetManager.h"
 
 namespace Orvo {
+
+namespace {
+// Levels that could not be built one after another in this run; the first that builds resets it.
+struct UnplayableLevels {
+    int32_t inARow = 0;
+};
+}  // namespace
 
 void InitState::Enter() {
     // Nothing of the last level is needed any more.
     engine::Engine::Current().assets.UnloadUnused();
-    // A level that cannot be built stays here: there is nothing to play.
-    if (!gameplay.Init()) return;
-    // The play screens over the level.
+    UnplayableLevels& unplayable = engine::Engine::Current().state.Get<UnplayableLevels>();
+    if (!gameplay.Init()) {
+        SkipUnplayableLevel(++unplayable.inARow);
+        return;
+    }
+    unplayable.inARow = 0;
+    OpenPlayScreens();
+    gameplay.services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_start"));
+    gameplay.Play();
+}
+
+void InitState::OpenPlayScreens() {
     PlayServices& services = gameplay.services;
     services.screens->HideSplash();
     services.screens->HideLoading();
     services.screens->OpenScene(SceneID::GlobalUI);
     services.screens->OpenScene(SceneID::Home);
-    services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_start"));
-    gameplay.Play();
+}
+
+void InitState::SkipUnplayableLevel(int32_t failedInARow) {
+    PlayServices& services = gameplay.services;
+    AssetManager* catalogue = AssetManager::Instance();
+    const int32_t total = catalogue ? catalogue->TotalLevel() : 0;
+    // Every level of the catalogue was tried, or a level file is played: nothing else to go to.
+    if (gameplay.wipLevel || failedInARow >= total) {
+        engine::Log::Error("No level could be built: the home screen shows over an empty level");
+        services.screens->ShowMessage("No level could be loaded.");
+        OpenPlayScreens();
+        return;
+    }
+    engine::Log::Error(
+        engine::Format("Level {0} could not be built: going on with the next one", Gameplay::PlayerLevel()));
+    services.screens->ShowMessage("This level could not be loaded. On to the next one!");
+    if (gameplay.IsBonusLevel) {
+        // The bonus turn is given up; the next load plays the ordinary level.
+        if (Statistics* statistics = Statistics::Instance()) statistics->SetBonusCount(0);
+    } else {
+        Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() + 1);
+    }
+    services.screens->ReloadGameplay();
 }
 
 }  // namespace Orvo

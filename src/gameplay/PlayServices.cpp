@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/Ads.h"
 #include "services/Analytics.h"
 
 namespace Orvo {
@@ -18,6 +19,10 @@ bool SceneExists(SceneID scene) {
 
 void AnalyticsService::LogEvent(const std::string& name) {
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(name);
+}
+
+void AdsService::SetInterstitialAllowed(bool allowed) {
+    if (Ads* ads = Ads::Instance()) ads->InterstitialAllowed = allowed;
 }
 
 void ScreenService::HideSplash() {
@@ -36,6 +41,14 @@ void ScreenService::OpenScene(SceneID scene) {
 void ScreenService::OpenPopup(SceneID popup) {
     if (!SceneExists(popup)) return;
     if (SceneManager* manager = SceneManager::Instance()) manager->OpenPopup(popup);
+}
+
+void ScreenService::ShowMessage(const std::string& text) {
+    engine::Log::Info("Message to the player: " + text);
+}
+
+void ScreenService::ReloadGameplay() {
+    if (SceneManager* manager = SceneManager::Instance()) manager->ReloadScene(SceneID::Gameplay);
 }
 
 void SoundService::PlaySFX(const std::string& clip) {

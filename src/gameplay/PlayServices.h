@@ -1,9 +1,8 @@
 // What play calls into that lives in other subsystems, handed by the gameplay scene's builder to
 // the controller; the character, eggs and states reach it through the controller. Each is a small
-// interface that tests replace with a double. The defaults reach the managers that exist
-// (Analytics, SoundManager, Utils, the scene manager), and do nothing for ads and the coin counter
-// until their subsystems install their own. The profile, statistics and configuration are called
-// directly.
+// interface that tests replace with a double. The defaults reach the managers (Analytics, Ads,
+// SoundManager, Utils, the scene manager), and show no coin counter until its subsystem installs
+// its own. The profile, statistics and configuration are called directly.
 //
 //   GameplaySceneBuilder::Register(world, level, {.analytics = recorder});   // in a test
 #pragma once
@@ -23,14 +22,15 @@ public:
     virtual void LogEvent(const std::string& name);
 };
 
+// The default sets the ad policy's gate.
 class AdsService {
 public:
     virtual ~AdsService() = default;
-    virtual void SetInterstitialAllowed(bool allowed) {}
+    virtual void SetInterstitialAllowed(bool allowed);
 };
 
 // Screens over the level and the coin counter overlay. The default goes through the scene manager,
-// opening only screens whose scene asset is registered, and shows no coin counter.
+// opening only screens whose scene asset is registered, and shows no coin counter or message.
 class ScreenService {
 public:
     virtual ~ScreenService() = default;
@@ -40,6 +40,10 @@ public:
     virtual void OpenPopup(SceneID popup);
     // Shows an amount on the coin counter without changing the profile.
     virtual void ShowCoinAmount(int32_t amount) {}
+    // Tells the player something went wrong, in a few words; the default only logs it.
+    virtual void ShowMessage(const std::string& text);
+    // Loads the gameplay scene afresh: the level that Profile.Level now names.
+    virtual void ReloadGameplay();
 };
 
 // The default plays through SoundManager.

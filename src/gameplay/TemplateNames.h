@@ -1,5 +1,6 @@
 // The names of the object templates play is made of: GameplayTemplates registers them, the
-// gameplay scene and the character clone them. A skin's leader is CharacterPrefix + its name.
+// gameplay scene and the character clone them. A skin's leader is CharacterPrefix + its name, its
+// own tail animal, if it has one, FollowerPrefix + its name.
 #pragma once
 
 namespace Orvo::TemplateName {
@@ -7,6 +8,7 @@ namespace Orvo::TemplateName {
 inline constexpr const char* Animal = "Animal";  // a tail animal's rig; the theme adds the model
 inline constexpr const char* Leader = "Leader";  // the default leader, the hen
 inline constexpr const char* CharacterPrefix = "Characters/";
+inline constexpr const char* FollowerPrefix = "Followers/";
 inline constexpr const char* Egg = "Egg";
 inline constexpr const char* Coin = "Coin";
 inline constexpr const char* RunFx = "RunFx";

@@ -1,16 +1,34 @@
 #include "level/AssetManager.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "level/CSVReader.h"
 #include "level/LevelFile.h"
+#include "level/LevelStore.h"
 #include "level/Theme.h"
 
 namespace Orvo {
 
-AssetManager::AssetManager() : assets_(engine::AssetLoader::Current()) {}
+namespace {
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+AssetManager::AssetManager() : assets_(engine::AssetLoader::Current()) {
+    const std::filesystem::path& data = engine::Engine::Current().DataFolder();
+    if (!data.empty()) designerLevels_ = LevelStore::DesignerFolder(data);
+}
 
 std::vector<std::string> AssetManager::ParseLevelList(const std::string& text) {
     std::map<std::string, size_t> columns;
@@ -51,15 +69,46 @@ const std::vector<std::string>& AssetManager::LevelList() {
             engine::Log::Error(e.what());
         }
     }
+    const std::filesystem::path designerList = designerLevels_ / "LevelList.csv";
+    if (auto text = designerLevels_.empty() ? std::nullopt : ReadFile(designerList)) {
+        try {
+            for (const std::string& name : ParseLevelList(*text)) AppendLevel(name);
+        } catch (const CatalogueError& e) {
+            engine::Log::Error(designerList.string() + ": " + e.what());
+        }
+    }
     return *levelList_;
 }
 
-std::optional<LevelData> AssetManager::LoadLevel(const std::string& name) {
+void AssetManager::AppendLevel(const std::string& name) {
+    LevelList();  // loaded first, so that the name follows the listed ones
+    if (std::find(levelList_->begin(), levelList_->end(), name) == levelList_->end()) {
+        levelList_->push_back(name);
+    }
+}
+
+LevelData AssetManager::ReadLevel(const std::string& name) {
     const std::string asset = "Levels/" + name;
-    auto json = assets_.LoadJson(asset);
-    if (!json) return std::nullopt;
+    std::optional<std::filesystem::path> file;
+    std::string shownAs = asset;
+    if (!designerLevels_.empty() && LevelStore::IsLevelName(name)) {
+        const std::filesystem::path designed = designerLevels_ / (name + ".json");
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(designed, ec)) {
+            file = designed;
+            shownAs = designed.string();
+        }
+    }
+    if (!file) file = assets_.Resolve(asset, {".json"});
+    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+    if (!text)
+        throw LevelFileError(engine::Format("Asset '{0}' not found in {1}", asset, assets_.Root().string()));
+    return LevelFile::Parse(*text, shownAs);
+}
+
+std::optional<LevelData> AssetManager::LoadLevel(const std::string& name) {
     try {
-        return LevelFile::FromJson(*json, asset);
+        return ReadLevel(name);
     } catch (const LevelFileError& e) {
         engine::Log::Error(e.what());
         return std::nullopt;

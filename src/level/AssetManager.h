@@ -1,11 +1,15 @@
 // The level catalogue: which levels exist and in which order, the level to play next, the bonus
-// level and the theme list. Everything is loaded by name through the asset loader, once per run.
+// level and the theme list. Everything is loaded by name through the asset loader, once per run,
+// except levels: the designers' folder (Levels/ of the data folder, LevelStore) comes before the
+// shipped ones, its list's names follow the shipped list's, and a level is read from its file
+// each time, so one the editor saved plays as saved.
 //
 //   std::optional<LevelData> level = AssetManager::Instance()->NextLevel(profileLevel);
 //   AssetManager catalogue(testAssets);   // a catalogue over other assets, for tools and tests
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,16 +34,22 @@ public:
 
 class AssetManager : public Singleton<AssetManager> {
 public:
-    // Over the running engine's assets.
+    // Over the running engine's assets and the designers' folder of its data folder.
     AssetManager();
-    explicit AssetManager(engine::AssetLoader& assets) : assets_(assets) {}
+    // `designerLevels` empty: the shipped levels only.
+    explicit AssetManager(engine::AssetLoader& assets, std::filesystem::path designerLevels = {})
+        : assets_(assets), designerLevels_(std::move(designerLevels)) {}
 
     // Level asset names in play order from "LevelList", loaded on first use. A missing or
     // malformed list is logged and reads as empty.
     const std::vector<std::string>& LevelList();
     int32_t TotalLevel() { return int32_t(LevelList().size()); }
+    // Adds a level the editor has just stored to the end of the list.
+    void AppendLevel(const std::string& name);
     // "Levels/" + LevelList[index]; none (logged) for an index outside the list or a bad file.
     std::optional<LevelData> GetLevelData(int32_t index);
+    // "Levels/" + name, the designers' folder first; throws LevelFileError naming the file.
+    LevelData ReadLevel(const std::string& name);
     // The level for the player's level number (1 for the first); the list starts over after its end.
     std::optional<LevelData> NextLevel(int32_t playerLevel);
     std::optional<LevelData> GetBonusLevelData(engine::Random& random);
@@ -63,6 +73,7 @@ private:
     std::optional<LevelData> LoadLevel(const std::string& name);
 
     engine::AssetLoader& assets_;
+    std::filesystem::path designerLevels_;
     std::optional<std::vector<std::string>> levelList_;
     std::optional<StringList> themeData_;
 };

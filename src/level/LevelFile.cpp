@@ -64,6 +64,14 @@ LevelData LevelFile::FromJson(const json& root, const std::string& name) {
             r.Fail(at + ".points",
                    "has " + std::to_string(f.points.size()) + " point(s), a field needs at least 2");
         }
+        // An outline's direction at a corner is undefined when two corners in a row coincide.
+        for (size_t i = 0; i < f.points.size(); ++i) {
+            const size_t before = (i + f.points.size() - 1) % f.points.size();
+            if (f.points[i] == f.points[before]) {
+                r.Fail(Reader::Index(at + ".points", i), "equals points[" + std::to_string(before) +
+                                                             "]: an outline needs distinct corners in a row");
+            }
+        }
         f.radius = r.List<float>(j, at, "radius", true,
                                  [&](const json& v, const std::string& where) { return r.Float(v, where); });
         return f;
@@ -71,6 +79,12 @@ LevelData LevelFile::FromJson(const json& root, const std::string& name) {
 
     data.riverPoints = r.List<engine::Vec2i>(
         root, "", "riverPoints", true, [&](const json& j, const std::string& at) { return r.Vec2i(j, at); });
+    for (size_t i = 1; i < data.riverPoints.size(); ++i) {
+        if (data.riverPoints[i] == data.riverPoints[i - 1]) {
+            r.Fail(Reader::Index("riverPoints", i),
+                   "equals the point before it: a river run needs two distinct ends");
+        }
+    }
     data.startNode = r.Int(r.Member(root, "", "startNode"), "startNode");
     data.startEdge = r.Int(r.Member(root, "", "startEdge"), "startEdge");
     data.decorations =

@@ -3,9 +3,16 @@
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+
+#include "engine/Log.h"
+
+extern char** environ;
 
 namespace platform {
 
@@ -168,6 +175,19 @@ void DesktopBackend::OnChar(GLFWwindow* w, unsigned int codepoint) {
 
 void DesktopBackend::OnIconify(GLFWwindow* w, int iconified) {
     Self(w)->iconified_ = iconified != 0;
+}
+
+void DesktopBackend::OpenUrl(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        engine::Log::Warning("No program to open links with (xdg-open): " + url);
+        return;
+    }
+    // The opener is reaped when it ends, without holding the frame up.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
 }  // namespace platform

@@ -22,6 +22,8 @@ public:
     void BeginDraw(engine::Color background) override;
     void Present() override;
     bool HasDisplay() const override { return true; }
+    // Hands the address to the desktop's opener as one argument, never through a shell.
+    void OpenUrl(const std::string& url) override;
 
     GLFWwindow* Window() const { return window_; }
 

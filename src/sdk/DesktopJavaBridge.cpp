@@ -8,6 +8,15 @@ namespace {
 constexpr const char* kActivityClass = "android.app.Activity";
 constexpr const char* kPluginClass = "com.quorvine.utilslibrary.Utils";
 constexpr const char* kPackageManagerClass = "android.content.pm.PackageManager";
+constexpr const char* kToastClass = "android.widget.Toast";
+constexpr int kLengthShort = 0;
+constexpr int kLengthLong = 1;
+
+// What a made toast holds until it is shown.
+struct ToastText {
+    std::string text;
+    float seconds;
+};
 
 JavaObject NewObject(const char* className) {
     return JavaObject(className, std::make_shared<int>(0));
@@ -23,11 +32,13 @@ bool Holds(const JavaArgs& args, size_t index) {
 }
 }  // namespace
 
-DesktopJavaBridge::DesktopJavaBridge(const SdkSettings& settings)
-    : settings_(settings), activity_(NewObject(kActivityClass)) {}
+DesktopJavaBridge::DesktopJavaBridge(const SdkSettings& settings, Toasts& toasts)
+    : settings_(settings), toasts_(toasts), activity_(NewObject(kActivityClass)) {}
 
 int DesktopJavaBridge::GetStaticInt(const std::string& className, const std::string& field) {
     if (className == "android.os.Build$VERSION" && field == "SDK_INT") return settings_.sdkLevel;
+    if (className == kToastClass && field == "LENGTH_SHORT") return kLengthShort;
+    if (className == kToastClass && field == "LENGTH_LONG") return kLengthLong;
     NoSuch("NoSuchFieldError", className, field);
 }
 
@@ -36,6 +47,15 @@ JavaObject DesktopJavaBridge::CallStaticObject(const std::string& className, con
     if (className == kPluginClass && method == "createInstance" && args.size() == 1 &&
         Holds<JavaObject>(args, 0)) {
         return NewObject(kPluginClass);
+    }
+    if (className == kToastClass && method == "makeText" && args.size() == 3 && Holds<JavaObject>(args, 0) &&
+        Holds<std::string>(args, 1) && Holds<int>(args, 2)) {
+        if (!std::get<JavaObject>(args[0]))
+            throw JavaException("java.lang.NullPointerException: makeText without a context");
+        const float seconds =
+            std::get<int>(args[2]) == kLengthLong ? Toasts::kLongSeconds : Toasts::kShortSeconds;
+        return JavaObject(kToastClass,
+                          std::make_shared<ToastText>(ToastText{std::get<std::string>(args[1]), seconds}));
     }
     NoSuch("NoSuchMethodError", className, method);
 }
@@ -59,6 +79,11 @@ void DesktopJavaBridge::CallVoid(const JavaObject& target, const std::string& me
         Holds<int>(args, 0) && Holds<int>(args, 1)) {
         engine::Log::Info(
             engine::Format("Vibrate({0}, {1})", std::get<int>(args[0]), std::get<int>(args[1])));
+        return;
+    }
+    if (target.ClassName() == kToastClass && method == "show" && args.empty()) {
+        const auto& toast = *static_cast<const ToastText*>(target.Handle().get());
+        toasts_.Show(toast.text, toast.seconds);
         return;
     }
     NoSuch("NoSuchMethodError", target.ClassName(), method);

@@ -1,16 +1,18 @@
 // The Java bridge of a desktop build: a device with the vibration plugin and the SDK level of the
-// settings, on which no other app is installed. Vibrations are written to the log.
+// settings, on which no other app is installed. Vibrations are written to the log; toasts
+// ("android.widget.Toast" "makeText" and "show") appear on the game's screen.
 #pragma once
 
 #include "sdk/JavaBridge.h"
 #include "sdk/SdkSettings.h"
+#include "sdk/Toasts.h"
 
 namespace sdk {
 
 class DesktopJavaBridge : public JavaBridge {
 public:
-    // `settings` must outlive the bridge; it is read at each call.
-    explicit DesktopJavaBridge(const SdkSettings& settings);
+    // Both must outlive the bridge; the settings are read at each call.
+    DesktopJavaBridge(const SdkSettings& settings, Toasts& toasts);
 
     JavaObject CurrentActivity() override { return activity_; }
     int GetStaticInt(const std::string& className, const std::string& field) override;
@@ -22,6 +24,7 @@ public:
 
 private:
     const SdkSettings& settings_;
+    Toasts& toasts_;
     JavaObject activity_;
 };
 

@@ -115,28 +115,58 @@ bool RemoteConfig::FetchAndActivate() {
     std::stringstream text;
     text << in.rdbuf();
     const Json fetched = Json::parse(text.str(), nullptr, false);
-    const std::string problem = fetched.is_object() ? Activate(fetched) : "expected a JSON object";
-    if (problem.empty()) return true;
-    engine::Log::Warning(engine::Format("Remote configuration {0} ignored: {1}", file_.string(), problem));
-    return false;
+    if (!fetched.is_object()) {
+        engine::Log::Warning(
+            engine::Format("Remote configuration {0} ignored: expected a JSON object", file_.string()));
+        return false;
+    }
+    for (const std::string& problem : Activate(fetched)) {
+        engine::Log::Warning(engine::Format("Remote configuration {0}: {1}", file_.string(), problem));
+    }
+    return true;
 }
 
-std::string RemoteConfig::Activate(const Json& fetched) {
+namespace {
+// The fetched value in the shape of the key's default (7.0 for an integer key becomes 7), or null
+// when it cannot stand for it.
+Json Fitted(const Json& value, const Json* known) {
+    if (!value.is_primitive() || value.is_null()) return Json();
+    if (!known) return value;
+    if (known->is_number_integer()) {
+        if (value.is_number_integer()) return value;
+        if (!value.is_number_float()) return Json();
+        const double v = value.get<double>();
+        const bool integral = std::isfinite(v) && std::trunc(v) == v && std::abs(v) < 0x1p63;
+        return integral ? Json(int64_t(v)) : Json();
+    }
+    if (known->is_number()) return value.is_number() ? value : Json();
+    return known->type() == value.type() ? value : Json();
+}
+
+const char* Expected(const Json* known) {
+    if (!known) return "a plain value";
+    if (known->is_number_integer()) return "an integer";
+    if (known->is_number()) return "a number";
+    if (known->is_boolean()) return "true or false";
+    return "a string";
+}
+}  // namespace
+
+std::vector<std::string> RemoteConfig::Activate(const Json& fetched) {
+    std::vector<std::string> problems;
     std::lock_guard lock(mutex_);
     for (const auto& [key, value] : fetched.items()) {
-        const auto known = defaults_.find(key);
-        const bool fits = value.is_primitive() && !value.is_null() &&
-                          (known == defaults_.end() || known->type() == value.type() ||
-                           (known->is_number_float() && value.is_number()) ||
-                           (known->is_number_integer() && value.is_number_integer()));
-        if (!fits) {
-            return engine::Format(
-                "\"{0}\" is {1}, expected {2}", key, value.dump(),
-                known == defaults_.end() ? "a plain value" : "a value like " + known->dump());
+        const auto found = defaults_.find(key);
+        const Json* known = found == defaults_.end() ? nullptr : &*found;
+        Json fitted = Fitted(value, known);
+        if (fitted.is_null()) {
+            // Values are not repeated in the log: a key may be a secret.
+            problems.push_back(engine::Format("\"{0}\" ignored, expected {1}", key, Expected(known)));
+        } else {
+            active_[key] = std::move(fitted);
         }
     }
-    for (const auto& [key, value] : fetched.items()) active_[key] = value;
-    return {};
+    return problems;
 }
 
 }  // namespace sdk

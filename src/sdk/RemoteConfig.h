@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -49,9 +50,10 @@ public:
 
     // Registers the value a key reads as until a fetch activates another; a JSON object of scalars.
     void SetDefaultsAsync(nlohmann::json defaults, Completion done);
-    // Reads the file and activates its values. A missing file fails quietly; a malformed one (not a
-    // JSON object, or a value whose type differs from its key's default) fails with one warning and
-    // activates nothing.
+    // Reads the file and activates its values. A missing file fails quietly, one that is not a JSON
+    // object fails with a warning. A value that cannot stand for its key's default (a number for a
+    // number key, an integral one for an integer key, else the same type) is ignored with a warning
+    // naming the key; the others are activated.
     void FetchAndActivateAsync(Completion done);
     // The activated value, else the registered default, else null (which reads as 0, false, "").
     RemoteConfigValue GetValue(const std::string& key) const;
@@ -60,8 +62,8 @@ private:
     void Post(std::function<void()> request);
     void Run();
     bool FetchAndActivate();
-    // Empty when every value fits its key's default and all are now active; else the first misfit.
-    std::string Activate(const nlohmann::json& fetched);
+    // Activates every value that fits its key's default; returns what was ignored and why.
+    std::vector<std::string> Activate(const nlohmann::json& fetched);
 
     const std::filesystem::path file_;
     mutable std::mutex mutex_;

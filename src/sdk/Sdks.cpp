@@ -1,6 +1,8 @@
 #include "sdk/Sdks.h"
 
 #include "engine/Engine.h"
+#include "sdk/AdNetworkSettings.h"
+#include "sdk/DesktopAdNetwork.h"
 #include "sdk/DesktopJavaBridge.h"
 
 namespace sdk {
@@ -16,17 +18,23 @@ SdksState& State() {
     return engine::Engine::Current().state.Get<SdksState>();
 }
 
-std::filesystem::path EventFile() {
+std::filesystem::path InDataFolder(const char* name) {
     const std::filesystem::path& folder = engine::Engine::Current().DataFolder();
-    return folder.empty() ? folder : folder / "analytics.log";
+    return folder.empty() ? folder : folder / name;
 }
 }  // namespace
 
 Sdks::Sdks()
-    : eventLog_(EventFile()),
+    : eventLog_(InDataFolder("analytics.log")),
       analytics_(settings, eventLog_),
       social_(eventLog_),
-      java_(std::make_unique<DesktopJavaBridge>(settings)) {}
+      toasts_(eventLog_),
+      java_(std::make_unique<DesktopJavaBridge>(settings, toasts_)),
+      ads_(std::make_unique<DesktopAdNetwork>(settings, eventLog_)) {
+    if (const std::filesystem::path file = InDataFolder("ads.json"); !file.empty()) {
+        ReadAdNetworkSettings(file, settings);
+    }
+}
 
 Sdks::~Sdks() = default;
 
@@ -43,6 +51,11 @@ Sdks* Sdks::Current() {
     }
     state.instance = sdks;
     return sdks;
+}
+
+void Sdks::Update() {
+    ads_->Update();
+    toasts_.Update();
 }
 
 void Sdks::OnDestroy() {

@@ -61,6 +61,15 @@ TEST(Options, ReadsTheLevelScriptAndDumpFiles) {
     }
 }
 
+TEST(Options, TheEditorOpensOnALevelFileOrTheProfilesLevel) {
+    auto r = app::ParseOptions({"--editor", "--level", "a.json"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->editor);
+    EXPECT_EQ(r.options->levelFile, "a.json");
+    EXPECT_FALSE(app::ParseOptions({}).options->editor);
+    EXPECT_FALSE(app::ParseOptions({"--editor", "--scene", "demo"}).options);  // one thing opens
+}
+
 }  // namespace
 
 namespace app {

@@ -65,6 +65,21 @@ TEST_F(GameManagerTest, WithoutAnAnswerItWaitsThenStartsWithoutAnalytics) {
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
 }
 
+TEST_F(GameManagerTest, AnAnswerAfterTheDeadlineStillStartsRemoteConfigurationOnce) {
+    sdk::Sdks::Current()->settings.analyticsCheckSeconds = 0.6;
+    Start(sdk::AnalyticsCheck::Available);
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    Frames(10);
+    EXPECT_EQ(g_gameplayInits, 1);  // the game runs without analytics
+    EXPECT_EQ(readyHooks, 0);
+    for (int i = 0; i < 400 && readyHooks == 0; ++i) Frames(1);
+    EXPECT_TRUE(GameManager::AnalyticsOK());
+    EXPECT_EQ(readyHooks, 1);
+    Frames(10);
+    EXPECT_EQ(readyHooks, 1);
+    EXPECT_EQ(g_gameplayInits, 1);  // not opened twice
+}
+
 TEST_F(GameManagerTest, AnUnavailableAnswerStartsAtOnceWithoutAnalytics) {
     LogCapture log;
     Start(sdk::AnalyticsCheck::Unavailable);

@@ -64,7 +64,7 @@ public:
 TEST(UtilsVibration, WithoutThePluginCreationIsLoggedAndOnlyHeavyVibrates) {
     engine::Engine engine({.seed = 1});
     sdk::Sdks& sdks = *sdk::Sdks::Current();
-    sdks.SetJavaBridge(std::make_unique<BridgeWithoutPlugin>(sdks.settings));
+    sdks.SetJavaBridge(std::make_unique<BridgeWithoutPlugin>(sdks.settings, sdks.ToastMessages()));
     LogCapture log;
     Utils& utils = *Utils::Instance();
     EXPECT_EQ(log.Lines(LogLevel::Error),

@@ -104,31 +104,64 @@ TEST_F(ConfigTest, FetchedValuesAreCopiedOnceOrTwiceAndASecondInitDoesNothing) {
     EXPECT_EQ(logged, "");
 }
 
-TEST_F(ConfigTest, AMalformedFileIsReportedOnceAndLeavesTheDefaults) {
-    const char* cases[] = {
-        R"({"games_for_interstitial":)",
-        R"([7])",
-        R"({"games_for_interstitial":2.5})",
-        R"({"interstitial_as_rewarded_video":"yes"})",
-        R"({"ironsource_id":7,"games_for_interstitial":7})",
-        R"({"some_other_key":{"a":1}})",
-        R"({"games_for_rating":1e9999})",
-    };
-    for (const char* text : cases) {
-        engine::Engine run({.dataFolder = folder.Path(), .seed = 1});
-        logged.clear();
-        test::WriteText(RemoteFile(), text);
-        Config& c = *Config::Instance();
-        c.Init();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (c.GetState() != Config::State::Fetched && std::chrono::steady_clock::now() < deadline) {
-            run.Step(1.f / 60.f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+// Runs a fresh engine whose remote file holds `text` until its values are fetched and copied.
+template <typename Check>
+void FetchIn(const test::TempFolder& folder, const std::string& file, const char* text, Check check) {
+    engine::Engine run({.dataFolder = folder.Path(), .seed = 1});
+    test::WriteText(file, text);
+    Config& c = *Config::Instance();
+    c.Init();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (c.GetState() != Config::State::Fetched && std::chrono::steady_clock::now() < deadline) {
         run.Step(1.f / 60.f);
-        EXPECT_EQ(c.GetState(), Config::State::Fetched) << text << ": a failed fetch still completes";
-        ExpectRemoteDefaults(c, text);
-        EXPECT_EQ(Count("Remote configuration " + RemoteFile() + " ignored"), 1u) << text << "\n" << logged;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    run.Step(1.f / 60.f);
+    EXPECT_EQ(c.GetState(), Config::State::Fetched) << text << ": a failed fetch still completes";
+    check(c);
+}
+
+TEST_F(ConfigTest, AFileThatIsNoObjectIsReportedOnceAndLeavesTheDefaults) {
+    for (const char* text : {R"({"games_for_interstitial":)", R"([7])", R"({"games_for_rating":1e9999})"}) {
+        logged.clear();
+        FetchIn(folder, RemoteFile(), text, [&](const Config& c) {
+            ExpectRemoteDefaults(c, text);
+            EXPECT_EQ(Count("Remote configuration " + RemoteFile() + " ignored"), 1u) << text << "\n"
+                                                                                      << logged;
+        });
+    }
+}
+
+TEST_F(ConfigTest, OnlyAValueThatCannotStandForItsKeyIsIgnoredAndNamed) {
+    struct Case {
+        const char* text;
+        int32_t gamesForInterstitial;
+        float cappingTime;
+        const char* ignored;  // the key the log names, or null
+    };
+    const Case cases[] = {
+        {R"({"games_for_interstitial":7.0,"interstitial_capping_time":3})", 7, 3.f, nullptr},
+        {R"({"games_for_interstitial":2.5,"interstitial_capping_time":4.5})", 10, 4.5f,
+         "games_for_interstitial"},
+        {R"({"ironsource_id":7,"games_for_interstitial":7})", 7, 60.f, "ironsource_id"},
+        {R"({"interstitial_as_rewarded_video":"yes","games_for_interstitial":8})", 8, 60.f,
+         "interstitial_as_rewarded_video"},
+        {R"({"some_other_key":{"a":1},"games_for_interstitial":9})", 9, 60.f, "some_other_key"},
+    };
+    for (const Case& k : cases) {
+        logged.clear();
+        FetchIn(folder, RemoteFile(), k.text, [&](const Config& c) {
+            EXPECT_EQ(c.GamesForInterstitial(), k.gamesForInterstitial) << k.text;
+            EXPECT_EQ(c.InterstitialCappingTime(), k.cappingTime) << k.text;
+            EXPECT_EQ(c.AdAppKey(), "4f1ac07b") << k.text;
+            if (k.ignored) {
+                EXPECT_EQ(Count(std::string("\"") + k.ignored + "\" ignored"), 1u) << k.text << "\n"
+                                                                                   << logged;
+                EXPECT_EQ(logged.find(" 7,"), std::string::npos) << "values are not logged";
+            } else {
+                EXPECT_EQ(logged, "") << k.text;
+            }
+        });
     }
 }
 

@@ -45,9 +45,15 @@ TEST_F(ShopManagerTest, AMissingCatalogueIsEmptyAndTheProfileStillLoads) {
 TEST_F(ShopManagerTest, BadEntriesAreLeftOutByName) {
     test::WriteText(folder / "assets" / "ShopData.json", R"({"characterSkins":[
         {"id":"hen","image":"hen"},{"id":3,"image":"x"},{"image":"x"},{"id":"hen","image":"again"},
-        {"id":"fox","image":"fox"}]})");
+        {"id":"fox","image":"fox","model":"fox","follower":"chick"},{"id":"owl","image":"owl","model":7},
+        {"id":"elk","image":"elk","follower":[]}]})");
     Restart();
     EXPECT_EQ(Ids(*ShopManager::Instance()), (std::vector<std::string>{"hen", "fox"}));
+    EXPECT_EQ(ShopManager::Instance()->GetCharacterSkin("fox")->model, "fox");
+    EXPECT_EQ(ShopManager::Instance()->GetCharacterSkin("fox")->follower, "chick");
+    EXPECT_EQ(ShopManager::Instance()->GetCharacterSkin("hen")->model, "") << "optional";
+    EXPECT_NE(logged.find("characterSkins[5].model is not a string"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("characterSkins[6].follower is not a string"), std::string::npos) << logged;
     EXPECT_NE(logged.find("ShopData: characterSkins[1] needs a string \"id\""), std::string::npos) << logged;
     EXPECT_NE(logged.find("characterSkins[2]"), std::string::npos) << logged;
     EXPECT_NE(logged.find("characterSkins[3] repeats the id \"hen\""), std::string::npos) << logged;
@@ -68,7 +74,7 @@ TEST_F(ShopManagerTest, BadEntriesAreLeftOutByName) {
 TEST(ShippedShopData, StartsWithHenAndNoIdContainsAnother) {
     engine::Engine e({.seed = 1});
     const std::vector<std::string> ids = Ids(*ShopManager::Instance());
-    ASSERT_GE(ids.size(), 3u);
+    ASSERT_EQ(ids.size(), 18u) << "the shop has eighteen slots";
     EXPECT_EQ(ids.front(), "Hen");
     for (const std::string& a : ids) {
         for (const std::string& b : ids)

@@ -129,7 +129,8 @@ TEST_F(LifecycleTest, ReparentingKeepsLocalPlacementUnlessAskedOtherwise) {
     b.SetParent(nullptr, true);
     EXPECT_EQ(b.Position(), engine::Vec3(11, 2, 3));
     a.SetParent(&b);
-    b.SetParent(&a);  // a cycle: refused
+    // A cycle is misuse: it asserts, and a release build refuses it.
+    EXPECT_DEBUG_DEATH(b.SetParent(&a), "its own descendant");
     EXPECT_EQ(b.Parent(), nullptr);
 }
 

@@ -84,6 +84,15 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
          "fields[0].points has 0 point(s), a field needs at least 2"},
         {LevelText(R"("fields": [{"points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}], "radius": [0, "1"]}])"),
          "fields[0].radius[1] is a string, expected a number"},
+        // Equal corners in a row would give an undefined direction and NaN geometry.
+        {LevelText(
+             R"("fields": [{"points": [{"x": 0, "y": 0}, {"x": 0, "y": 2}, {"x": 0, "y": 2}, {"x": 2, "y": 0}]}])"),
+         "fields[0].points[2] equals points[1]"},
+        {LevelText(R"("fields": [{"points": [{"x": 1, "y": 1}, {"x": 0, "y": 2}, {"x": 1, "y": 1}]}])"),
+         "fields[0].points[0] equals points[2]"},
+        {LevelText(
+             R"("riverPoints": [{"x": 0, "y": 0}, {"x": 0, "y": 4}, {"x": 0, "y": 4}, {"x": 3, "y": 4}])"),
+         "riverPoints[2] equals the point before it"},
         {LevelText(R"("riverPoints": [{"x": 0, "y": 0}, {"x": 0.5, "y": 4}])"),
          "riverPoints[1].x is a fractional number, expected an integer"},
         {LevelText(R"("decorations": [{"type": 1}])"), "decorations[0].position is missing"},

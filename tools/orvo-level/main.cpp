@@ -1,14 +1,26 @@
-// orvo-level: checks level files and shows the paths the game builds from them.
+// orvo-level: checks level files, shows the paths the game builds from them, and proves them
+// winnable by playing them with the game's own code.
 //
-//   orvo-level check FILE...   one line per level, or its error; exit 1 if any failed
-//   orvo-level paths FILE      the resolved start, egg count and every path as JSON
+//   orvo-level check FILE...              one line per level, or its error; exit 1 if any failed
+//   orvo-level paths FILE                 the resolved start, egg count and every path as JSON
+//   orvo-level solve [--max-states N] FILE...
+//       one JSON object per file: the fewest swipes of a win and a script that plays it; exit 0
+//       when every file is winnable, 1 when one is not or the search hit its bound
+//   orvo-level stats [--max-states N] FILE...   a table of what makes each level hard
+// Exit 2 on a bad file or option.
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "LevelSolver.h"
+#include "LevelStats.h"
+#include "PlayRecording.h"
 #include "engine/Json.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
@@ -17,10 +29,13 @@
 namespace {
 
 using Orvo::Level;
+using namespace orvo_level;
 
 constexpr const char* kUsage =
     "usage: orvo-level check FILE...\n"
-    "       orvo-level paths FILE\n";
+    "       orvo-level paths FILE\n"
+    "       orvo-level solve [--max-states N] FILE...\n"
+    "       orvo-level stats [--max-states N] FILE...\n";
 
 int IndexOf(const std::vector<Orvo::Node*>& nodes, const Orvo::Node* node) {
     auto it = std::find(nodes.begin(), nodes.end(), node);
@@ -94,12 +109,98 @@ int Paths(const std::string& file) {
     return 0;
 }
 
+// The files after the command, and the search bound of --max-states; none on a bad option.
+struct SearchArgs {
+    std::vector<std::string> files;
+    SolveOptions options;
+};
+
+std::optional<SearchArgs> ParseSearchArgs(const std::vector<std::string>& args) {
+    SearchArgs out;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--max-states") {
+            out.files.push_back(args[i]);
+            continue;
+        }
+        const std::string value = i + 1 < args.size() ? args[++i] : "";
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out.options.maxStates);
+        if (ec != std::errc() || end != value.data() + value.size() || out.options.maxStates < 1) {
+            std::cerr << "orvo-level: --max-states needs a whole number of 1 or more\n";
+            return std::nullopt;
+        }
+    }
+    if (out.files.empty()) return std::nullopt;
+    return out;
+}
+
+int Solve(const SearchArgs& args) {
+    bool unsolved = false, bad = false;
+    for (const std::string& file : args.files) {
+        try {
+            const Orvo::LevelData data = Orvo::LevelFile::Load(file);
+            // One engine at a time: the recording below starts its own.
+            const Solution solution = [&] {
+                LevelPlay play(data);
+                return orvo_level::Solve(play, args.options);
+            }();
+            nlohmann::json out = {{"file", file}, {"states", solution.states}};
+            std::string verdict = VerdictName(solution.verdict);
+            if (solution.verdict == Verdict::Winnable) {
+                nlohmann::json& directions = out["directions"] = nlohmann::json::array();
+                for (auto swipe : solution.swipes) directions.push_back(SwipeName(swipe));
+                out["swipes"] = solution.swipes.size();
+                // The proof: the same swipes played again from the start as the game runs them.
+                const PlayRecording run = Record(data, solution.swipes);
+                out["input"] = run.script;
+                out["frames"] = run.frames;
+                if (!run.won) {
+                    std::cerr << "orvo-level: " << file << ": the win found did not play again to a win\n";
+                    verdict = "unknown";
+                }
+            } else {
+                out["directions"] = nlohmann::json::array();
+                out["swipes"] = nullptr;
+                out["input"] = "";
+                if (solution.verdict == Verdict::Unknown) out["bound"] = args.options.maxStates;
+            }
+            out["winnable"] =
+                verdict == "unknown" ? nlohmann::json("unknown") : nlohmann::json(verdict == "true");
+            unsolved |= verdict != "true";
+            std::cout << out.dump() << std::endl;
+        } catch (const std::exception& e) {
+            std::cerr << "orvo-level: " << e.what() << "\n";
+            bad = true;
+        }
+    }
+    return bad ? 2 : unsolved ? 1 : 0;
+}
+
+int Stats(const SearchArgs& args) {
+    std::vector<LevelStats> rows;
+    bool bad = false;
+    for (const std::string& file : args.files) {
+        try {
+            rows.push_back(Measure(std::filesystem::path(file).stem().string(), Orvo::LevelFile::Load(file),
+                                   args.options));
+        } catch (const std::exception& e) {
+            std::cerr << "orvo-level: " << e.what() << "\n";
+            bad = true;
+        }
+    }
+    PrintTable(rows, std::cout);
+    return bad ? 2 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 2 && args[0] == "check") return Check({args.begin() + 1, args.end()});
     if (args.size() == 2 && args[0] == "paths") return Paths(args[1]);
+    if (!args.empty() && (args[0] == "solve" || args[0] == "stats")) {
+        const std::optional<SearchArgs> search = ParseSearchArgs(args);
+        if (search) return args[0] == "solve" ? Solve(*search) : Stats(*search);
+    }
     std::cerr << kUsage;
     return 2;
 }

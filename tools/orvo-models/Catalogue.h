@@ -39,9 +39,35 @@ ModelDraft Building();
 ModelDraft Pine();
 ModelDraft SnowPine();
 ModelDraft Barn();
-// Animals face +z and have the nodes body, head, wing_l, wing_r, leg_l and leg_r.
+// Blossom theme props: a cherry tree in flower and a windmill; desert props: a cactus, a palm
+// and a clay house. Stored like Tree and Building.
+ModelDraft BlossomTree();
+ModelDraft Windmill();
+ModelDraft Cactus();
+ModelDraft Palm();
+ModelDraft Adobe();
+// Animals face +z and have the nodes of their body plan (AnimalFrames.h). The chick follows in the
+// tail (the duckling behind the duck); the others lead.
 ModelDraft Chick();
 ModelDraft Hen();
+ModelDraft Duck();
+ModelDraft Duckling();
+ModelDraft Penguin();
+ModelDraft Parrot();
+ModelDraft Fox();
+ModelDraft Pig();
+ModelDraft Cow();
+ModelDraft Sheep();
+ModelDraft Bunny();
+ModelDraft Frog();
+ModelDraft Panda();
+ModelDraft Bear();
+ModelDraft Elephant();
+ModelDraft Cat();
+ModelDraft Dog();
+ModelDraft Unicorn();
+ModelDraft Dino();
+ModelDraft Tiger();
 
 const std::vector<Entry>& Catalogue();
 

@@ -18,8 +18,10 @@ namespace models {
 struct DraftSlot {
     std::string material;
     engine::Mesh mesh;
-    engine::MeshBuilder builder{mesh};
+    engine::MeshBuilder builder{mesh};  // writes into `mesh`, so a slot never moves
     explicit DraftSlot(std::string m) : material(std::move(m)) {}
+    DraftSlot(const DraftSlot&) = delete;
+    DraftSlot& operator=(const DraftSlot&) = delete;
 };
 
 struct DraftNode {
@@ -44,7 +46,7 @@ public:
     // A new node under `parent`, placed relative to it.
     int AddNode(std::string name, int parent, engine::Vec3 position, engine::Vec3 eulerDegrees = {});
     DraftNode& Node(int index) { return nodes_.at(size_t(index)); }
-    const std::vector<DraftNode>& Nodes() const { return nodes_; }
+    const std::deque<DraftNode>& Nodes() const { return nodes_; }
     const std::vector<DraftMaterial>& Materials() const { return materials_; }
 
     // Declares a material; slots refer to materials by name.
@@ -54,7 +56,7 @@ public:
     engine::MeshBuilder& Part(int node, const std::string& material);
 
 private:
-    std::vector<DraftNode> nodes_;
+    std::deque<DraftNode> nodes_;  // a deque keeps nodes, and the builders in them, in place
     std::vector<DraftMaterial> materials_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -29,25 +30,24 @@ void Animator::Start() {
 void Animator::Bind() {
     if (bound_ || !controller) return;
     bound_ = true;
-    for (const auto& [name, state] : controller->States()) {
-        for (const Motion& m : state.motions) {
-            if (FindBound(m.node)) continue;
-            SceneObject* o = m.node.empty() ? &Owner() : FindBelow(Owner(), m.node);
-            if (!o) {
+    const std::vector<std::string>& names = controller->Nodes();
+    nodes_.resize(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        SceneObject* o = names[i].empty() ? &Owner() : FindBelow(Owner(), names[i]);
+        if (o) {
+            nodes_[i] = {*o, o->LocalPosition(), o->LocalRotation(), o->LocalScale()};
+            continue;
+        }
+        for (const auto& [name, state] : controller->States()) {
+            const auto& motions = state.motions;
+            if (std::any_of(motions.begin(), motions.end(),
+                            [&](const Motion& m) { return m.node == names[i]; })) {
                 Log::Warning(
-                    Format("Animator on {0}: no node named {1} (state {2})", Owner().Name(), m.node, name));
-                continue;
+                    Format("Animator on {0}: no node named {1} (state {2})", Owner().Name(), names[i], name));
+                break;
             }
-            nodes_.push_back({m.node, *o, o->LocalPosition(), o->LocalRotation(), o->LocalScale()});
         }
     }
-}
-
-Animator::Bound* Animator::FindBound(const std::string& node) {
-    for (Bound& b : nodes_) {
-        if (b.name == node) return &b;
-    }
-    return nullptr;
 }
 
 void Animator::Play(const std::string& state, int, float normalizedTime) {
@@ -106,46 +106,49 @@ void Animator::Advance(float seconds) {
     Apply();
 }
 
-Animator::Pose Animator::Evaluate(const Bound& node, const AnimationState* state, float time) const {
-    Pose p{node.position, node.rotation, node.scale};
-    if (!state) return p;
-    const float t = state->loop ? time - std::floor(time) : Clamp01(time);
-    for (const Motion& m : state->motions) {
-        if (m.node != node.name) continue;
+void Animator::Evaluate(const AnimationState& state, float time, std::vector<Pose>& poses) const {
+    poses.resize(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        poses[i] = {nodes_[i].position, nodes_[i].rotation, nodes_[i].scale};
+    const float t = state.loop ? time - std::floor(time) : Clamp01(time);
+    for (const PreparedMotion& m : controller->Prepared(state)) {
+        Pose& p = poses[m.node];
         const float wave = std::sin(kTau * (m.cycles * t + m.phase));
-        const Vec3 axis = glm::length(m.axis) > 0.f ? glm::normalize(m.axis) : Vec3(0.f, 1.f, 0.f);
         switch (m.kind) {
             case MotionKind::Bob:
-                p.position += axis * (m.amplitude * wave + m.offset);
+                p.position += m.axis * (m.amplitude * wave + m.offset);
                 break;
             case MotionKind::Hop:
-                p.position += axis * (m.amplitude * std::abs(wave) + m.offset);
+                p.position += m.axis * (m.amplitude * std::abs(wave) + m.offset);
                 break;
             case MotionKind::Swing:
-                p.rotation = p.rotation * AngleAxis(m.amplitude * wave + m.offset, axis);
+                p.rotation = p.rotation * glm::angleAxis((m.amplitude * wave + m.offset) * kDegToRad, m.axis);
                 break;
             case MotionKind::Rotate:
-                p.rotation = p.rotation * AngleAxis(m.amplitude * (m.cycles * t + m.phase) + m.offset, axis);
+                p.rotation =
+                    p.rotation * AngleAxis(m.amplitude * (m.cycles * t + m.phase) + m.offset, m.axis);
                 break;
             case MotionKind::Squash: {
                 const float s = 1.f + m.amplitude * wave + m.offset;
-                const Vec3 a = glm::abs(axis);
+                const Vec3 a = glm::abs(m.axis);
                 const float thin = 1.f / std::sqrt(std::max(s, 0.05f));
                 p.scale *= a * s + (Vec3(1.f) - a) * thin;
                 break;
             }
         }
     }
-    return p;
 }
 
 void Animator::Apply() {
-    for (const Bound& b : nodes_) {
-        SceneObject* o = b.object.Get();
+    Evaluate(*state_, time_, poses_);
+    const bool fading = previous_ && fade_ < 1.f;
+    if (fading) Evaluate(*previous_, previousTime_, fading_);
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        SceneObject* o = nodes_[i].object.Get();
         if (!o) continue;
-        Pose p = Evaluate(b, state_, time_);
-        if (previous_ && fade_ < 1.f) {
-            const Pose q = Evaluate(b, previous_, previousTime_);
+        Pose p = poses_[i];
+        if (fading) {
+            const Pose& q = fading_[i];
             p.position = glm::mix(q.position, p.position, fade_);
             p.rotation = glm::slerp(q.rotation, p.rotation, fade_);
             p.scale = glm::mix(q.scale, p.scale, fade_);

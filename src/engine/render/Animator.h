@@ -43,8 +43,8 @@ public:
     void Advance(float seconds);
 
 private:
+    // One per node of the controller, in its order; empty where the model has no such node.
     struct Bound {
-        std::string name;
         Weak<SceneObject> object;
         Vec3 position{0.f};
         Quat rotation{1.f, 0.f, 0.f, 0.f};
@@ -57,11 +57,12 @@ private:
     };
 
     void Bind();
-    Bound* FindBound(const std::string& node);
-    Pose Evaluate(const Bound& node, const AnimationState* state, float time) const;
+    // The pose of every bound node in `state` at `time` into `poses`.
+    void Evaluate(const AnimationState& state, float time, std::vector<Pose>& poses) const;
     void Apply();
 
     std::vector<Bound> nodes_;
+    std::vector<Pose> poses_, fading_;  // reused every frame
     const AnimationState* state_ = nullptr;
     const AnimationState* previous_ = nullptr;
     float time_ = 0.f;

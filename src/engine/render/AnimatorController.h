@@ -7,6 +7,7 @@
 //   birds->AddTrigger("Falling", "Falling");
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,18 @@ struct AnimationState {
     std::vector<Motion> motions;
 };
 
+// A motion ready to play: its node as an index into AnimatorController::Nodes() and its axis made
+// a unit vector once, not every frame (for turns, ready for glm::angleAxis in radians).
+struct PreparedMotion {
+    size_t node = 0;
+    MotionKind kind = MotionKind::Bob;
+    Vec3 axis{0.f, 1.f, 0.f};
+    float amplitude = 0.f;
+    float cycles = 1.f;
+    float phase = 0.f;
+    float offset = 0.f;
+};
+
 class AnimatorController {
 public:
     // Adds or replaces a state; the first state added is the default one.
@@ -53,11 +66,19 @@ public:
     const AnimationState* TriggerTarget(const std::string& trigger) const;
     const std::string& DefaultState() const { return default_; }
     const std::map<std::string, AnimationState>& States() const { return states_; }
+    // Every node a state moves, each once: the states by name, their motions in order.
+    const std::vector<std::string>& Nodes() const { return nodes_; }
+    // The motions of one of this controller's states, in their order.
+    const std::vector<PreparedMotion>& Prepared(const AnimationState& state) const;
     // Crossfade between states, in seconds.
     float transition = 0.15f;
 
 private:
+    void Prepare();
+
     std::map<std::string, AnimationState> states_;
+    std::vector<std::string> nodes_;
+    std::map<std::string, std::vector<PreparedMotion>> prepared_;  // by state name
     std::map<std::string, std::string> triggers_;
     std::string default_;
 };

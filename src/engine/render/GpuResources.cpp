@@ -1,5 +1,6 @@
 #include "engine/render/GpuResources.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Log.h"
@@ -7,12 +8,30 @@
 namespace engine {
 
 namespace {
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
+constexpr int kFloatsPerVertex = 12;    // position 3, normal 3, colour 4, uv 2
+constexpr GLuint kModelAttribute = 4;   // four columns
+constexpr GLuint kNormalAttribute = 8;  // three columns
+
+void PointInstances(size_t firstInstance) {
+    const GLsizei stride = sizeof(InstanceData);
+    const size_t base = firstInstance * sizeof(InstanceData);
+    for (GLuint column = 0; column < 4; ++column) {
+        const size_t offset = base + offsetof(InstanceData, model) + column * sizeof(Vec4);
+        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        const size_t offset = base + offsetof(InstanceData, normal) + column * sizeof(glm::vec3);
+        glVertexAttribPointer(kNormalAttribute + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    }
 }
+}  // namespace
 
 GpuResources::~GpuResources() {
     for (auto& [id, m] : meshes_) Free(m);
     for (auto& [id, t] : targets_) Free(t);
+    if (instances_) glDeleteBuffers(1, &instances_);
 }
 
 const GlProgram& GpuResources::Program(const Shader& shader) {
@@ -25,19 +44,34 @@ const GlProgram& GpuResources::Program(const Shader& shader) {
     return it->second;
 }
 
-void GpuResources::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
+void GpuResources::UploadInstances(std::span<const InstanceData> instances) {
+    if (!instances_) glGenBuffers(1, &instances_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+}
+
+void GpuResources::BindMesh(const std::shared_ptr<const Mesh>& mesh, size_t firstInstance) {
     GpuMesh& m = meshes_[mesh->Id()];
     if (!m.vao) {
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vbo);
         glGenBuffers(1, &m.ibo);
         m.source = mesh;
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instances_);
+        for (GLuint a = kModelAttribute; a < kNormalAttribute + 3; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
     }
     glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    PointInstances(firstInstance);
     if (m.version == mesh->Version()) return;
     m.version = mesh->Version();
     const size_t n = mesh->VertexCount();
-    std::vector<float> data(n * kFloatsPerVertex);
+    std::vector<float>& data = staging_;
+    data.resize(n * kFloatsPerVertex);
     for (size_t i = 0; i < n; ++i) {
         float* v = &data[i * kFloatsPerVertex];
         const Vec3 p = mesh->positions[i];

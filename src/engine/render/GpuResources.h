@@ -6,7 +6,9 @@
 #include <GLES3/gl3.h>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/Mesh.h"
@@ -14,6 +16,12 @@
 #include "engine/render/Shader.h"
 
 namespace engine {
+
+// What one instance of an instanced draw reads: its placement and the matrix for its normals.
+struct InstanceData {
+    Mat4 model;
+    glm::mat3 normal;
+};
 
 class GpuResources {
 public:
@@ -24,8 +32,11 @@ public:
 
     // The linked program of `shader`; invalid (and logged once) if it does not compile.
     const GlProgram& Program(const Shader& shader);
-    // Binds the vertex array of `mesh`, uploading it first if it is new or changed.
-    void BindMesh(const std::shared_ptr<const Mesh>& mesh);
+    // Binds the vertex array of `mesh`, uploading it first if it is new or changed, with its
+    // instance attributes reading the uploaded instances from `firstInstance` on.
+    void BindMesh(const std::shared_ptr<const Mesh>& mesh, size_t firstInstance);
+    // Replaces the instances that draws read (one buffer, refilled for every camera).
+    void UploadInstances(std::span<const InstanceData> instances);
     // Binds the framebuffer of `target` (creating it on first use); false if it is incomplete.
     bool BindTarget(const std::shared_ptr<RenderTexture>& target);
     // The texture to sample from `target`: its colour image, or its depth image for Depth targets.
@@ -51,6 +62,8 @@ private:
     std::unordered_map<const Shader*, GlProgram> programs_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTarget> targets_;
+    GLuint instances_ = 0;
+    std::vector<float> staging_;  // interleaved vertices on their way up, kept for the next mesh
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <tuple>
+#include <variant>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -72,7 +74,10 @@ void RenderSystem::PublishLight(Vec3 cameraForward) {
     Shader::SetGlobalVector("_LightDirection", Vec4(direction, 0.f));
     Shader::SetGlobalVector("_LightColor", color * intensity);
     Shader::SetGlobalVector("_AmbientColor", ambient);
-    Shader::SetGlobalFloat("_ShadowOn", Shader::GetGlobalTexture("_ShadowTex") ? 1.f : 0.f);
+    const Shader::TextureValue* shadow = Shader::GetGlobalTexture("_ShadowTex");
+    const bool shadowOn =
+        shadow && std::visit([](const auto& texture) { return texture != nullptr; }, *shadow);
+    Shader::SetGlobalFloat("_ShadowOn", shadowOn ? 1.f : 0.f);
 }
 
 void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Vec2 framebuffer) {
@@ -99,14 +104,24 @@ void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& re
     ++stats_.cameras;
     PublishLight(camera.Owner().Forward());
 
-    std::vector<Draw> opaque, transparent;
+    // The lists keep their room from frame to frame: a long tail makes thousands of draws.
+    std::vector<Draw>& opaque = opaque_;
+    std::vector<Draw>& transparent = transparent_;
     Collect(camera, renderers, opaque, transparent);
     std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
-        return a.shader != b.shader ? a.shader < b.shader : a.material < b.material;
+        return std::tuple(a.shader, a.material, a.mesh->Id(), a.subMesh, a.mirrored) <
+               std::tuple(b.shader, b.material, b.mesh->Id(), b.subMesh, b.mirrored);
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) {
         return a.order != b.order ? a.order < b.order : a.distance > b.distance;
     });
+    instances_.clear();
+    mergedUsed_ = 0;
+    std::vector<Batch>& opaqueBatches = opaqueBatches_;
+    std::vector<Batch>& transparentBatches = transparentBatches_;
+    AddBatches(opaque, false, opaqueBatches);
+    AddBatches(transparent, true, transparentBatches);
+    gpu_.UploadInstances(instances_);
 
     const Mat4 viewProjection = camera.ViewProjectionMatrix();
     current_ = nullptr;
@@ -117,14 +132,19 @@ void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& re
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    for (const Draw& d : opaque) Submit(d, viewProjection);
+    for (const Batch& b : opaqueBatches) Submit(b, viewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Draw& d : transparent) Submit(d, viewProjection);
+    for (const Batch& b : transparentBatches) Submit(b, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+    // Emptied, not freed, so that no mesh is held past its frame.
+    opaque.clear();
+    transparent.clear();
+    opaqueBatches.clear();
+    transparentBatches.clear();
     camera.postRender.Emit(camera);
 }
 
@@ -143,13 +163,14 @@ void RenderSystem::Collect(Camera& camera, const std::vector<Renderer*>& rendere
             continue;
         }
         const auto& materials = r->SharedMaterials();
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;
         if (replacement) {
             // One shader for every slot: an opaque mesh goes down in a single draw.
             bool opaqueOnly = true;
             for (const auto& m : materials) opaqueOnly = opaqueOnly && m && !m->transparent;
             if (opaqueOnly) {
                 opaque.push_back(
-                    {mesh, kWholeMesh, fallback_.get(), replacement, model, 0.f, r->sortingOrder});
+                    {mesh, kWholeMesh, fallback_.get(), replacement, model, 0.f, r->sortingOrder, mirrored});
                 continue;
             }
         }
@@ -162,7 +183,8 @@ void RenderSystem::Collect(Camera& camera, const std::vector<Renderer*>& rendere
             if (m->transparent && distance < 0.f) {
                 distance = glm::length(Vec3(model * Vec4(mesh->ComputeBounds().Center(), 1.f)) - eye);
             }
-            Draw d{mesh, i, m, replacement ? replacement : m->shader, model, distance, r->sortingOrder};
+            Draw d{mesh,    i, m, replacement ? replacement : m->shader, model, distance, r->sortingOrder,
+                   mirrored};
             (m->transparent ? transparent : opaque).push_back(std::move(d));
         }
     }
@@ -197,7 +219,68 @@ void RenderSystem::ApplyGlobals(const GlProgram& program) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void RenderSystem::Submit(const Draw& d, const Mat4& viewProjection) {
+void RenderSystem::AddBatches(const std::vector<Draw>& draws, bool merge, std::vector<Batch>& batches) {
+    auto sameLook = [](const Draw& a, const Draw& b) {
+        return a.shader == b.shader && a.material == b.material;
+    };
+    auto sameMesh = [](const Draw& a, const Draw& b) {
+        return a.mesh == b.mesh && a.subMesh == b.subMesh && a.mirrored == b.mirrored;
+    };
+    for (size_t i = 0; i < draws.size();) {
+        const Draw& d = draws[i];
+        size_t end = i + 1;
+        while (end < draws.size() && sameLook(draws[end], d) && sameMesh(draws[end], d)) ++end;
+        if (merge) {
+            size_t run = end;
+            while (run < draws.size() && sameLook(draws[run], d)) ++run;
+            if (run > end) {
+                // Other meshes of the same look follow: one mesh of them all, in their order.
+                instances_.push_back({Mat4(1.f), glm::mat3(1.f)});
+                // Its faces are turned the right way round already.
+                batches.push_back(
+                    {&d, Merge(&draws[i], &draws[run]), kWholeMesh, instances_.size() - 1, 1, false});
+                i = run;
+                continue;
+            }
+        }
+        batches.push_back({&d, d.mesh, d.subMesh, instances_.size(), end - i, d.mirrored});
+        for (size_t k = i; k < end; ++k)
+            instances_.push_back({draws[k].model, glm::transpose(glm::inverse(glm::mat3(draws[k].model)))});
+        i = end;
+    }
+}
+
+std::shared_ptr<const Mesh> RenderSystem::Merge(const Draw* first, const Draw* last) {
+    if (mergedUsed_ == merged_.size()) merged_.push_back(std::make_shared<Mesh>("Merged"));
+    Mesh& out = *merged_[mergedUsed_++];
+    out.positions.clear();
+    out.normals.clear();
+    out.colors.clear();
+    out.uvs.clear();
+    out.indices.clear();
+    for (const Draw* d = first; d != last; ++d) {
+        const Mesh& m = *d->mesh;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d->model)));
+        const uint32_t base = uint32_t(out.positions.size());
+        for (size_t i = 0; i < m.VertexCount(); ++i) {
+            out.positions.push_back(Vec3(d->model * Vec4(m.positions[i], 1.f)));
+            out.normals.push_back(normalMatrix * (i < m.normals.size() ? m.normals[i] : Vec3(0.f, 1.f, 0.f)));
+            out.colors.push_back(i < m.colors.size() ? m.colors[i] : Color(1.f));
+            out.uvs.push_back(i < m.uvs.size() ? m.uvs[i] : Vec2(0.f));
+        }
+        const SubMesh s = m.GetSubMesh(d->subMesh);
+        for (uint32_t k = s.firstIndex; k + 2 < s.firstIndex + s.indexCount; k += 3) {
+            const uint32_t a = m.indices[k], b = m.indices[k + 1], c = m.indices[k + 2];
+            out.indices.insert(out.indices.end(),
+                               {base + a, base + (d->mirrored ? c : b), base + (d->mirrored ? b : c)});
+        }
+    }
+    out.MarkChanged();
+    return merged_[mergedUsed_ - 1];
+}
+
+void RenderSystem::Submit(const Batch& batch, const Mat4& viewProjection) {
+    const Draw& d = *batch.draw;
     const GlProgram& program = gpu_.Program(*d.shader);
     if (!program.IsValid()) return;
     if (current_ != &program) {
@@ -233,21 +316,17 @@ void RenderSystem::Submit(const Draw& d, const Mat4& viewProjection) {
             if (GLint u = program.Uniform(name); u >= 0) glUniform1f(u, v);
         }
     }
-    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(d.model));
-    if (GLint u = program.Uniform("uNormalMatrix"); u >= 0) {
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        glUniformMatrix3fv(u, 1, GL_FALSE, glm::value_ptr(normal));
-    }
     // Front faces are clockwise on screen in this left-handed world; a mirroring matrix flips them.
-    glFrontFace(glm::determinant(glm::mat3(d.model)) < 0.f ? GL_CCW : GL_CW);
-    gpu_.BindMesh(d.mesh);
-    const SubMesh s = d.subMesh == kWholeMesh ? SubMesh{0, uint32_t(d.mesh->indices.size())}
-                                              : d.mesh->GetSubMesh(d.subMesh);
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    gpu_.BindMesh(batch.mesh, batch.firstInstance);
+    const SubMesh s = batch.subMesh == kWholeMesh ? SubMesh{0, uint32_t(batch.mesh->indices.size())}
+                                                  : batch.mesh->GetSubMesh(batch.subMesh);
     if (s.indexCount == 0) return;
-    glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(size_t(s.firstIndex) * sizeof(uint32_t)));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(size_t(s.firstIndex) * sizeof(uint32_t)),
+                            GLsizei(batch.instances));
     ++stats_.drawCalls;
-    stats_.triangles += s.indexCount / 3;
+    stats_.triangles += long(s.indexCount / 3 * batch.instances);
 }
 
 }  // namespace engine

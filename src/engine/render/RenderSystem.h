@@ -1,5 +1,8 @@
 // Draws the 3D world: every enabled camera in order of depth, each into its viewport or render
-// texture, opaque objects first, then transparent ones farthest first. One per GL context; the
+// texture, opaque objects first, then transparent ones farthest first. What repeats is drawn at
+// once: every placement of one mesh with one material is an instance of a single draw call, and
+// neighbours in the transparent order that share a material (the dust of a whole tail) are merged
+// into one mesh, drawn in the same order. One per GL context; the
 // program makes it right after the backend (so it runs before the UI pass) and never when
 // headless, so no GL call happens without a display.
 //
@@ -53,12 +56,26 @@ private:
         Mat4 model;
         float distance;  // from the camera, for sorting transparent draws
         int order;
+        bool mirrored;  // the model matrix turns faces inside out
+    };
+    // One draw call: `instances` placements from `firstInstance` of the uploaded ones.
+    struct Batch {
+        const Draw* draw;  // mesh, sub-mesh, material and shader of them all
+        std::shared_ptr<const Mesh> mesh;
+        size_t subMesh;
+        size_t firstInstance;
+        size_t instances;
+        bool mirrored;
     };
 
     void RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Vec2 framebuffer);
     void Collect(Camera& camera, const std::vector<Renderer*>& renderers, std::vector<Draw>& opaque,
                  std::vector<Draw>& transparent);
-    void Submit(const Draw& draw, const Mat4& viewProjection);
+    // Groups sorted draws into batches and their placements into instances_; `merge` also joins
+    // neighbours of one material whose meshes differ.
+    void AddBatches(const std::vector<Draw>& draws, bool merge, std::vector<Batch>& batches);
+    std::shared_ptr<const Mesh> Merge(const Draw* first, const Draw* last);
+    void Submit(const Batch& batch, const Mat4& viewProjection);
     void ApplyGlobals(const GlProgram& program);
     void PublishLight(Vec3 cameraForward);
 
@@ -70,6 +87,11 @@ private:
     const Material* currentMaterial_ = nullptr;
     std::vector<const GlProgram*> globalsApplied_;
     std::shared_ptr<Material> fallback_;
+    std::vector<Draw> opaque_, transparent_;
+    std::vector<Batch> opaqueBatches_, transparentBatches_;
+    std::vector<InstanceData> instances_;
+    std::vector<std::shared_ptr<Mesh>> merged_;  // reused each frame
+    size_t mergedUsed_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,11 @@ void ShadowCaster::OnEnable() {
 
 void ShadowCaster::OnDisable() {
     rendered_.Reset();
+    // The next scene (the level editor after play) must not draw this one's last shadows.
+    const Shader::TextureValue* published = Shader::GetGlobalTexture("_ShadowTex");
+    const auto* mine = published ? std::get_if<std::shared_ptr<RenderTexture>>(published) : nullptr;
+    if (mine && *mine && *mine == depthTarget)
+        Shader::SetGlobalTexture("_ShadowTex", std::shared_ptr<RenderTexture>());
 }
 
 void ShadowCaster::Prepare() {

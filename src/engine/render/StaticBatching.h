@@ -1,6 +1,9 @@
-// Merges the static mesh renderers below an object into one mesh per set of materials, so a level
-// of hundreds of pieces costs one draw call per material. The merged renderer is a new child of
-// the root ("Static Batch"); the originals stay in place, disabled.
+// Merges the static mesh renderers below an object into one mesh, so a level of hundreds of pieces
+// costs a few draw calls: materials that are only a colour go into the vertex colours and share
+// one sub-mesh per shader (a "Vertex Colours" material); a textured material, or one with values
+// of its own, keeps a sub-mesh of its own. The merged renderer is a new child of the root
+// ("Static Batch"); the originals stay in place, disabled. Materials are read when merging: a
+// colour changed afterwards no longer shows on the batch.
 //
 //   for (auto* r : map.GetComponentsInChildren<MeshRenderer>()) r->isStatic = true;
 //   StaticBatching::Combine(map);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-TEST(StaticBatching, MergesStaticPiecesIntoOneSubMeshPerMaterial) {
+TEST(StaticBatching, MergesStaticPiecesWithTheirColoursInTheVertices) {
     Engine engine({.seed = 1});
     auto piece = std::make_shared<Mesh>("Piece");
     MeshBuilder b(*piece);
@@ -17,7 +17,8 @@ TEST(StaticBatching, MergesStaticPiecesIntoOneSubMeshPerMaterial) {
     b.BeginSubMesh();
     b.Box({0, 1, 0}, {0.5f, 0.5f, 0.5f});
     b.EndSubMesh();
-    auto road = std::make_shared<Material>("Road"), curb = std::make_shared<Material>("Curb");
+    const Color grey(0.4f, 0.4f, 0.45f, 1.f), white(1.f);
+    auto road = std::make_shared<Material>("Road", grey), curb = std::make_shared<Material>("Curb", white);
     SceneObject& map = engine.world.CreateObject("Map");
     map.SetLocalPosition({100, 0, 0});  // the batch lives in the map's space
     for (int i = 0; i < 4; ++i) {
@@ -34,10 +35,14 @@ TEST(StaticBatching, MergesStaticPiecesIntoOneSubMeshPerMaterial) {
     ASSERT_TRUE(batch);
     auto* r = batch->GetComponent<MeshRenderer>();
     ASSERT_TRUE(r && r->mesh);
-    ASSERT_EQ(r->SharedMaterials().size(), 2u);
-    EXPECT_EQ(r->SharedMaterials()[0], road);
+    // Two colours of one shader: one sub-mesh, drawn in white over the vertex colours.
+    ASSERT_EQ(r->SharedMaterials().size(), 1u);
+    EXPECT_EQ(r->SharedMaterials()[0]->color, white);
     EXPECT_EQ(r->mesh->VertexCount(), 3 * piece->VertexCount());
-    EXPECT_EQ(r->mesh->GetSubMesh(0).indexCount, 3 * piece->GetSubMesh(0).indexCount);
+    EXPECT_EQ(r->mesh->GetSubMesh(0).indexCount,
+              3 * (piece->GetSubMesh(0).indexCount + piece->GetSubMesh(1).indexCount));
+    EXPECT_EQ(r->mesh->colors[r->mesh->indices[0]], grey);
+    EXPECT_EQ(r->mesh->colors[r->mesh->indices.back()], white);
     EXPECT_NEAR(r->mesh->ComputeBounds().max.x, 6.5f, 1e-5f);  // local to the map, not the world
     const Mesh& m = *r->mesh;
     for (size_t t = 0; t < m.indices.size(); t += 3) {
@@ -48,6 +53,29 @@ TEST(StaticBatching, MergesStaticPiecesIntoOneSubMeshPerMaterial) {
     int enabled = 0;
     for (auto* each : map.GetComponentsInChildren<MeshRenderer>()) enabled += each->Enabled() ? 1 : 0;
     EXPECT_EQ(enabled, 2);  // the batch and the one piece that is not static
+}
+
+TEST(StaticBatching, KeepsATexturedMaterialApart) {
+    Engine engine({.seed = 1});
+    auto piece = std::make_shared<Mesh>("Piece");
+    MeshBuilder(*piece).Box({0, 0, 0}, {1, 1, 1});
+    auto painted = std::make_shared<Material>("Sign", Color(0.5f, 1.f, 1.f, 1.f));
+    painted->texture = std::make_shared<Bitmap>(2, 2);
+    auto grass = std::make_shared<Material>("Grass", Color(0.2f, 0.8f, 0.2f, 1.f));
+    SceneObject& map = engine.world.CreateObject("Map");
+    for (const auto& material : {painted, grass, painted}) {
+        auto& r = engine.world.CreateObject("Piece", &map).AddComponent<MeshRenderer>();
+        r.mesh = piece;
+        r.SetSharedMaterial(material);
+        r.isStatic = true;
+    }
+    EXPECT_EQ(StaticBatching::Combine(map), 3u);
+    const auto* r = map.Find("Static Batch")->GetComponent<MeshRenderer>();
+    ASSERT_EQ(r->SharedMaterials().size(), 2u);
+    EXPECT_EQ(r->SharedMaterials()[0], painted);  // its colour stays with it, the texture's tint
+    EXPECT_EQ(r->mesh->GetSubMesh(0).indexCount, 2 * piece->indices.size());
+    EXPECT_EQ(r->mesh->colors[r->mesh->indices[0]], Color(1.f));
+    EXPECT_EQ(r->mesh->colors[r->mesh->indices.back()], grass->color);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Base of the level editor's modes: each owns one part of a level (roads, river, fields,
+// decorations), shows its tools and markers while selected, sees the mouse first while active,
+// and reads its part from a level and writes it back.
+#pragma once
+
+#include "engine/Component.h"
+#include "level/LevelData.h"
+
+namespace Orvo {
+
+class EditMode : public engine::Component {
+public:
+    // Whether this mode's button is the selected one.
+    virtual void Show(bool visible) {}
+    // One frame of input on the active mode, before the frame pans or zooms; true when the mode
+    // used the mouse this frame (the frame then neither pans nor zooms).
+    virtual bool DoFrame() { return false; }
+    // Clears the mode and rebuilds its part from `data` (none: just clear).
+    virtual bool Load(const LevelData* data) { return true; }
+    // Writes the mode's part into `data`, tidied as a stored level wants it.
+    virtual void Save(LevelData& data) {}
+    // Writes the mode's part as it stands, changing nothing: what undo keeps. Save by default.
+    virtual void Capture(LevelData& data) { Save(data); }
+    // What the mode is called on its button and in the editor's state dump ("road", "river", ...).
+    virtual const char* Name() const = 0;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,128 @@
+// The level editor's frame: a top-down orthographic camera the designer pans by dragging and zooms
+// with the wheel, one button per edit mode (exactly one mode is active and sees the mouse first),
+// the level list, and the level being edited: opened into the modes, saved for real (Ctrl+S, on
+// switching levels, playing, closing and quitting), with undo and redo of every edit (Ctrl+Z, Ctrl+Y) and a
+// status line naming the level, its unsaved changes and what is wrong with it.
+//
+//   LevelEditor* editor = LevelEditor::Instance();
+//   editor->Load(5);   // saves the level being edited, then opens level 5 of the list
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/SceneBase.h"
+#include "editor/EditHistory.h"
+#include "editor/EditMode.h"
+#include "editor/EditedLevel.h"
+#include "engine/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Orvo {
+
+class RiverEditMode;
+class RoadEditMode;
+class Theme;
+
+class LevelEditor : public Scene {
+public:
+    static constexpr float kMinSize = 2.f;  // orthographic size, world units
+    static constexpr float kMaxSize = 20.f;
+    static constexpr float kPanPixels = 500.f;  // pixels that pan by one orthographic size
+
+    LevelEditor();
+
+    // The editor made last, while it lives.
+    static LevelEditor* Instance();
+
+    engine::Weak<engine::Camera> camera;
+    std::vector<engine::Weak<EditMode>> modes;  // road, river, field, decoration
+    std::vector<engine::Weak<engine::Button>> buttons;
+    engine::Weak<engine::SceneObject> levelList;
+    engine::Weak<Theme> theme;
+    engine::Weak<engine::Text> statusLine;
+    engine::Weak<engine::Text> problemLine;  // what is wrong with the level, or with saving it
+    // Set: the editor works on this file instead of the profile's level.
+    std::filesystem::path levelFile;
+    // Plays a level that is not in the list (a file of its own); set by the program.
+    std::function<void(const LevelData&)> playFile;
+    // The connections of the editor's buttons and text boxes, which live as long as it does.
+    std::vector<engine::Connection> controls;
+
+    engine::Camera* Camera() const { return camera.Get(); }
+    Theme* GetTheme() const { return theme.Get(); }
+    RoadEditMode* GetRoadEditMode() const;
+    RiverEditMode* GetRiverEditMode() const;
+    EditMode* ActiveMode() const { return activeMode_.Get(); }
+
+    bool Modified() const { return modified_; }
+    // Modes call this after each change; the change is kept for undo once the gesture ends.
+    void SetModified(bool modified = true);
+    int32_t LevelNumber() const { return edited_.number; }
+    const EditedLevel& Edited() const { return edited_; }
+
+    void HighlightButton(const engine::Button* button);
+    void ToggleLevelList();
+    // The level point and the nearest grid point under the mouse.
+    engine::Vec2 GetMousePosition() const;
+    engine::Vec2i GetGriddedMousePosition() const;
+    // Rounds each coordinate half away from zero.
+    static engine::Vec2i Grid(engine::Vec2 p);
+    // True while a text box has the keyboard: keys are the designer's typing, not commands.
+    static bool TypingInField();
+    // The engine's test of "the mouse has not moved": squared distance below 1e-10.
+    static bool Unmoved(engine::Vec2 a, engine::Vec2 b) {
+        const engine::Vec2 d = a - b;
+        return d.x * d.x + d.y * d.y < 1e-10f;
+    }
+    // Whether the mouse is over one of the editor's controls.
+    static bool PointerOverControl();
+
+    // Stores the edited level if it changed; false (with the reason on screen) if it could not.
+    bool Save();
+    // Saves, then opens level `level` of the list; a failed save keeps the level being edited.
+    void Load(int32_t level);
+    // Saves and plays the edited level in the gameplay scene.
+    void Play();
+    void Undo();
+    void Redo();
+
+    // The level as the modes' Save assembles it.
+    LevelData Assemble();
+    // {"mode", "level", "name", "modified", "data"} for scripted sessions.
+    nlohmann::json DumpState();
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    void Open(EditedLevel level);
+    void LoadModes(const LevelData* data);
+    LevelData CaptureModes();
+    void KeepForUndo();
+    void ShowProblem(const std::string& problem);
+    void RefreshStatus();
+    void PanAndZoom();
+    // Puts the camera over the middle of the level's roads.
+    void FrameLevel(const LevelData& data);
+
+    engine::Weak<EditMode> activeMode_;
+    engine::Vec2 panPos_{0.f};
+    bool modified_ = false;
+    bool changePending_ = false;  // an edit not yet kept for undo
+    EditedLevel edited_;
+    bool opened_ = false;
+    EditHistory history_;
+    std::string problem_;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,111 @@
+#include "editor/RiverEditMode.h"
+
+#include <cmath>
+
+#include "editor/LevelEditor.h"
+#include "engine/Engine.h"
+
+namespace Orvo {
+
+namespace {
+using engine::Vec2;
+
+engine::Input& In() {
+    return engine::Engine::Current().input;
+}
+
+Vec2 Direction(Vec2 v) {
+    const float length = glm::length(v);
+    return length > 0.f ? v / length : Vec2(0.f);
+}
+}  // namespace
+
+void RiverEditMode::Show(bool visible) {
+    if (engine::SceneObject* l = line.Get()) l->SetActive(false);
+    state_ = State::None;
+}
+
+void RiverEditMode::Remake() {
+    if (River* r = river.Get()) r->Make(points_);
+}
+
+bool RiverEditMode::Load(const LevelData* data) {
+    if (River* r = river.Get()) r->Clear();
+    points_.clear();
+    if (!data) return true;
+    points_ = data->riverPoints;
+    if (!points_.empty()) Remake();
+    return true;
+}
+
+void RiverEditMode::Save(LevelData& data) {
+    if (points_.size() <= 1) points_.clear();
+    data.riverPoints = points_;
+}
+
+void RiverEditMode::Capture(LevelData& data) {
+    data.riverPoints = points_;
+}
+
+bool RiverEditMode::DoFrame() {
+    engine::Input& in = In();
+    if (in.GetKeyDown(engine::Key::Escape) && state_ == State::Editing) {
+        if (points_.size() <= 1) points_.clear();
+        state_ = State::None;
+        if (engine::SceneObject* l = line.Get()) l->SetActive(false);
+        return false;
+    }
+    if (LevelEditor::PointerOverControl()) return true;
+    if (state_ == State::Editing) return DrawFrame();
+    if (in.GetMouseButtonDown(engine::MouseButton::Left)) mousePos_ = in.MousePosition();
+    if (!in.GetMouseButtonUp(engine::MouseButton::Left)) return false;
+    if (!LevelEditor::Unmoved(in.MousePosition(), mousePos_)) return false;  // a drag pans
+    if (River* r = river.Get()) r->Clear();
+    points_.clear();
+    points_.push_back(LevelEditor::Instance()->GetGriddedMousePosition());
+    state_ = State::Editing;
+    LevelEditor::Instance()->SetModified();
+    return true;
+}
+
+bool RiverEditMode::DrawFrame() {
+    engine::SceneObject* preview = line.Get();
+    if (preview) preview->SetActive(false);
+    if (points_.empty()) {
+        state_ = State::None;
+        return false;
+    }
+    const engine::Vec2i g = LevelEditor::Instance()->GetGriddedMousePosition();
+    const engine::Vec2i last = points_.back();
+    const Vec2 delta(g - last);
+    if (points_.size() >= 2) {
+        const Vec2 previous(points_[points_.size() - 2]);
+        if (glm::distance(Direction(previous - Vec2(last)), Direction(delta)) < 0.1f)
+            return true;  // back along
+    }
+    const bool alongX = std::abs(delta.x) > std::abs(delta.y);
+    const engine::Vec2i target = alongX ? engine::Vec2i(g.x, last.y) : engine::Vec2i(last.x, g.y);
+    const float run = alongX ? std::abs(delta.x) : std::abs(delta.y);
+    if (run < 1.5f) return true;  // a run is at least 2 grid steps long
+    if (!In().GetMouseButtonDown(engine::MouseButton::Left)) {
+        if (preview) {
+            preview->SetActive(true);
+            preview->SetLocalPosition(
+                {(float(last.x) + float(target.x)) / 2.f, 1.f, (float(last.y) + float(target.y)) / 2.f});
+            preview->SetLocalScale({run, 0.1f, 0.1f});
+            preview->SetLocalEulerAngles({0.f, alongX ? 0.f : 90.f, 0.f});
+        }
+        return true;
+    }
+    if (points_.size() >= 2 &&
+        glm::distance(Direction(Vec2(last) - Vec2(points_[points_.size() - 2])), Direction(delta)) < 0.1f) {
+        points_.back() = target;  // straight on: the last run grows
+    } else {
+        points_.push_back(target);
+    }
+    Remake();
+    LevelEditor::Instance()->SetModified();
+    return true;
+}
+
+}  // namespace Orvo

@@ -1,0 +1,129 @@
+#include "ui/UIComplete.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/SceneManager.h"
+#include "core/SoundManager.h"
+#include "data/Profile.h"
+#include "data/ShopManager.h"
+#include "engine/Tween.h"
+#include "gameplay/Gameplay.h"
+#include "level/AssetManager.h"
+#include "services/Analytics.h"
+#include "ui/Leaving.h"
+#include "ui/ScreenAds.h"
+#include "ui/SkinPicture.h"
+
+namespace Orvo {
+
+namespace {
+constexpr float kZoomTime = 0.45f;  // seconds
+
+void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SetText(const engine::Weak<engine::Text>& label, const std::string& text, bool shown = true) {
+    if (engine::Text* t = label.Get()) {
+        t->SetText(text);
+        t->Owner().SetActive(shown);
+    }
+}
+}  // namespace
+
+int32_t UIComplete::LevelReward(int32_t levelDone) {
+    const int32_t tens = int32_t(std::floor(float(std::max(levelDone, 0)) / 10.f));
+    return 20 + std::clamp(5 * tens, 0, 60);
+}
+
+void UIComplete::Init(const SceneData&) {
+    leaving = false;
+    Profile* profile = Profile::Instance();
+    const Gameplay* gameplay = Gameplay::Instance();
+    const bool bonus = gameplay && gameplay->IsBonusLevel;
+    const int32_t earned = gameplay ? gameplay->EarnedCoinCount : 0;
+    const int32_t L = profile ? profile->Level() : 1;
+
+    // The level reward, on an ordinary level only.
+    const int32_t reward = LevelReward(L - 1);
+    if (!bonus && profile) profile->SetCoinAmount(profile->CoinAmount() + reward);
+    SetText(levelText, "LEVEL " + std::to_string(L - 1));
+    SetText(rewardText, "+" + std::to_string(reward), !bonus);
+
+    // Nothing of the last opening is left over.
+    SetShown(nextButton, false);
+    SetShown(endgame, false);
+    SetShown(newChar, false);
+    if (engine::Text* t = coinsEarnedText.Get()) t->Owner().SetActive(false);
+    if (engine::SceneObject* zoom = zoomEffect.Get()) zoom->SetLocalScale(engine::Vec3(0.f));
+
+    AssetManager* catalogue = AssetManager::Instance();
+    const int32_t totalLevel = catalogue ? catalogue->TotalLevel() : 0;
+    if (bonus) {
+        SetText(coinsEarnedText, "+" + std::to_string(earned));
+        SetText(coinsText, "+" + std::to_string(2 * earned));
+        SetShown(doubleReward, true);
+        SetShown(nextButton, true);
+    } else if (L < totalLevel + 1) {
+        SetShown(nextButton, true);
+        SetShown(doubleReward, false);
+        const ShopManager* shop = ShopManager::Instance();
+        const bool canBuy =
+            profile && profile->CoinAmount() >= profile->CharacterPrice() && !(shop && shop->IsFullUnlock());
+        if (canBuy) {
+            if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent("character_show_complete");
+            SetShown(newChar, true);
+            if (engine::Image* picture = character.Get()) ShowSkinPicture(*picture, profile->CharacterSkin());
+            if (profile->CharacterSkinAmount() <= 1) {
+                if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX("new_item_unlocked", 1.f);
+            }
+        }
+    } else {
+        SetShown(doubleReward, false);
+        SetShown(endgame, true);
+    }
+
+    if (engine::SceneObject* zoom = zoomEffect.Get())
+        engine::TweenScale(*zoom, 1.f, kZoomTime).SetEase(engine::Ease::OutBack);
+}
+
+void UIComplete::Next() {
+    // A second press while the screen leaves would reload the level twice.
+    if (leaving) return;
+    leaving = true;
+    LeaveToNextLoad(SceneID::Complete);
+}
+
+void UIComplete::Replay() {
+    if (leaving) return;
+    if (Profile* profile = Profile::Instance()) profile->SetLevel(1);
+    Next();
+}
+
+void UIComplete::Shop() {
+    if (leaving) return;
+    leaving = true;
+    if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent("character_select_complete");
+    SceneManager* manager = SceneManager::Instance();
+    if (!manager) return;
+    manager->CloseScene(SceneID::Complete);
+    manager->ReloadScene(SceneID::Gameplay);
+    manager->OpenScene(SceneID::Shop);
+}
+
+void UIComplete::Rate() {
+    if (SceneManager* manager = SceneManager::Instance()) manager->OpenPopup(SceneID::Rate);
+}
+
+void UIComplete::DoubleCoins() {
+    ScreenAds::Current().ShowRewardedVideo("double_coins", [offer = doubleReward](RewardedVideoState state) {
+        if (state != RewardedVideoState::Watched) return;
+        const Gameplay* gameplay = Gameplay::Instance();
+        Profile* profile = Profile::Instance();
+        if (gameplay && profile) profile->SetCoinAmount(profile->CoinAmount() + gameplay->EarnedCoinCount);
+        if (engine::SceneObject* o = offer.Get()) o->SetActive(false);
+    });
+}
+
+}  // namespace Orvo

@@ -1,0 +1,50 @@
+// The screen over a won level: pays the level reward, shows the level's number, offers to double
+// a bonus level's coins for a rewarded video, tells when a new character can be bought, and leads
+// to the next level, the shop or the rating popup. After the catalogue's last level it offers to
+// play again from level 1.
+#pragma once
+
+#include <cstdint>
+
+#include "core/SceneBase.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/Clicks.h"
+
+namespace Orvo {
+
+class UIComplete : public Scene {
+public:
+    engine::Weak<engine::Text> levelText;
+    engine::Weak<engine::Text> coinsEarnedText;
+    engine::Weak<engine::Text> coinsText;
+    engine::Weak<engine::SceneObject> nextButton;
+    engine::Weak<engine::SceneObject> zoomEffect;
+    engine::Weak<engine::SceneObject> newChar;
+    engine::Weak<engine::SceneObject> doubleReward;
+    engine::Weak<engine::SceneObject> endgame;
+    engine::Weak<engine::Image> character;
+    engine::Weak<engine::Text> rewardText;  // the level reward just paid; hidden on a bonus level
+    Clicks clicks;
+
+    UIComplete() { aliveAfterClose = true; }
+
+    // Coins paid for completing level number `levelDone` (1 for the first).
+    static int32_t LevelReward(int32_t levelDone);
+
+    void Init(const SceneData& data) override;
+    void OnBackButtonPressed() override { Next(); }
+
+    void Next();
+    void Replay();
+    void Shop();
+    void Rate();
+    void DoubleCoins();
+
+private:
+    bool leaving = false;  // this opening already asked for the next load
+};
+
+}  // namespace Orvo

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TempFolder.h"
+#include "engine/AssetLoader.h"
+#include "level/AssetManager.h"
+#include "level/LevelFile.h"
+#include "level/LevelStore.h"
+
+namespace Orvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+LevelData TwoNodes(float x) {
+    LevelData d;
+    d.nodes = {{{0.f, 0.f}}, {{x, 0.f}}};
+    d.edges = {{0, 1, 0.f, 2}};
+    return d;
+}
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(LevelStore, SavesWholeLevelsTheGameReadsBackAndLeavesNoTemporaryFile) {
+    test::TempFolder dir;
+    const LevelStore store(dir / "Levels", dir / "Levels" / "LevelList.csv");
+    store.Save("lv007", TwoNodes(4.f));
+    store.Save("lv007", TwoNodes(6.f));  // replaced whole
+    const LevelData back = LevelFile::Load(dir / "Levels" / "lv007.json");
+    ASSERT_EQ(back.nodes.size(), 2u);
+    EXPECT_EQ(back.nodes[1].position.x, 6.f);
+    EXPECT_EQ(back.edges[0].eggCount, 2);
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "Levels")) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u);
+}
+
+TEST(LevelStore, RefusesNamesThatWouldLeaveTheFolder) {
+    test::TempFolder dir;
+    const LevelStore store(dir / "Levels", dir / "list.csv");
+    for (const char* name : {"", ".", "..", "../lv001", "/tmp/lv001", "a/b", "a\\b", "a,b", "a\"b", "a\nb"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(LevelStore::IsLevelName(name));
+        EXPECT_THROW(store.Save(name, TwoNodes(4.f)), LevelStoreError);
+        EXPECT_THROW(store.AppendToList(name), LevelStoreError);
+    }
+    EXPECT_FALSE(fs::exists(dir / "lv001.json"));
+    EXPECT_FALSE(fs::exists(dir / "list.csv"));
+    EXPECT_TRUE(LevelStore::IsLevelName("lv001"));
+    EXPECT_TRUE(LevelStore::IsLevelName("my level.v2"));
+}
+
+TEST(LevelStore, AddsNamesToTheLevelColumnOfTheList) {
+    test::TempFolder dir;
+    const LevelStore fresh(dir / "a", dir / "a" / "LevelList.csv");
+    fresh.AppendToList("lv007");
+    EXPECT_EQ(test::ReadText(dir / "a" / "LevelList.csv"), "Level\nlv007\n");
+
+    Write(dir / "b" / "LevelList.csv", "Id,Level\r\n1,lv001");
+    const LevelStore listed(dir / "b", dir / "b" / "LevelList.csv");
+    listed.AppendToList("lv002");
+    EXPECT_EQ(AssetManager::ParseLevelList(test::ReadText(dir / "b" / "LevelList.csv")),
+              (std::vector<std::string>{"lv001", "lv002"}));
+}
+
+TEST(LevelStore, ASourceCheckoutKeepsLevelsInItsAssetsAnInstallInItsDataFolder) {
+    test::TempFolder dir;
+    Write(dir / "tree" / "CMakeLists.txt", "");
+    fs::create_directories(dir / "tree" / "src");
+    fs::create_directories(dir / "tree" / "assets");
+    fs::create_directories(dir / "installed" / "assets");
+
+    const LevelStore checkout = LevelStore::ForInstall(dir / "tree" / "assets", dir / "data");
+    EXPECT_EQ(checkout.Folder(), dir / "tree" / "assets" / "Levels");
+    EXPECT_EQ(checkout.List(), dir / "tree" / "assets" / "LevelList.csv");
+    const LevelStore install = LevelStore::ForInstall(dir / "installed" / "assets", dir / "data");
+    EXPECT_EQ(install.Folder(), dir / "data" / "Levels");
+    EXPECT_EQ(install.List(), dir / "data" / "Levels" / "LevelList.csv");
+    EXPECT_THROW(LevelStore::ForInstall(dir / "installed" / "assets", {}), LevelStoreError);
+}
+
+TEST(LevelStore, TheCatalogueReadsTheDesignersLevelsFirstAndListsTheirNewOnesLast) {
+    test::TempFolder dir;
+    Write(dir / "assets" / "LevelList.csv", "Level\nlv001\n");
+    Write(dir / "assets" / "Levels" / "lv001.json", LevelFile::ToJson(TwoNodes(4.f)).dump());
+    const LevelStore store = LevelStore::ForInstall(dir / "assets", dir / "data");
+    store.Save("lv001", TwoNodes(8.f));
+    store.Save("lv002", TwoNodes(5.f));
+    store.AppendToList("lv002");
+
+    engine::AssetLoader assets(dir / "assets");
+    AssetManager catalogue(assets, LevelStore::DesignerFolder(dir / "data"));
+    EXPECT_EQ(catalogue.LevelList(), (std::vector<std::string>{"lv001", "lv002"}));
+    EXPECT_EQ(catalogue.GetLevelData(0)->nodes[1].position.x, 8.f);
+    EXPECT_EQ(catalogue.GetLevelData(1)->nodes[1].position.x, 5.f);
+    // A level saved again is read again: what the editor stored is what plays.
+    store.Save("lv002", TwoNodes(9.f));
+    EXPECT_EQ(catalogue.GetLevelData(1)->nodes[1].position.x, 9.f);
+}
+
+}  // namespace
+}  // namespace Orvo

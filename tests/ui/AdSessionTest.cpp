@@ -1,0 +1,100 @@
+// Ads in a player's sessions, run by the orvo program headless with the desktop ad network: the
+// interstitial after a win, a revive bought with a video, and the toasts when no video comes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "ProgramSession.h"
+
+#ifdef ORVO_GAME_PROGRAM
+namespace {
+
+using test::Play;
+using test::Session;
+using Strings = std::vector<std::string>;
+
+// The analytics events, the ad network's lines and the toasts, in order, as "service: name".
+Strings Lines(const Session& s) {
+    Strings out;
+    std::istringstream in(s.analytics);
+    for (std::string line; std::getline(in, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (j["service"] != "social")
+            out.push_back(j["service"].get<std::string>() + ": " + j["name"].get<std::string>());
+    }
+    return out;
+}
+
+// Whether `expected` appears in `lines` in this order, others between them allowed.
+bool InOrder(const Strings& lines, const Strings& expected) {
+    auto at = lines.begin();
+    for (const std::string& e : expected) {
+        at = std::find(at, lines.end(), e);
+        if (at == lines.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+// The level is won after the first 20 s of the run (before them no interstitial may come), the
+// complete screen is up three seconds later.
+const char* kLateWin = "30 swipe right\n1300 swipe down\n1700 tap nextButton\n";
+const std::pair<std::string, std::string> kEveryGame{"remote_config.json",
+                                                     R"({"games_for_interstitial": 1})"};
+
+TEST(AdSession, NextAfterALateWinShowsAnInterstitialThatItsCloseButtonEnds) {
+    test::TempFolder dir;
+    const Session shown = Play(dir, "loop", kLateWin, 1800, {kEveryGame});
+    ASSERT_EQ(shown.status, 0) << shown.log;
+    EXPECT_EQ(shown.Screens().back(), "AdInterstitial");
+    const Strings lines = Lines(shown);
+    EXPECT_TRUE(InOrder(lines, {"analytics: level_1_complete", "analytics: ad_fs_requested",
+                                "adnetwork: showInterstitial", "analytics: ad_fs_shown"}))
+        << testing::PrintToString(lines);
+    EXPECT_NE(shown.analytics.find(R"("placement":"FS60")"), std::string::npos);
+
+    test::TempFolder again;
+    const Session closed =
+        Play(again, "loop", std::string(kLateWin) + "2050 tap closeAdButton\n", 2100, {kEveryGame});
+    ASSERT_EQ(closed.status, 0) << closed.log;
+    EXPECT_NE(closed.Screens().back(), "AdInterstitial");
+    EXPECT_EQ(closed.state["profile"]["level"], 2);
+    const Strings after = Lines(closed);
+    EXPECT_TRUE(InOrder(after, {"analytics: ad_fs_shown", "adnetwork: closeAd",
+                                "adnetwork: onInterstitialClosed", "adnetwork: loadInterstitial"}))
+        << testing::PrintToString(after);
+}
+
+TEST(AdSession, AWatchedVideoRevivesTheLeaderWithoutReloadingTheLevel) {
+    test::TempFolder dir;
+    const Session s = Play(dir, "crash", "30 key Right\n400 tap Revive\n1020 tap closeAdButton\n", 1100);
+    ASSERT_EQ(s.status, 0) << s.log;
+    EXPECT_EQ(s.state["state"], "play");
+    EXPECT_EQ(s.state["tail"], 0);
+    EXPECT_EQ(s.state["node"], 0);
+    EXPECT_EQ(s.Count("level_1_start"), 1u);
+    EXPECT_TRUE(
+        InOrder(Lines(s), {"analytics: level_1_failed", "analytics: ad_rw_clicked", "analytics: ad_rw_shown",
+                           "analytics: ad_rw_watched", "analytics: level_1_revive"}))
+        << testing::PrintToString(Lines(s));
+}
+
+TEST(AdSession, WithoutAVideoTheReviveButtonToldWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"rewarded": {"fill": false}})", "toast: No video available at the moment. Try again later"},
+        {R"({"online": false})", "toast: No internet connection. Try again"},
+    };
+    for (const auto& [ads, toast] : cases) {
+        test::TempFolder dir;
+        const Session s = Play(dir, "crash", "30 key Right\n400 tap Revive\n", 420, {{"ads.json", ads}});
+        ASSERT_EQ(s.status, 0) << s.log;
+        EXPECT_EQ(s.Screens().back(), "Revive") << ads;
+        EXPECT_TRUE(InOrder(Lines(s), {"analytics: ad_rw_clicked", "analytics: ad_rw_not_available", toast}))
+            << ads << "\n"
+            << testing::PrintToString(Lines(s));
+    }
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,199 @@
+#include "LevelPlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/SceneManager.h"
+#include "gameplay/Animal.h"
+#include "gameplay/Character.h"
+#include "gameplay/Gameplay.h"
+#include "gameplay/GameplaySceneBuilder.h"
+#include "gameplay/RoadChoice.h"
+#include "level/Level.h"
+#include "level/Node.h"
+#include "level/Path.h"
+#include "level/WorldTemplates.h"
+
+namespace orvo_level {
+
+namespace {
+using Orvo::Character;
+
+constexpr float kFrameTime = 1.f / 60.f;  // the game's fixed frame time headless
+constexpr int kStartFrames = 60;          // the scene loads and play begins within a few frames
+// A travel longer than this never ends: no level has a road a minute long.
+constexpr int kTravelFrames = 60 * 60;
+
+int32_t Rounded(float v) {
+    return int32_t(std::lround(v * 1000.f));
+}
+}  // namespace
+
+const char* SwipeName(Orvo::Swiper::Direction swipe) {
+    switch (swipe) {
+        case Orvo::Swiper::Direction::Left:
+            return "left";
+        case Orvo::Swiper::Direction::Right:
+            return "right";
+        case Orvo::Swiper::Direction::Up:
+            return "up";
+        case Orvo::Swiper::Direction::Down:
+            return "down";
+        case Orvo::Swiper::Direction::None:
+            break;
+    }
+    return "none";
+}
+
+LevelPlay::LevelPlay(const Orvo::LevelData& data) : engine_({.seed = 1}) {
+    Orvo::WorldTemplates::Register(engine_.world);
+    Orvo::GameplaySceneBuilder::Register(engine_.world, data);
+    Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
+    for (int i = 0; i < kStartFrames && !(Orvo::Gameplay::Instance() && gameplay().Playing()); ++i) Step();
+    if (!Orvo::Gameplay::Instance() || !gameplay().Playing()) {
+        throw std::runtime_error("the level does not start: no intersection with 3 or more roads");
+    }
+    for (const auto& path : level().Paths()) {
+        eggPath_.insert(eggPath_.end(), path->eggs.size(), eggs_.size());
+        eggs_.push_back(path->eggs);
+    }
+}
+
+LevelPlay::~LevelPlay() = default;
+
+Orvo::Gameplay& LevelPlay::gameplay() const {
+    return *Orvo::Gameplay::Instance();
+}
+
+Character& LevelPlay::character() const {
+    return *gameplay().character;
+}
+
+Orvo::Level& LevelPlay::level() const {
+    return *gameplay().level;
+}
+
+int32_t LevelPlay::PathsWithEggs(const Snapshot& s) const {
+    std::vector<bool> holds(eggs_.size(), false);
+    for (size_t egg = 0; egg < s.taken.size(); ++egg) {
+        if (!s.taken[egg]) holds[eggPath_[egg]] = true;
+    }
+    return int32_t(std::count(holds.begin(), holds.end(), true));
+}
+
+int32_t LevelPlay::TailLength() const {
+    return character().AnimalCount();
+}
+
+int32_t LevelPlay::EggCount() const {
+    return level().EggCount();
+}
+
+void LevelPlay::Step() {
+    engine_.Step(kFrameTime);
+}
+
+const Orvo::Choice* LevelPlay::Pick(Orvo::Swiper::Direction swipe) const {
+    const Character& c = character();
+    if (c.state != Character::State::Waiting) return nullptr;
+    return Orvo::RoadChoice::Pick(*c.node, c.Leader()->Direction(), swipe);
+}
+
+LevelPlay::Arrival LevelPlay::Travel(const Orvo::Choice& road) {
+    Character& c = character();
+    c.Move(road);
+    // Each frame only the gameplay controller's own update runs, the one that drives the
+    // character, and the delayed calls that hand effects back to their pools; animation, the
+    // camera and the interface decide nothing and are left out.
+    Arrival arrival = Arrival::Lost;
+    for (int i = 0; i < kTravelFrames && arrival == Arrival::Lost; ++i) {
+        gameplay().Update();
+        engine_.tweens.Update(kFrameTime);
+        if (gameplay().StateName() == "win") {
+            arrival = Arrival::Win;
+        } else if (c.state == Character::State::Losing || !gameplay().Playing()) {
+            arrival = Arrival::Crash;
+        } else if (c.state == Character::State::Waiting) {
+            arrival = Arrival::Waiting;
+        }
+    }
+    return arrival;
+}
+
+LevelPlay::Snapshot LevelPlay::Save() const {
+    const Character& c = character();
+    Snapshot s;
+    s.trail.assign(c.points.begin(), c.points.end());
+    s.point = c.point == c.points.end()
+                  ? -1
+                  : int32_t(std::distance(c.points.begin(), Character::Trail::const_iterator(c.point)));
+    s.node = c.node;
+    s.path = c.path;
+    for (const Orvo::Animal* animal : c.animals) {
+        s.positions.push_back(animal->Owner().LocalPosition());
+        s.headings.push_back(animal->Direction());
+    }
+    const auto& paths = level().Paths();
+    for (size_t p = 0; p < paths.size(); ++p) {
+        const auto& left = paths[p]->eggs;
+        for (const auto& egg : eggs_[p])
+            s.taken.push_back(std::find(left.begin(), left.end(), egg) == left.end());
+    }
+    return s;
+}
+
+void LevelPlay::Restore(const Snapshot& s) {
+    Character& c = character();
+    // The tail first, at its length; AddAnimal makes a member the way an egg does.
+    while (c.animals.size() > s.positions.size()) {
+        engine_.world.Destroy(c.animals.back()->Owner());
+        c.animals.pop_back();
+    }
+    engine_.world.FlushDestroyed();
+    while (c.animals.size() < s.positions.size() && c.AddAnimal()) {
+    }
+    for (size_t i = 0; i < c.animals.size() && i < s.positions.size(); ++i) {
+        c.animals[i]->Chase(s.positions[i]);
+        c.animals[i]->Turn(s.headings[i].x, s.headings[i].y);
+    }
+    c.points.assign(s.trail.begin(), s.trail.end());
+    c.point = s.point < 0 ? c.points.end() : std::next(c.points.begin(), s.point);
+    c.node = s.node;
+    c.path = s.path;
+    c.state = Character::State::Waiting;
+    // Eggs taken are hidden and out of their paths, the others back in their places.
+    const auto& paths = level().Paths();
+    size_t index = 0;
+    int32_t left = 0;
+    for (size_t p = 0; p < paths.size(); ++p) {
+        paths[p]->eggs.clear();
+        for (const auto& egg : eggs_[p]) {
+            const bool taken = s.taken[index++];
+            if (egg) egg->SetActive(!taken);
+            if (taken) continue;
+            paths[p]->eggs.push_back(egg);
+            ++left;
+        }
+    }
+    level().SetEggCount(left);
+}
+
+std::vector<int32_t> LevelPlay::Key(const Snapshot& s) const {
+    const auto& nodes = level().Nodes();
+    std::vector<int32_t> key;
+    key.push_back(int32_t(std::find(nodes.begin(), nodes.end(), s.node) - nodes.begin()));
+    key.push_back(s.point);
+    for (bool taken : s.taken) key.push_back(taken);
+    key.push_back(int32_t(s.trail.size()));
+    for (engine::Vec3 p : s.trail) key.insert(key.end(), {Rounded(p.x), Rounded(p.y), Rounded(p.z)});
+    key.push_back(int32_t(s.positions.size()));
+    for (size_t i = 0; i < s.positions.size(); ++i) {
+        const engine::Vec3 p = s.positions[i];
+        key.insert(key.end(), {Rounded(p.x), Rounded(p.y), Rounded(p.z), Rounded(s.headings[i].x),
+                               Rounded(s.headings[i].y)});
+    }
+    return key;
+}
+
+}  // namespace orvo_level

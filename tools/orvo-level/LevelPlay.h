@@ -1,0 +1,86 @@
+// One level played by the game's own code in a headless engine at the fixed frame time: the real
+// gameplay scene, character, paths, eggs and crash test. Between travels its state can be saved
+// and put back, so a search can try every road from one intersection without replaying the way
+// there. Travel runs only the frame of the gameplay controller (which drives the character), not
+// the animation, effects and camera around it; PlayRecording plays a result in full frames.
+//
+//   LevelPlay play(data);
+//   LevelPlay::Snapshot at = play.Save();
+//   if (const Orvo::Choice* road = play.Pick(Orvo::Swiper::Direction::Left)) play.Travel(*road);
+//   play.Restore(at);
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "gameplay/Swiper.h"
+#include "level/LevelData.h"
+
+namespace Orvo {
+class Character;
+class Choice;
+class Gameplay;
+class Level;
+class Node;
+class Path;
+}  // namespace Orvo
+
+namespace orvo_level {
+
+constexpr Orvo::Swiper::Direction kSwipes[] = {Orvo::Swiper::Direction::Left, Orvo::Swiper::Direction::Right,
+                                               Orvo::Swiper::Direction::Up, Orvo::Swiper::Direction::Down};
+const char* SwipeName(Orvo::Swiper::Direction swipe);
+
+class LevelPlay {
+public:
+    // How a travel ended.
+    enum class Arrival { Waiting, Crash, Win, Lost };
+
+    // The chain waiting at an intersection: everything of play that decides what happens next.
+    struct Snapshot {
+        std::vector<engine::Vec3> trail;
+        int32_t point = -1;  // index of the trail point the leader stands on
+        Orvo::Node* node = nullptr;
+        Orvo::Path* path = nullptr;
+        std::vector<engine::Vec3> positions;  // leader first
+        std::vector<engine::Vec2> headings;
+        std::vector<bool> taken;  // per egg, paths in order
+    };
+
+    // Builds the level's gameplay scene with a fresh profile and steps until play begins; throws
+    // std::runtime_error when the level cannot be played.
+    explicit LevelPlay(const Orvo::LevelData& data);
+    ~LevelPlay();
+    LevelPlay(const LevelPlay&) = delete;
+    LevelPlay& operator=(const LevelPlay&) = delete;
+
+    // The road a swipe takes from the intersection the leader waits at, or null (the swipe is lost).
+    const Orvo::Choice* Pick(Orvo::Swiper::Direction swipe) const;
+    // Sets off along `road` and steps frames until the leader waits again, crashes, wins, or is
+    // still going after a bound (Lost).
+    Arrival Travel(const Orvo::Choice& road);
+
+    Snapshot Save() const;
+    void Restore(const Snapshot& snapshot);
+    // Equal for two snapshots that play on alike: positions rounded to a thousandth.
+    std::vector<int32_t> Key(const Snapshot& snapshot) const;
+
+    // Paths of the level that still hold eggs in `snapshot`.
+    int32_t PathsWithEggs(const Snapshot& snapshot) const;
+    int32_t TailLength() const;
+    int32_t EggCount() const;
+    Orvo::Level& level() const;
+
+private:
+    Orvo::Gameplay& gameplay() const;
+    Orvo::Character& character() const;
+    void Step();
+
+    engine::Engine engine_;
+    std::vector<std::vector<engine::Weak<engine::SceneObject>>> eggs_;  // every path's eggs at the start
+    std::vector<size_t> eggPath_;  // the path of each egg, in the order of Snapshot::taken
+};
+
+}  // namespace orvo_level

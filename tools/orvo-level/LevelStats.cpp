@@ -1,0 +1,68 @@
+#include "LevelStats.h"
+
+#include <cstdio>
+
+#include "level/Edge.h"
+#include "level/Level.h"
+#include "level/Node.h"
+
+namespace orvo_level {
+
+namespace {
+constexpr int32_t kCoinsPerEgg = 3;  // what an egg pays when the level is played as a bonus level
+
+std::string Row(const std::vector<std::string>& cells) {
+    static const int widths[] = {-8, 6, 10, 5, 6, 8, 8, 7, 5, 12};
+    std::string line;
+    char cell[64];
+    for (size_t i = 0; i < cells.size(); ++i) {
+        std::snprintf(cell, sizeof cell, "%*s", widths[i], cells[i].c_str());
+        line += (i ? " " : "") + std::string(cell);
+    }
+    return line + "\n";
+}
+}  // namespace
+
+LevelStats Measure(const std::string& name, const Orvo::LevelData& data, const SolveOptions& options) {
+    LevelStats stats;
+    stats.name = name;
+    LevelPlay play(data);
+    const Orvo::Level& level = play.level();
+    stats.nodes = int32_t(level.Nodes().size());
+    for (const Orvo::Node* node : level.Nodes()) stats.junctions += node->choices.size() >= 3;
+    for (const Orvo::Edge* edge : level.Edges()) {
+        stats.bridges += !edge->IsFlat() && edge->height > 0.f;
+        stats.tunnels += !edge->IsFlat() && edge->height < 0.f;
+    }
+    stats.eggs = play.EggCount();
+    stats.coins = stats.eggs * kCoinsPerEgg;
+    const LevelPlay::Snapshot start = play.Save();
+    stats.firstRoads = int32_t(OpenRoads(play).size());
+    stats.solution = Solve(play, options);
+    for (int32_t road = 0; road < stats.firstRoads; ++road) {
+        play.Restore(start);
+        SolveOptions only = options;
+        only.firstRoad = road;
+        const Verdict verdict = Solve(play, only).verdict;
+        stats.winningFirst += verdict == Verdict::Winnable;
+        stats.firstUnknown |= verdict == Verdict::Unknown;
+    }
+    return stats;
+}
+
+void PrintTable(const std::vector<LevelStats>& rows, std::ostream& out) {
+    out << Row({"level", "nodes", "junctions", "eggs", "coins", "bridges", "tunnels", "swipes", "tail",
+                "first wins"});
+    for (const LevelStats& s : rows) {
+        const bool won = s.solution.verdict == Verdict::Winnable;
+        const std::string unknown = s.solution.verdict == Verdict::Unknown ? "?" : "-";
+        std::string first = std::to_string(s.winningFirst) + (s.firstUnknown ? "+?" : "") + " of " +
+                            std::to_string(s.firstRoads);
+        out << Row({s.name, std::to_string(s.nodes), std::to_string(s.junctions), std::to_string(s.eggs),
+                    std::to_string(s.coins), std::to_string(s.bridges), std::to_string(s.tunnels),
+                    won ? std::to_string(s.solution.swipes.size()) : unknown,
+                    won ? std::to_string(s.solution.longestTail) : unknown, first});
+    }
+}
+
+}  // namespace orvo_level
