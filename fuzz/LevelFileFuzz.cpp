@@ -1,8 +1,9 @@
 // Fuzzes a level file: it either reads or throws LevelFileError, a level that reads builds its
-// road graph, paths and egg places, and what the writer makes of it reads back equal.
+// road graph, paths and egg places, and the file the editor's writer makes of it reads back equal.
 #include "FuzzInput.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
+#include "level/LevelStore.h"
 #include "level/MapLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -13,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     } catch (const Orvo::LevelFileError&) {
         return 0;
     }
-    const nlohmann::json written = Orvo::LevelFile::ToJson(data);
-    fuzz::Require(Orvo::LevelFile::ToJson(Orvo::LevelFile::FromJson(written, "written")) == written);
+    const std::filesystem::path file = fuzz::Folder() / "written.json";
+    Orvo::LevelStore::Write(file, data);
+    fuzz::Require(Orvo::LevelFile::ToJson(Orvo::LevelFile::Load(file)) == Orvo::LevelFile::ToJson(data));
     try {
         Orvo::Level level;
         level.Init(data);
