@@ -1,5 +1,6 @@
 // orvo: the game and its level editor.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -31,13 +32,121 @@
 #include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
 #include "level/WorldTemplates.h"
-#include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
 #include "services/ServiceHooks.h"
 #include "ui/Links.h"
 #include "ui/Screens.h"
 #include "ui/UiScreenService.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/WebBackend.h"
+#include "platform/WebStorage.h"
+#include "sdk/WebJavaBridge.h"
+#else
+#include "platform/DesktopBackend.h"
+#endif
+
+namespace {
+
+// One run of the game: the engine with its scenes, the backend that shows it, and the draw passes.
+struct GameRun {
+    GameRun(const app::Options& options, const std::optional<Orvo::LevelData>& levelFile)
+        : engine({.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed}) {
+        sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
+#ifdef __EMSCRIPTEN__
+        platform::FlushDataFolderAfterEachWrite();
+        sdk::Sdks::Current()->SetJavaBridge(std::make_unique<sdk::WebJavaBridge>(
+            sdk::Sdks::Current()->settings, sdk::Sdks::Current()->ToastMessages()));
+        const std::filesystem::path settingsFolder = platform::kInstallSettingsFolder;
+#else
+        const std::filesystem::path settingsFolder = engine.DataFolder();
+#endif
+        app::InstallSettings settings = app::LoadInstallSettings(settingsFolder);
+        Orvo::Profile::UseSaveSettings(settings.save);
+        Orvo::Config::UseAdAppKey(settings.adAppKey);
+        Orvo::UseLinkSettings(std::move(settings.links));
+        Orvo::InstallDataHooks();
+        Orvo::InstallServiceHooks();
+        Orvo::WorldTemplates::Register(engine.world);
+        Orvo::RegisterStartupScene(engine.world);
+        // Opened by the start-up; the screens around play come and go over it.
+        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
+                                             services);
+        Orvo::RegisterScreens(engine.world);
+        if (options.editor) {
+            // The editor edits the file rather than playing it; playing it from the editor plays
+            // the file as saved.
+            Orvo::LevelEditorScene::Register(
+                engine.world, {.levelFile = options.levelFile,
+                               .theme = options.theme,
+                               .playFile = [this, services](const Orvo::LevelData& data) {
+                                   Orvo::GameplaySceneBuilder::Register(engine.world, data, services);
+                               }});
+            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
+        } else {
+            Orvo::LevelEditorScene::Register(engine.world,
+                                             {.theme = options.theme});  // the gameplay's Edit()
+        }
+        app::RegisterDemoScene(engine.world);
+        app::RegisterUiDemoScene(engine.world);
+        app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
+        app::RegisterTuningScene(engine.world);
+    }
+
+    // Opens the backend and connects what draws and what is written at the end.
+    void Show(const app::Options& options, const app::InputScript& script) {
+        if (options.headless) {
+            platformBackend = std::make_unique<platform::HeadlessBackend>();
+        } else {
+#ifdef __EMSCRIPTEN__
+            platformBackend = std::make_unique<platform::WebBackend>();
+#else
+            platformBackend =
+                std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
+#endif
+            renderer = std::make_unique<engine::RenderSystem>(engine, textures);
+        }
+        backend =
+            std::make_unique<app::ScriptedBackend>(*platformBackend, script, [](const std::string& name) {
+                const auto button = app::FindButton(name);
+                return button ? std::optional(button->rect.Center()) : std::nullopt;
+            });
+        ui = engine::ConnectUiPass(engine, textures);
+        if (!options.headless && !options.screenshot.empty()) {
+            screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
+        }
+        dump = engine.runEnding.Connect([this, path = options.dumpState] {
+            if (!path.empty()) app::WriteStateDump(path, engine.time.FrameCount(), dumpError);
+        });
+    }
+
+    engine::Engine engine;
+    std::unique_ptr<engine::Backend> platformBackend;
+    std::unique_ptr<app::ScriptedBackend> backend;  // the platform's, with the --input script played into it
+    // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
+    engine::TextureCache textures;  // after the backend, so its textures go before the GL context
+    std::unique_ptr<engine::RenderSystem> renderer;
+    engine::Connection ui;
+    std::unique_ptr<engine::ScreenshotPass> screenshot;
+    std::string dumpError;
+    engine::Connection dump;
+};
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's window.orvo.dumpState(): the JSON of --dump-state, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* orvo_dump_state() {
+    static std::string text;
+    text = engine::Engine::HasCurrent()
+               ? app::GameplayState(engine::Engine::Current().time.FrameCount()).dump()
+               : std::string("null");
+    return text.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -68,82 +177,35 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        engine::Engine engine(
-            {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
-        sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
-        app::InstallSettings settings = app::LoadInstallSettings(engine.DataFolder());
-        Orvo::Profile::UseSaveSettings(settings.save);
-        Orvo::Config::UseAdAppKey(settings.adAppKey);
-        Orvo::UseLinkSettings(std::move(settings.links));
-        Orvo::InstallDataHooks();
-        Orvo::InstallServiceHooks();
-        Orvo::WorldTemplates::Register(engine.world);
-        Orvo::RegisterStartupScene(engine.world);
-        // Opened by the start-up; the screens around play come and go over it.
-        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
-        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
-                                             services);
-        Orvo::RegisterScreens(engine.world);
-        if (options.editor) {
-            // The editor edits the file rather than playing it; playing it from the editor plays
-            // the file as saved.
-            Orvo::LevelEditorScene::Register(
-                engine.world, {.levelFile = options.levelFile,
-                               .theme = options.theme,
-                               .playFile = [&engine, services](const Orvo::LevelData& data) {
-                                   Orvo::GameplaySceneBuilder::Register(engine.world, data, services);
-                               }});
-            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
-        } else {
-            Orvo::LevelEditorScene::Register(engine.world,
-                                             {.theme = options.theme});  // the gameplay's Edit()
-        }
-        app::RegisterDemoScene(engine.world);
-        app::RegisterUiDemoScene(engine.world);
-        app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
-        app::RegisterTuningScene(engine.world);
+        auto run = std::make_unique<GameRun>(options, levelFile);
+        engine::Engine& engine = run->engine;
         const std::string scene = options.scene.empty() ? Orvo::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
             return 2;
         }
         engine.world.LoadSceneAsync(scene, engine::LoadMode::Single);
-
-        std::unique_ptr<engine::Backend> platformBackend;
-        // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
-        engine::TextureCache textures;  // after the backend, so its textures go before the GL context
-        std::unique_ptr<engine::RenderSystem> renderer;
-        std::unique_ptr<engine::ScreenshotPass> screenshot;
-        if (options.headless) {
-            platformBackend = std::make_unique<platform::HeadlessBackend>();
-        } else {
-            platformBackend =
-                std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
-            renderer = std::make_unique<engine::RenderSystem>(engine, textures);
-        }
-        app::ScriptedBackend backend(*platformBackend, script, [](const std::string& name) {
-            const auto button = app::FindButton(name);
-            return button ? std::optional(button->rect.Center()) : std::nullopt;
-        });
-        const engine::Connection ui = engine::ConnectUiPass(engine, textures);
-        if (!options.headless && !options.screenshot.empty()) {
-            screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
-        }
-        std::string dumpError;
-        const engine::Connection dump = engine.runEnding.Connect([&] {
-            if (!options.dumpState.empty())
-                app::WriteStateDump(options.dumpState, engine.time.FrameCount(), dumpError);
-        });
-        engine.Run(backend, options.frames);
-        if (screenshot && !screenshot->Saved()) {
+        run->Show(options, script);
+#ifdef __EMSCRIPTEN__
+        // The browser calls back each frame after main returned; the run lives until the page goes.
+        emscripten_set_main_loop_arg(
+            [](void* data) {
+                GameRun* run = static_cast<GameRun*>(data);
+                if (!run->engine.RunFrame(*run->backend)) emscripten_cancel_main_loop();
+            },
+            run.release(), 0, false);
+#else
+        engine.Run(*run->backend, options.frames);
+        if (run->screenshot && !run->screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);
             return 1;
         }
-        if (!dumpError.empty()) {
-            engine::Log::Error(dumpError);
+        if (!run->dumpError.empty()) {
+            engine::Log::Error(run->dumpError);
             return 1;
         }
-        if (!backend.MissingButtons().empty()) return 3;  // each was logged at its frame
+        if (!run->backend->MissingButtons().empty()) return 3;  // each was logged at its frame
+#endif
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

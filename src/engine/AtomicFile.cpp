@@ -17,6 +17,11 @@ WriteFault& CurrentFault() {
     return fault;
 }
 
+std::function<void(const std::filesystem::path&)>& FileWrittenHook() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+
 // True when the step is to fail instead of running.
 bool Injected(WriteStep step) {
     if (!CurrentFault() || !CurrentFault()(step)) return false;
@@ -28,6 +33,10 @@ bool Injected(WriteStep step) {
 
 WriteFault SetWriteFault(WriteFault fault) {
     return std::exchange(CurrentFault(), std::move(fault));
+}
+
+void SetFileWrittenHook(std::function<void(const std::filesystem::path&)> hook) {
+    FileWrittenHook() = std::move(hook);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
@@ -57,9 +66,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     // systems do not support it) is no failure; an I/O error while flushing it is.
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return true;
-    const bool folderSynced = !Injected(WriteStep::FolderFlush) && (::fsync(dir) == 0 || errno == EINVAL);
-    ::close(dir);
+    bool folderSynced = true;
+    if (dir >= 0) {
+        folderSynced = !Injected(WriteStep::FolderFlush) &&
+                       (::fsync(dir) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS);
+        ::close(dir);
+    }
+    if (FileWrittenHook()) FileWrittenHook()(path);
     return folderSynced;
 }
 

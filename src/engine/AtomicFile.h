@@ -18,5 +18,8 @@ enum class WriteStep { Create, Write, Flush, Rename, FolderFlush };
 // error would when it answers true. Returns the previous fault; an empty one fails nothing.
 using WriteFault = std::function<bool(WriteStep)>;
 WriteFault SetWriteFault(WriteFault fault);
+// Called with the path after each file written here. Where files only last once flushed (a
+// browser's IndexedDB), the platform sets it; an empty function clears it.
+void SetFileWrittenHook(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace engine
