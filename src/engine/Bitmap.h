@@ -25,7 +25,7 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    static constexpr int kLargestSide = 8192;  // pixels; more than any texture a phone takes
+    static constexpr int kLargestSide = 4096;  // pixels: 64 MB decoded, the largest texture phones take
 
     // A PNG (or another format stb reads) from a file or from its bytes; null, with the reason in
     // `error`, when it is missing, not a picture, or larger than kLargestSide on a side.
