@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "level/LevelData.h"
 
 namespace Orvo {
@@ -19,10 +20,21 @@ public:
     virtual bool Load(const LevelData* data) { return true; }
     // Writes the mode's part into `data`, tidied as a stored level wants it.
     virtual void Save(LevelData& data) {}
+    // Writes what Save would, changing nothing: the level the solver plays while it is being
+    // edited. Save by default, for modes whose Save changes nothing in them.
+    virtual void PreviewSave(LevelData& data) { Save(data); }
     // Writes the mode's part as it stands, changing nothing: what undo keeps. Save by default.
     virtual void Capture(LevelData& data) { Save(data); }
     // What the mode is called on its button and in the editor's state dump ("road", "river", ...).
     virtual const char* Name() const = 0;
+
+protected:
+    static engine::Input& In() { return engine::Engine::Current().input; }
+    // The unit vector along `v`, or zero for a zero `v`.
+    static engine::Vec2 Direction(engine::Vec2 v) {
+        const float length = glm::length(v);
+        return length > 0.f ? v / length : engine::Vec2(0.f);
+    }
 };
 
 }  // namespace Orvo

@@ -7,18 +7,7 @@
 
 namespace Orvo {
 
-namespace {
 using engine::Vec2;
-
-engine::Input& In() {
-    return engine::Engine::Current().input;
-}
-
-Vec2 Direction(Vec2 v) {
-    const float length = glm::length(v);
-    return length > 0.f ? v / length : Vec2(0.f);
-}
-}  // namespace
 
 void RiverEditMode::Show(bool visible) {
     if (engine::SceneObject* l = line.Get()) l->SetActive(false);
@@ -39,8 +28,12 @@ bool RiverEditMode::Load(const LevelData* data) {
 }
 
 void RiverEditMode::Save(LevelData& data) {
-    if (points_.size() <= 1) points_.clear();
-    data.riverPoints = points_;
+    PreviewSave(data);
+    points_ = data.riverPoints;
+}
+
+void RiverEditMode::PreviewSave(LevelData& data) {
+    data.riverPoints = points_.size() <= 1 ? std::vector<engine::Vec2i>{} : points_;
 }
 
 void RiverEditMode::Capture(LevelData& data) {

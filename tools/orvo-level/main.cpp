@@ -18,17 +18,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LevelSolver.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
+#include "gameplay/LevelSolver.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/MapLayout.h"
 
 namespace {
 
-using Orvo::Level;
+using namespace Orvo;
 using namespace orvo_level;
 
 constexpr const char* kUsage =
@@ -57,9 +57,7 @@ int Check(const std::vector<std::string>& files) {
         try {
             Level level;
             level.Init(Orvo::LevelFile::Load(file));
-            std::string problem;
-            if (!level.StartNode()) problem = "no start: no node has 3 or more roads";
-            if (level.EggCount() <= 0) problem = "no eggs to collect";
+            const std::string problem = level.Problem();
             std::cout << file << ": " << level.Nodes().size() << " nodes, " << level.Edges().size()
                       << " edges, " << level.EggCount() << " eggs, " << level.Paths().size()
                       << " paths, start ";
@@ -141,7 +139,7 @@ int Solve(const SearchArgs& args) {
             // One engine at a time: the recording below starts its own.
             const Solution solution = [&] {
                 LevelPlay play(data);
-                return orvo_level::Solve(play, args.options);
+                return Orvo::Solve(play, args.options);
             }();
             nlohmann::json out = {{"file", file}, {"states", solution.states}};
             std::string verdict = VerdictName(solution.verdict);
