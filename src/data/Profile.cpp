@@ -33,7 +33,7 @@ void Profile::Awake() {
 }
 
 void Profile::Update() {
-    if (modifed) Save();
+    if (modifed && engine::Engine::Current().time.RealtimeSinceStartup() >= nextSaveTime) Save();
 }
 
 void Profile::SetCoinAmount(int32_t coins) {
@@ -70,8 +70,9 @@ void Profile::RefreshCharacterSkin() {
     characterSkin = shop ? shop->GetCharacterSkin(data.characterSkin) : nullptr;
 }
 
-// A failed write keeps the change pending, so it is tried again next frame instead of being lost
-// until some later change; the reason is logged once per run of failures.
+// A failed write keeps the change pending, so it is tried again instead of being lost until some
+// later change; a full disk is not hammered every frame, the retries come ever later. The reason
+// is logged once per run of failures.
 void Profile::Save() {
     if (savePath.empty()) {
         modifed = false;
@@ -80,10 +81,15 @@ void Profile::Save() {
     if (const auto problem = SaveFile::Write(savePath, data.ToJson(), settings.passPhrase)) {
         if (!saveFailureLogged) engine::Log::Warning("Profile not saved, will retry: " + *problem);
         saveFailureLogged = true;
+        retryDelay = std::clamp(retryDelay * 2, kFirstRetryDelay, kLongestRetryDelay);
+        nextSaveTime = engine::Engine::Current().time.RealtimeSinceStartup() + retryDelay;
         return;
     }
+    if (saveFailureLogged) engine::Log::Info("Profile saved again");
     modifed = false;
     saveFailureLogged = false;
+    retryDelay = 0.0;
+    nextSaveTime = 0.0;
 }
 
 }  // namespace Orvo

@@ -27,8 +27,11 @@ public:
     static void UseSaveSettings(SaveSettings settings);
 
     void Awake() override;
-    // Saves if anything changed since the last save.
+    // Saves if anything changed since the last save; after a failed save, not before the retry delay.
     void Update() override;
+
+    // The wait before retrying a failed save doubles from the first to the longest.
+    static constexpr double kFirstRetryDelay = 0.5, kLongestRetryDelay = 30.0;  // seconds
 
     int32_t CoinAmount() const { return data.nCoins; }
     void SetCoinAmount(int32_t coins);  // not clamped
@@ -61,6 +64,8 @@ private:
     const Orvo::CharacterSkin* characterSkin = nullptr;  // owned by the catalogue
     bool modifed = false;
     bool saveFailureLogged = false;
+    double retryDelay = 0.0;    // seconds; 0 while saves succeed
+    double nextSaveTime = 0.0;  // real time since start before which no save is tried
     std::filesystem::path savePath;
     SaveSettings settings;
 

@@ -14,41 +14,69 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool ReadInt(const Json& object, const char* name, int32_t& out, std::string& error) {
+// False only for a number outside 32 bits; a value of another type leaves `out` and notes the fault.
+bool ReadInt(const Json& object, const char* name, int32_t& out, UserDataResult& result) {
     const auto it = object.find(name);
     if (it == object.end()) return true;
     constexpr int64_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
     if (!it->is_number_integer()) {
-        error = engine::Format("{0}: expected an integer, found {1}", name, it->type_name());
-        return false;
+        result.resetMembers.push_back(
+            engine::Format("{0}: expected an integer, found {1}", name, it->type_name()));
+        return true;
     }
     if (it->is_number_unsigned() ? it->get<uint64_t>() > uint64_t(high)
                                  : it->get<int64_t>() < low || it->get<int64_t>() > high) {
-        error = engine::Format("{0}: {1} is outside 32 bits", name, it->dump());
+        result.error = engine::Format("{0}: {1} is outside 32 bits", name, it->dump());
         return false;
     }
     out = int32_t(it->get<int64_t>());
     return true;
 }
 
-bool ReadString(const Json& value, const std::string& name, std::string& out, std::string& error) {
-    if (!value.is_string()) {
-        error = engine::Format("{0}: expected a string, found {1}", name, value.type_name());
-        return false;
-    }
-    out = value.get<std::string>();
-    return true;
+// The string, or none with the fault noted.
+std::optional<std::string> ReadString(const Json& value, const std::string& name, UserDataResult& result) {
+    if (value.is_string()) return value.get<std::string>();
+    result.resetMembers.push_back(
+        engine::Format("{0}: expected a string, found {1}", name, value.type_name()));
+    return std::nullopt;
 }
 
-// The record in the file; none on a first run. An unreadable file is kept aside, not overwritten later.
+void ReadSkins(const Json& object, UserData& data, UserDataResult& result) {
+    const auto skins = object.find("characterSkins");
+    if (skins == object.end()) return;
+    if (!skins->is_array()) {
+        result.resetMembers.push_back(
+            engine::Format("characterSkins: expected an array, found {0}", skins->type_name()));
+        return;
+    }
+    for (size_t i = 0; i < skins->size(); ++i) {
+        if (auto id = ReadString((*skins)[i], engine::Format("characterSkins[{0}]", i), result)) {
+            data.characterSkins.push_back(std::move(*id));
+        }
+    }
+}
+
+// The record in the file; none on a first run. An unreadable file is kept aside, not overwritten
+// later; so is one read past faulty members, whose values the next save would drop.
 std::optional<UserData> LoadStored(const std::filesystem::path& path, std::string_view passPhrase) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     const SecurityResult json = SaveFile::Read(path, passPhrase);
     UserDataResult parsed = json ? ParseUserData(*json.text) : UserDataResult{};
-    if (parsed) return std::move(parsed.data);
-    const std::string reason = json ? path.string() + ": " + parsed.error : json.error;
     const std::filesystem::path aside = path.string() + ".corrupt";
+    if (parsed) {
+        if (!parsed.resetMembers.empty()) {
+            std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+            std::string faults;
+            for (const std::string& fault : parsed.resetMembers)
+                faults += (faults.empty() ? "" : "; ") + fault;
+            engine::Log::Warning(engine::Format(
+                "Save file {0}: kept the rest of the record, defaults for {1}{2}", path.string(), faults,
+                ec ? "" : " (file as it was kept as " + aside.string() + ")"));
+        }
+        return std::move(parsed.data);
+    }
+    const std::string reason = json ? path.string() + ": " + parsed.error : json.error;
     std::filesystem::rename(path, aside, ec);
     engine::Log::Warning(engine::Format("Save file unreadable ({0}); starting a new profile{1}", reason,
                                         ec ? "" : " (old file kept as " + aside.string() + ")"));
@@ -70,32 +98,21 @@ UserDataResult ParseUserData(std::string_view text) {
     try {
         json = Json::parse(text);
     } catch (const Json::exception& e) {  // also a number too large for a double
-        return {std::nullopt, engine::Format("not JSON: {0}", e.what())};
+        return {std::nullopt, engine::Format("not JSON: {0}", e.what()), {}};
     }
     if (!json.is_object())
-        return {std::nullopt, engine::Format("expected a JSON object, found {0}", json.type_name())};
+        return {std::nullopt, engine::Format("expected a JSON object, found {0}", json.type_name()), {}};
+    UserDataResult result;
     UserData data;
-    std::string error;
-    if (!ReadInt(json, "nCoins", data.nCoins, error) || !ReadInt(json, "level", data.level, error)) {
-        return {std::nullopt, error};
+    if (!ReadInt(json, "nCoins", data.nCoins, result) || !ReadInt(json, "level", data.level, result)) {
+        return result;
     }
-    if (json.contains("characterSkin") &&
-        !ReadString(json["characterSkin"], "characterSkin", data.characterSkin, error)) {
-        return {std::nullopt, error};
+    if (const auto skin = json.find("characterSkin"); skin != json.end()) {
+        data.characterSkin = ReadString(*skin, "characterSkin", result).value_or("");
     }
-    if (const auto skins = json.find("characterSkins"); skins != json.end()) {
-        if (!skins->is_array()) {
-            return {std::nullopt,
-                    engine::Format("characterSkins: expected an array, found {0}", skins->type_name())};
-        }
-        for (size_t i = 0; i < skins->size(); ++i) {
-            if (!ReadString((*skins)[i], engine::Format("characterSkins[{0}]", i),
-                            data.characterSkins.emplace_back(), error)) {
-                return {std::nullopt, error};
-            }
-        }
-    }
-    return {std::move(data), {}};
+    ReadSkins(json, data, result);
+    result.data = std::move(data);
+    return result;
 }
 
 void RepairUserData(UserData& data, std::optional<std::string_view> firstCatalogueSkin) {

@@ -30,12 +30,17 @@ struct UserData {
 struct UserDataResult {
     std::optional<UserData> data;
     std::string error;
+    // Faults the record was read past, one per member left at its default (or owned skin left out),
+    // each naming the member: "level: expected an integer, found number".
+    std::vector<std::string> resetMembers;
 
     explicit operator bool() const { return data.has_value(); }
 };
 
-// Unknown members are ignored and missing ones keep their defaults; a member of the wrong type or
-// outside 32 bits is an error.
+// Unknown members are ignored and missing ones keep their defaults. A member of the wrong type keeps
+// its default too and is listed in `resetMembers`, so a hand-edited "level": 3.0 costs the level,
+// not the coins and skins; an owned skin that is no string is left out alone. A number outside 32
+// bits, text that is not a JSON object, or not JSON at all, is an error.
 UserDataResult ParseUserData(std::string_view json);
 
 // Fixes a loaded record in place: a level below 1 becomes 1; no selected skin takes the catalogue's
@@ -49,7 +54,8 @@ struct LoadedUserData {
 
 // The repaired record in the save file, or a new one with `now` as its first-open time. A file that
 // exists but cannot be read is moved aside to "<file>.corrupt" with a warning (never the pass
-// phrase), so saving the new record does not destroy it.
+// phrase), so saving the new record does not destroy it. A record read past faulty members is
+// used, with one warning naming them, and its file is copied to "<file>.corrupt" as it was.
 LoadedUserData LoadUserData(const std::filesystem::path& path, std::string_view passPhrase,
                             std::optional<std::string_view> firstCatalogueSkin,
                             std::chrono::system_clock::time_point now);

@@ -8,9 +8,16 @@
 
 namespace engine {
 
-// False (and the old file untouched) if any step fails.
+// False if any step fails; the old file is untouched unless only the last step failed, after
+// which the new content is in place but may not survive a power loss.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// The steps of a write, in order.
+enum class WriteStep { Create, Write, Flush, Rename, FolderFlush };
+// For tests of what a failing disk does: each step asks the fault first and fails as an I/O
+// error would when it answers true. Returns the previous fault; an empty one fails nothing.
+using WriteFault = std::function<bool(WriteStep)>;
+WriteFault SetWriteFault(WriteFault fault);
 // Called with the path after each file written here. Where files only last once flushed (a
 // browser's IndexedDB), the platform sets it; an empty function clears it.
 void SetFileWrittenHook(std::function<void(const std::filesystem::path&)> hook);

@@ -7,11 +7,30 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 namespace {
+
 std::atomic<uint64_t> g_nextSerial = 1;
+
+// stb_image grows its buffer to the length a PNG chunk claims before it reads the chunk, so a few
+// bytes could make it take gigabytes: every chunk must lie inside the file.
+bool PngChunksFit(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return true;  // no PNG
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const size_t length = size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 |
+                              size_t(bytes[at + 2]) << 8 | size_t(bytes[at + 3]);
+        if (length > bytes.size() - at - 8) return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) break;
+        at += length + 12;  // length, type, data, checksum
+    }
+    return true;
 }
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height), pixels_(size_t(width) * size_t(height) * 4), serial_(g_nextSerial++) {
@@ -38,6 +57,18 @@ std::shared_ptr<Bitmap> Bitmap::LoadFromMemory(std::span<const uint8_t> bytes, s
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
+    // A few bytes can claim any size, and some formats are given all their memory before a pixel
+    // is read: the claim is checked first.
+    if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels) &&
+        (w > kLargestSide || h > kLargestSide)) {
+        error =
+            Format("{0} x {1} pixels is larger than a picture may be ({2} on a side)", w, h, kLargestSide);
+        return nullptr;
+    }
+    if (!PngChunksFit(bytes)) {
+        error = "not a picture: a PNG chunk runs past the end of the file";
+        return nullptr;
+    }
     stbi_uc* top = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
     if (!top) {
         error = std::string("not a picture: ") + stbi_failure_reason();

@@ -25,8 +25,10 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
+    static constexpr int kLargestSide = 4096;  // pixels: 64 MB decoded, the largest texture phones take
+
     // A PNG (or another format stb reads) from a file or from its bytes; null, with the reason in
-    // `error`, when it is missing or not a picture.
+    // `error`, when it is missing, not a picture, or larger than kLargestSide on a side.
     static std::shared_ptr<Bitmap> LoadFile(const std::filesystem::path& file, std::string& error);
     static std::shared_ptr<Bitmap> LoadFromMemory(std::span<const uint8_t> bytes, std::string& error);
 

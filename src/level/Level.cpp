@@ -26,8 +26,15 @@ void Level::Init(const LevelData& data) {
         eggCount_ += e.eggCount;
     }
 
-    // 3. Paths, which also make their objects and eggs.
+    // 3. Paths, which also make their objects and eggs. An egg the map could not make is not
+    // there to collect: counting it would leave the level unwinnable.
     for (Node* node : nodes_) node->InitPaths(paths_, builders.map);
+    if (builders.map) {
+        for (const auto& path : paths_) {
+            eggCount_ -= int32_t(std::count_if(path->eggs.begin(), path->eggs.end(),
+                                               [](const auto& egg) { return !egg.Get(); }));
+        }
+    }
 
     // 4. Start: the stored node and edge if they make a junction start, else the first junction.
     Node* N =

@@ -34,6 +34,11 @@ LevelData LevelFile::FromJson(const json& root, const std::string& name) {
         e.end = r.Int(r.Member(j, at, "end"), at + ".end");
         e.height = r.Float(r.Member(j, at, "height"), at + ".height");
         e.eggCount = r.Int(r.Member(j, at, "eggCount"), at + ".eggCount");
+        // Each egg is made when the level starts: a count beyond any road's room would take all memory.
+        if (e.eggCount < 0 || e.eggCount > LevelFile::kMostEggsOnAnEdge) {
+            r.Fail(at + ".eggCount", "= " + std::to_string(e.eggCount) + " is outside 0 to " +
+                                         std::to_string(LevelFile::kMostEggsOnAnEdge));
+        }
         for (auto [value, key] : {std::pair{e.begin, ".begin"}, std::pair{e.end, ".end"}}) {
             if (value < 0 || value >= nodeCount) {
                 r.Fail(at + key, "= " + std::to_string(value) + " is outside nodes (" +
@@ -96,7 +101,7 @@ LevelData LevelFile::Parse(const std::string& text, const std::string& name) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large for a double
         throw LevelFileError(name + ": is not valid JSON: " + e.what());
     }
     return FromJson(root, name);

@@ -23,6 +23,8 @@ public:
 
 class LevelFile {
 public:
+    static constexpr int32_t kMostEggsOnAnEdge = 1000;
+
     // `name` is how the messages call the file ("Levels/lv003" or a path).
     static LevelData FromJson(const nlohmann::json& json, const std::string& name);
     static LevelData Parse(const std::string& text, const std::string& name);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/GameManager.h"
+#include "engine/Log.h"
 #include "sdk/Sdks.h"
 
 namespace Orvo {
@@ -37,18 +38,31 @@ void Analytics::SendToSocial(const SocialSdkEvent& event, std::optional<float> v
     sdk::Sdks::Current()->Social().LogAppEvent(event.name, valueToSum, event.parameters);
 }
 
+// The first drop of a run is logged; the count tells the rest.
+template <typename Event>
+void Analytics::Enqueue(std::deque<Event>& queue, Event event, size_t& dropped, const char* service) {
+    if (queue.size() >= kMaxQueued) {
+        queue.pop_front();
+        if (dropped++ == 0) {
+            engine::Log::Warning(engine::Format(
+                "The {0} SDK is not answering; its oldest queued events are dropped", service));
+        }
+    }
+    queue.push_back(std::move(event));
+}
+
 void Analytics::LogEvent(const std::string& name) {
     const AnalyticsSdkEvent analyticsEvent{name, std::nullopt};
     if (AnalyticsReady()) {
         SendToAnalytics(analyticsEvent);
     } else {
-        analyticsSdkEvents.push_back(analyticsEvent);
+        Enqueue(analyticsSdkEvents, analyticsEvent, analyticsDropped, "analytics");
     }
     const SocialSdkEvent socialEvent{name, std::nullopt};
     if (SocialReady()) {
         SendToSocial(socialEvent, std::nullopt);
     } else {
-        socialSdkEvents.push_back(socialEvent);
+        Enqueue(socialSdkEvents, socialEvent, socialDropped, "social");
     }
 }
 
@@ -59,13 +73,13 @@ void Analytics::LogEvent(const std::string& name, const std::string& paramName,
     if (AnalyticsReady()) {
         SendToAnalytics(analyticsEvent);
     } else {
-        analyticsSdkEvents.push_back(analyticsEvent);
+        Enqueue(analyticsSdkEvents, analyticsEvent, analyticsDropped, "analytics");
     }
     const SocialSdkEvent socialEvent{name, std::map<std::string, std::string>{{paramName, paramValue}}};
     if (SocialReady()) {
         SendToSocial(socialEvent, kQueuedValue);
     } else {
-        socialSdkEvents.push_back(socialEvent);
+        Enqueue(socialSdkEvents, socialEvent, socialDropped, "social");
     }
 }
 

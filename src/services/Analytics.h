@@ -1,6 +1,7 @@
 // Forwards the game's named events to the analytics SDK and the social SDK's app events. Either may
 // not be ready yet at start-up; events for a service that is not ready wait in order and go out from
-// the frame update as soon as it is. No event is dropped for lack of readiness.
+// the frame update as soon as it is. A service that never answers would let its queue grow for the
+// whole run, so each keeps the newest kMaxQueued events, dropping the oldest and counting them.
 //
 //   Analytics::Instance()->LogEvent("level_3_start");
 //   Analytics::Instance()->LogEvent("ad_rw_request", "place", "revive");
@@ -24,8 +25,12 @@ public:
 
     void Update() override;
 
+    static constexpr size_t kMaxQueued = 1000;  // per service; a few hundred levels of play
+
     size_t QueuedForAnalytics() const { return analyticsSdkEvents.size(); }
     size_t QueuedForSocial() const { return socialSdkEvents.size(); }
+    size_t DroppedForAnalytics() const { return analyticsDropped; }
+    size_t DroppedForSocial() const { return socialDropped; }
 
 private:
     struct AnalyticsSdkEvent {
@@ -42,8 +47,13 @@ private:
     static void SendToAnalytics(const AnalyticsSdkEvent& event);
     static void SendToSocial(const SocialSdkEvent& event, std::optional<float> valueToSum);
 
+    template <typename Event>
+    static void Enqueue(std::deque<Event>& queue, Event event, size_t& dropped, const char* service);
+
     std::deque<AnalyticsSdkEvent> analyticsSdkEvents;
     std::deque<SocialSdkEvent> socialSdkEvents;
+    size_t analyticsDropped = 0;
+    size_t socialDropped = 0;
 };
 
 }  // namespace Orvo

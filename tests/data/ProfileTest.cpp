@@ -12,6 +12,7 @@
 #include "data/ProfileFixture.h"
 #include "data/SaveFile.h"
 #include "data/ShopManager.h"
+#include "engine/AtomicFile.h"
 
 namespace Orvo {
 namespace {
@@ -25,6 +26,9 @@ protected:
     Profile& Start() {
         Restart();
         return *Profile::Instance();
+    }
+    void FramesFor(double seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) Frame();
     }
     void Store(const std::string& json) { ASSERT_EQ(SaveFile::Write(SavePath(), json, kPass), std::nullopt); }
     void ExpectFresh(const Profile& p, const std::string& why) {
@@ -211,9 +215,45 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheChangeAndIsLoggedOnce) {
     EXPECT_EQ(logged.find("Profile not saved"), logged.rfind("Profile not saved")) << logged;
     EXPECT_NE(logged.find(SavePath().string() + ": cannot be written"), std::string::npos) << logged;
     EXPECT_EQ(logged.find(kPass), std::string::npos);
-    Frame();
+    FramesFor(Profile::kFirstRetryDelay);
     EXPECT_FALSE(p.Modifed());
     EXPECT_EQ(Start().CoinAmount(), 7);
+}
+
+// Each step of a save failing in turn, as a failing disk would: the previous or the new progress
+// loads, the failure is logged once, and the retries come ever later, not every frame.
+TEST_F(ProfileTest, AFailingStepOfASaveLosesNoProgressAndIsRetriedEverLater) {
+    using engine::WriteStep;
+    for (const WriteStep failing :
+         {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename, WriteStep::FolderFlush}) {
+        SCOPED_TRACE("failing step " + std::to_string(int(failing)));
+        fs::remove(SavePath());
+        Profile& p = Start();
+        p.SetCoinAmount(5);
+        Frame();
+        logged.clear();
+        int attempts = 0;
+        const engine::WriteFault previous = engine::SetWriteFault([&](WriteStep step) {
+            attempts += step == WriteStep::Create;
+            return step == failing;
+        });
+        p.SetCoinAmount(7);
+        FramesFor(10.0);  // tries at 0, 0.5, 1.5, 3.5 and 7.5 s
+        engine::SetWriteFault(previous);
+        EXPECT_EQ(attempts, 5);
+        EXPECT_EQ(logged.find("Profile not saved"), logged.rfind("Profile not saved")) << logged;
+        EXPECT_NE(logged.find("Profile not saved"), std::string::npos) << logged;
+        EXPECT_TRUE(p.Modifed());
+        EXPECT_FALSE(fs::exists(SavePath().string() + ".tmp"));
+        const LoadedUserData onDisk = LoadUserData(SavePath(), kPass, "hen", {});
+        EXPECT_FALSE(onDisk.modifed) << "a save is on disk and reads";
+        EXPECT_EQ(onDisk.data.nCoins, failing == WriteStep::FolderFlush ? 7 : 5);
+
+        FramesFor(Profile::kLongestRetryDelay);  // the disk is well again
+        EXPECT_FALSE(p.Modifed());
+        EXPECT_NE(logged.find("Profile saved again"), std::string::npos) << logged;
+        EXPECT_EQ(Start().CoinAmount(), 7);
+    }
 }
 
 TEST_F(ProfileTest, ACrashWhileSavingLeavesThePreviousSave) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "TempFolder.h"
 #include "data/McryptReference.h"
 #include "data/SaveFile.h"
@@ -31,7 +32,7 @@ TEST(UserData, ParseIgnoresUnknownMembersAndDefaultsMissingOnes) {
     EXPECT_EQ(parsed.data->ToJson(), R"({"nCoins":0,"characterSkin":"","characterSkins":[],"level":9})");
 }
 
-TEST(UserData, ParseNamesTheBadMember) {
+TEST(UserData, ParseRefusesWhatItCannotReadAsARecord) {
     struct Case {
         const char* json;
         const char* error;
@@ -40,14 +41,10 @@ TEST(UserData, ParseNamesTheBadMember) {
         {R"({"nCoins":)", "not JSON"},
         {R"({"nCoins":1e9999})", "not JSON"},
         {R"([1,2])", "expected a JSON object, found array"},
-        {R"({"nCoins":"5"})", "nCoins: expected an integer, found string"},
-        {R"({"level":1.5})", "level: expected an integer, found number"},
         {R"({"nCoins":3000000000})", "nCoins: 3000000000 is outside 32 bits"},
         {R"({"level":-3000000000})", "level: -3000000000 is outside 32 bits"},
         {R"({"nCoins":18446744073709551615})", "nCoins: 18446744073709551615 is outside 32 bits"},
-        {R"({"characterSkin":null})", "characterSkin: expected a string, found null"},
-        {R"({"characterSkins":"duck"})", "characterSkins: expected an array, found string"},
-        {R"({"characterSkins":["duck",2]})", "characterSkins[1]: expected a string, found number"},
+        {R"({"nCoins":"5","level":4294967296})", "level: 4294967296 is outside 32 bits"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseUserData(c.json);
@@ -55,6 +52,40 @@ TEST(UserData, ParseNamesTheBadMember) {
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.json << " gave: " << parsed.error;
     }
     EXPECT_EQ(ParseUserData(R"({"nCoins":-2147483648})").data->nCoins, INT32_MIN);
+}
+
+// A hand-edited or damaged member costs that member only: the coins survive a bad level.
+TEST(UserData, ParseKeepsEveryMemberItCanRead) {
+    struct Case {
+        const char* json;
+        const char* record;  // as read
+        Skins faults;
+    };
+    const Case cases[] = {
+        {R"({"nCoins":40,"characterSkin":"cat","characterSkins":["cat"],"level":3.0})",
+         R"({"nCoins":40,"characterSkin":"cat","characterSkins":["cat"],"level":1})",
+         {"level: expected an integer, found number"}},
+        {R"({"nCoins":"5","characterSkin":"cat","level":7})",
+         R"({"nCoins":0,"characterSkin":"cat","characterSkins":[],"level":7})",
+         {"nCoins: expected an integer, found string"}},
+        {R"({"nCoins":9,"characterSkin":null,"characterSkins":null,"level":2})",
+         R"({"nCoins":9,"characterSkin":"","characterSkins":[],"level":2})",
+         {"characterSkin: expected a string, found null", "characterSkins: expected an array, found null"}},
+        {R"({"nCoins":9,"characterSkins":"duck","level":true})",
+         R"({"nCoins":9,"characterSkin":"","characterSkins":[],"level":1})",
+         {"level: expected an integer, found boolean", "characterSkins: expected an array, found string"}},
+        {R"({"nCoins":9,"characterSkins":["duck",2,"cat",{}],"level":2})",
+         R"({"nCoins":9,"characterSkin":"","characterSkins":["duck","cat"],"level":2})",
+         {"characterSkins[1]: expected a string, found number",
+          "characterSkins[3]: expected a string, found object"}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseUserData(c.json);
+        ASSERT_TRUE(parsed) << c.json << " gave: " << parsed.error;
+        EXPECT_EQ(parsed.data->ToJson(), c.record) << c.json;
+        EXPECT_EQ(parsed.resetMembers, c.faults) << c.json;
+    }
+    EXPECT_TRUE(ParseUserData(UserData{7, "duck", {"duck"}, 4, {}}.ToJson()).resetMembers.empty());
 }
 
 TEST(UserData, RepairFixesLevelSelectedAndOwnedSkins) {
@@ -130,7 +161,8 @@ TEST_F(LoadUserDataTest, UnreadableFileIsKeptAsideWithAWarning) {
         {"garbage", "garbage!", "not Base64"},
         {"other pass phrase", test::ReferenceSeal(R"({"nCoins":1})", "Kwol7395-other"), "bad padding"},
         {"not JSON inside", test::ReferenceSeal(R"({"nCoins":)", pass), "not JSON"},
-        {"bad member", test::ReferenceSeal(R"({"nCoins":"many"})", pass), "nCoins: expected an integer"},
+        {"number beyond 32 bits", test::ReferenceSeal(R"({"nCoins":1,"level":9999999999})", pass),
+         "level: 9999999999 is outside 32 bits"},
     };
     for (const Case& c : cases) {
         logged.clear();
@@ -145,4 +177,21 @@ TEST_F(LoadUserDataTest, UnreadableFileIsKeptAsideWithAWarning) {
         EXPECT_NE(logged.find(c.reason), std::string::npos) << c.name << ": " << logged;
         EXPECT_EQ(logged.find(pass), std::string::npos) << c.name << " logged the pass phrase";
     }
+}
+
+TEST_F(LoadUserDataTest, FaultyMemberIsResetWithOneWarningAndTheFileKeptAsItWas) {
+    const std::string sealed = test::ReferenceSeal(
+        R"({"nCoins":40,"characterSkin":"cat","characterSkins":["cat"],"level":3.0})", pass);
+    test::WriteText(path(), sealed);
+    LogCapture log;
+    const LoadedUserData loaded = Load();
+    EXPECT_FALSE(loaded.modifed);
+    EXPECT_EQ(loaded.data.ToJson(),
+              R"({"nCoins":40,"characterSkin":"cat","characterSkins":["cat"],"level":1})");
+    const auto warnings = log.Lines(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(path().string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("level: expected an integer, found number"), std::string::npos) << warnings[0];
+    EXPECT_EQ(test::ReadText(path()), sealed) << "the save itself is untouched until the next change";
+    EXPECT_EQ(test::ReadText(path().string() + ".corrupt"), sealed);
 }

@@ -28,6 +28,24 @@ TEST(Bitmap, AFileThatIsNoPictureGivesNullAndSaysWhy) {
     }
 }
 
+// A picture's header can claim any size in a few bytes; it is refused before memory is taken for it.
+TEST(Bitmap, APictureClaimingAHugeSizeIsRefused) {
+    const uint8_t tga[] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0xea, 0x60, 0xea, 32, 8, 0, 0, 0, 0};
+    std::string error;
+    EXPECT_FALSE(Bitmap::LoadFromMemory(tga, error));
+    EXPECT_NE(error.find("60000 x 60000 pixels is larger than a picture may be"), std::string::npos) << error;
+}
+
+// Nor is a PNG chunk that claims more bytes than the file holds, for which stb would take them all.
+TEST(Bitmap, APngChunkRunningPastTheFileIsRefused) {
+    const uint8_t png[] = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,   0,   0,   13, 'I', 'H', 'D',
+                           'R',  0,   0,   0,    1,    0,    0,    0,    1,   8,   6,   0,  0,   0,   0,
+                           0,    0,   0,   0x7f, 0xff, 0xff, 0xf0, 'I',  'D', 'A', 'T', 0,  0,   0,   0};
+    std::string error;
+    EXPECT_FALSE(Bitmap::LoadFromMemory(png, error));
+    EXPECT_NE(error.find("a PNG chunk runs past the end of the file"), std::string::npos) << error;
+}
+
 TEST(Bitmap, GreyPicturesLoadAsRgbaWithTheBottomRowFirst) {
     test::TempFolder folder;
     const auto file = folder / "grey.png";

@@ -50,6 +50,7 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
     const Case cases[] = {
         {"[1, 2]", "the level is an array, expected an object"},
         {"{\"nodes\": ", "is not valid JSON"},
+        {"{\"nodes\": [1e999]}", "is not valid JSON"},
         {LevelText("", R"({"begin": 0, "end": 9, "height": 0, "eggCount": 2})"),
          "edges[0].end = 9 is outside nodes (2)"},
         {LevelText("", std::string(kEdge) + R"(, {"begin": -1, "end": 1, "height": 0, "eggCount": 0})"),
@@ -66,6 +67,10 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
          "nodes[0].position.x is a string, expected a number"},
         {LevelText("", kEdge, R"("nodes": [{"position": {"x": 0}}, {"position": {"x": 4, "y": 0}}])"),
          "nodes[0].position.y is missing"},
+        {LevelText("", R"({"begin": 0, "end": 1, "height": 0, "eggCount": 1333333333})"),
+         "edges[0].eggCount = 1333333333 is outside 0 to 1000"},
+        {LevelText("", R"({"begin": 0, "end": 1, "height": 0, "eggCount": -2147483648})"),
+         "edges[0].eggCount = -2147483648 is outside 0 to 1000"},
         {LevelText("", R"({"begin": 0, "end": 1, "height": 0, "eggCount": 2.5})"),
          "edges[0].eggCount is a fractional number, expected an integer"},
         {LevelText("", R"({"begin": 0, "end": 1, "height": 0})"), "edges[0].eggCount is missing"},

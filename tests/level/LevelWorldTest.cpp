@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "TempFolder.h"
 #include "engine/Engine.h"
@@ -45,6 +47,27 @@ protected:
     engine::Log::Sink previous;
     std::string errors;
 };
+
+// A broken egg model or template must not make a level unwinnable: only the eggs made count.
+TEST_F(LevelWorldTest, AnEggThatCannotBeMadeIsNotCounted) {
+    int made = 0;
+    e.world.RegisterTemplate("Egg", [&](engine::World& w, engine::SceneObject* p) -> engine::SceneObject& {
+        if (++made % 2 == 0) throw std::runtime_error("no egg today");
+        return w.CreateObject("Egg", p);
+    });
+    const LevelData data =
+        test::MakeData({{0, 0}, {4, 0}, {-4, 0}, {0, -6}}, {{0, 1, 0, 3}, {0, 2, 0, 0}, {0, 3, 0, 3}});
+    const Level& level = *Build(data, "autumn").level;
+    size_t placed = 0;
+    for (const auto& path : level.Paths()) {
+        placed += size_t(
+            std::count_if(path->eggs.begin(), path->eggs.end(), [](const auto& egg) { return egg.Get(); }));
+    }
+    EXPECT_EQ(made, 6);
+    EXPECT_EQ(placed, 3u);
+    EXPECT_EQ(level.EggCount(), 3);
+    EXPECT_NE(errors.find("no egg today"), std::string::npos) << errors;
+}
 
 TEST_F(LevelWorldTest, PiecesMarkersFieldsAndGroundTakeTheThemesLook) {
     // A T-junction with a bridge to its stem, a field beside it.

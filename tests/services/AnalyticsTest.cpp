@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "LogCapture.h"
 #include "TempFolder.h"
 #include "core/GameManager.h"
 #include "sdk/Sdks.h"
@@ -65,6 +66,26 @@ TEST_F(AnalyticsTest, EventsGoOutAtOnceWhenReadyAndADirectSocialEventCarriesNoVa
     const auto lines = ReadLog(dir.Path() / "analytics.log");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_FALSE(lines[1].contains("value"));
+}
+
+// Services that never answer: each queue keeps the newest events, counts the dropped ones, and
+// says so once; what is kept still goes out in order when the service answers after all.
+TEST_F(AnalyticsTest, QueuesOfAServiceThatNeverAnswersStayBounded) {
+    LogCapture log;
+    const size_t logged = Analytics::kMaxQueued + 250;
+    for (size_t i = 0; i < logged; ++i) analytics.LogEvent("event_" + std::to_string(i));
+    EXPECT_EQ(analytics.QueuedForAnalytics(), Analytics::kMaxQueued);
+    EXPECT_EQ(analytics.QueuedForSocial(), Analytics::kMaxQueued);
+    EXPECT_EQ(analytics.DroppedForAnalytics(), 250u);
+    EXPECT_EQ(analytics.DroppedForSocial(), 250u);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 2u) << "one warning per service";
+
+    StartSdks();
+    engine.Step(1.f / 60.f);
+    const auto lines = ReadLog(dir.Path() / "analytics.log");
+    ASSERT_EQ(lines.size(), 2 * Analytics::kMaxQueued);
+    EXPECT_EQ(lines.front()["name"], "event_250") << "the oldest went first";
+    EXPECT_EQ(lines[Analytics::kMaxQueued - 1]["name"], "event_" + std::to_string(logged - 1));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -26,7 +28,7 @@ int16_t ToSample(const unsigned char* p, int bits, bool isFloat) {
     if (isFloat) {
         float f;
         std::memcpy(&f, p, 4);
-        f = f < -1.f ? -1.f : (f > 1.f ? 1.f : f);
+        f = std::isnan(f) ? 0.f : std::clamp(f, -1.f, 1.f);
         return int16_t(f * 32767.f);
     }
     switch (bits) {
@@ -79,8 +81,9 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, const std:
     if (!(format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) && !(isFloat && bits == 32)) {
         return fail("only PCM and 32-bit float samples are supported");
     }
+    // Whole frames only: a sound whose last frame is cut short cannot be handed to the device.
     const size_t step = size_t(bits / 8);
-    std::vector<int16_t> samples(dataSize / step);
+    std::vector<int16_t> samples(dataSize / (step * size_t(channels)) * size_t(channels));
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = ToSample(data + i * step, bits, isFloat);
     return std::make_shared<AudioClip>(name, channels, rate, std::move(samples));
 }

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -24,6 +27,48 @@ Quat Mirror(Quat q) {
 }
 
 using DecodedImages = std::map<int, std::shared_ptr<const Bitmap>>;  // by image index
+
+// A model names its other files (buffers, images) by URI. Only regular files of a bounded size
+// under the model's own folder are read: a URI never reaches elsewhere, nor a folder or a device.
+constexpr uintmax_t kLargestLinkedFile = 64u << 20;  // bytes
+
+std::optional<std::filesystem::path> LinkedFile(const std::string& name, void* modelFolder) {
+    std::error_code ec;
+    const auto folder =
+        std::filesystem::weakly_canonical(*static_cast<const std::filesystem::path*>(modelFolder), ec);
+    const auto file = ec ? std::filesystem::path() : std::filesystem::weakly_canonical(name, ec);
+    const auto inside = file.lexically_relative(folder);
+    if (ec || inside.empty() || *inside.begin() == ".." || !std::filesystem::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool LinkedFileExists(const std::string& name, void* modelFolder) {
+    return LinkedFile(name, modelFolder).has_value();
+}
+
+std::string KeepPath(const std::string& path, void*) {
+    return path;
+}
+
+bool ReadLinkedFile(std::vector<unsigned char>* out, std::string* error, const std::string& name,
+                    void* modelFolder) {
+    const auto file = LinkedFile(name, modelFolder);
+    std::error_code ec;
+    const uintmax_t size = file ? std::filesystem::file_size(*file, ec) : 0;
+    if (!file || ec || size == 0 || size > kLargestLinkedFile) {
+        if (error) *error += Format("{0} is no file of 1 byte to 64 MB beside the model", name);
+        return false;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return out->size() == size;
+}
+
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+}
 
 // tinygltf hands every image's bytes here rather than to its own copy of stb, so model textures
 // decode like any other picture.
@@ -270,6 +315,8 @@ std::shared_ptr<Model> ReadGltf(const std::filesystem::path& file, std::string& 
     tinygltf::TinyGLTF loader;
     DecodedImages images;
     loader.SetImageLoader(&DecodeImage, &images);
+    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    loader.SetFsCallbacks({&LinkedFileExists, &KeepPath, &ReadLinkedFile, &RefuseWrite, &folder});
     tinygltf::Model gltf;
     std::string warning;
     error.clear();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -155,6 +156,39 @@ TEST(Model, BadFilesGiveAnErrorNamingTheFileAndNoModel) {
     Log::SetSink(old);
     Model::ClearCache();
     std::filesystem::remove_all(dir);
+}
+
+// A model's buffer is named by URI: one beside the model is read, nothing outside its folder, nor
+// a folder or a device, which would read without end.
+TEST(Model, LinkedFilesAreReadOnlyFromBesideTheModel) {
+    test::TempFolder dir;
+    std::filesystem::create_directories(dir / "Models");
+    const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const uint16_t indices[] = {0, 1, 2, 0};
+    std::string buffer(reinterpret_cast<const char*>(positions), sizeof positions);
+    buffer.append(reinterpret_cast<const char*>(indices), sizeof indices);
+    test::WriteText(dir / "Models" / "mesh.bin", buffer);
+    test::WriteText(dir / "outside.bin", buffer);
+    const auto triangle = [&](const std::string& uri) {
+        const auto file = dir / "Models" / "triangle.gltf";
+        test::WriteText(file,
+                        R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+                           "min": [0, 0, 0], "max": [1, 1, 0]},
+                          {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}],
+            "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 6}],
+            "buffers": [{"byteLength": 44, "uri": ")" +
+                            uri + R"("}]})");
+        return file;
+    };
+    std::string error;
+    EXPECT_TRUE(Model::LoadFile(triangle("mesh.bin"), error)) << error;
+    for (const std::string& uri : {std::string("../outside.bin"), (dir / "outside.bin").string(),
+                                   std::string("."), std::string("/dev/zero")}) {
+        EXPECT_FALSE(Model::LoadFile(triangle(uri), error)) << uri;
+        EXPECT_NE(error.find(uri), std::string::npos) << uri << ": " << error;
+    }
 }
 
 }  // namespace
