@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "app/LevelScene.h"
 #include "app/Options.h"
 #include "app/ScreenButtons.h"
+#include "app/SoakBot.h"
+#include "app/SoakDataFolder.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
@@ -68,10 +71,16 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        // A soak says its seed, so that a run that found something can be played again.
+        const uint32_t seed = options.soak && !options.seed ? std::random_device{}() | 1u : options.seed;
+        std::optional<app::SoakDataFolder> soakFolder;  // outlives the engine, which saves into it
+        if (options.soak) soakFolder.emplace(options.dataDir);
         engine::Engine engine(
-            {.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed});
+            {.dataFolder = soakFolder ? soakFolder->Path() : engine::ResolveDataFolder(options.dataDir),
+             .seed = seed});
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
         app::InstallSettings settings = app::LoadInstallSettings(engine.DataFolder());
+        const std::string passPhrase = settings.save.passPhrase;
         Orvo::Profile::UseSaveSettings(settings.save);
         Orvo::Config::UseAdAppKey(settings.adAppKey);
         Orvo::UseLinkSettings(std::move(settings.links));
@@ -134,7 +143,18 @@ int main(int argc, char** argv) {
             if (!options.dumpState.empty())
                 app::WriteStateDump(options.dumpState, engine.time.FrameCount(), dumpError);
         });
-        engine.Run(backend, options.frames);
+        app::WinningMoves moves(nullptr);
+        app::SoakBot soak(backend,
+                          {.levels = options.soak,
+                           .seed = seed,
+                           .dataFolder = engine.DataFolder(),
+                           .passPhrase = passPhrase},
+                          moves);
+        engine.Run(options.soak ? static_cast<engine::Backend&>(soak) : backend, options.frames);
+        if (options.soak) {
+            std::printf("%s\n", app::SoakLine(soak.Counts(), seed).c_str());
+            return soak.Failed() ? 1 : 0;
+        }
         if (screenshot && !screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);
             return 1;
