@@ -395,9 +395,24 @@ void Character::Stop() {
         points.push_back(target);  // always, however close: the leader walks into the crossing
         return;
     }
+    // A dead end: the leader never turns back, so no swipe could move it on again. The level is
+    // lost there instead of waiting for good with nothing on screen to tap.
+    if (!HasRoadAhead()) {
+        state = State::Losing;
+        Lose();
+        return;
+    }
     // No crash: wait for the next swipe.
     state = State::Waiting;
     ShowChoices();
+}
+
+bool Character::HasRoadAhead() const {
+    for (Swiper::Direction swipe : {Swiper::Direction::Left, Swiper::Direction::Right, Swiper::Direction::Up,
+                                    Swiper::Direction::Down}) {
+        if (RoadChoice::Pick(*node, Leader()->Direction(), swipe)) return true;
+    }
+    return false;
 }
 
 void Character::DoLosing() {
