@@ -170,6 +170,10 @@ void SoakBot::EndLevel() {
     ++counts_.levels;
     checkDue_ = true;
     if (counts_.levels == 1) counts_.residentStartKb = ResidentKb();
+    // A long run shows how its memory goes on the way.
+    if (counts_.levels % 1000 == 0)
+        engine::Log::Info(
+            engine::Format("Soak: {0} levels, resident {1}", counts_.levels, Megabytes(ResidentKb())));
 }
 
 void SoakBot::CheckProfile() {
@@ -197,7 +201,11 @@ void SoakBot::ChangeAdNetwork() {
 
 void SoakBot::Decide() {
     const std::vector<std::string> screens = OpenScreens();
-    const std::string top = screens.empty() ? std::string() : screens.back();
+    // The shop keeps itself above a home screen opened after it, which the list puts last.
+    const bool shop = std::find(screens.begin(), screens.end(), "Shop") != screens.end();
+    const std::string top = screens.empty()                             ? std::string()
+                            : shop && !screens.back().starts_with("Ad") ? "Shop"
+                                                                        : screens.back();
     if (top != screen_) {
         screen_ = top;
         screenSince_ = frame_;
