@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -15,15 +16,14 @@ uint32_t ClockSeed() {
 }
 }  // namespace
 
-Engine::CurrentScope::CurrentScope(Engine* self) : previous(g_current) {
-    g_current = self;
-}
-Engine::CurrentScope::~CurrentScope() {
-    g_current = previous;
+Engine::Scope::Scope(Engine& engine) : previous_(std::exchange(g_current, &engine)) {}
+
+Engine::Scope::~Scope() {
+    g_current = previous_;
 }
 
 Engine::Engine(EngineConfig cfg)
-    : current_(this),
+    : current_(*this),
       config(std::move(cfg)),
       random(config.seed ? config.seed : ClockSeed()),
       prefs(config.dataFolder.empty() ? PreferenceStore()
@@ -32,9 +32,14 @@ Engine::Engine(EngineConfig cfg)
     levelClock_ = world.sceneLoaded.Connect([this](Scene&, LoadMode mode) {
         if (mode == LoadMode::Single) time.ResetLevelTime();
     });
+    // Its members were made with it current; now the engine before it is current again.
+    if (!config.current) g_current = current_.previous_;
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    // Its members go with it current, and then the engine current now is current again.
+    if (!config.current) current_.previous_ = std::exchange(g_current, this);
+}
 
 Engine& Engine::Current() {
     assert(g_current && "no engine is running");

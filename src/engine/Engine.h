@@ -1,5 +1,7 @@
 // One running game: its world, clocks, input, tweens, routines, random source, preferences and
-// assets. A program has one; each test makes its own. The newest live engine is Current().
+// assets. A program has one; each test makes its own. The newest live engine is Current(), unless
+// it was made with `.current = false`: such an engine runs beside another (a level played headless
+// inside the editor) and is current only inside an Engine::Scope on it.
 //
 //   Engine engine({.dataFolder = dir, .seed = 7});
 //   engine.world.LoadSceneAsync("GameManager");
@@ -27,6 +29,7 @@ struct EngineConfig {
     std::filesystem::path dataFolder;  // empty: preferences live in memory only
     std::filesystem::path assetsRoot;  // empty: AssetLoader::FindDefaultRoot()
     uint32_t seed = 0;                 // 0: seeded from the clock
+    bool current = true;               // false: current only while it is made, destroyed or scoped
 };
 
 class Engine {
@@ -39,6 +42,20 @@ public:
     // The newest live engine; one must be running (asserted), HasCurrent() asks first.
     static Engine& Current();
     static bool HasCurrent();
+
+    // Makes `engine` current until the end of the scope, then puts back the one current before.
+    //   { Engine::Scope in(solverEngine); solverEngine.Step(1.f / 60.f); }
+    class Scope {
+    public:
+        explicit Scope(Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        friend class Engine;
+        Engine* previous_;
+    };
 
     // One frame: scene loads, input, updates, tweens and routines, late updates, destroys.
     void Step(float deltaTime);
@@ -58,11 +75,7 @@ public:
 private:
     // Declared first, destroyed last: this engine stays Current() while its members go, so the
     // world's OnDestroy hooks (the world goes first) still reach tweens and routines.
-    struct CurrentScope {
-        Engine* previous;
-        explicit CurrentScope(Engine* self);
-        ~CurrentScope();
-    } current_;
+    Scope current_;
 
 public:
     EngineConfig config;

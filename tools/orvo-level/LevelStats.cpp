@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "gameplay/LevelPlay.h"
 #include "level/Edge.h"
 #include "level/Level.h"
 #include "level/Node.h"
 
 namespace orvo_level {
+
+using namespace Orvo;
 
 namespace {
 constexpr int32_t kCoinsPerEgg = 3;  // what an egg pays when the level is played as a bonus level

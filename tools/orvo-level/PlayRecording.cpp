@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "LevelPlay.h"
 #include "app/InputScript.h"
 #include "core/StartupScene.h"
 #include "data/DataHooks.h"
@@ -12,6 +11,7 @@
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
+#include "gameplay/LevelPlay.h"
 #include "level/WorldTemplates.h"
 #include "platform/HeadlessBackend.h"
 
@@ -53,7 +53,7 @@ public:
         if (unseen) --next_;
         if ((swipedAt_ && !unseen) || next_ >= swipes_.size()) return;
         const long at = std::max(frame_ + 1, lastSwipe_ + kSwipeGap);
-        const std::string line = std::to_string(at) + " swipe " + SwipeName(swipes_[next_++]) + "\n";
+        const std::string line = std::to_string(at) + " swipe " + Orvo::SwipeName(swipes_[next_++]) + "\n";
         scripted_.Add(app::ParseInputScript(line, "recording"));
         script_ += line;
         swipedAt_ = lastSwipe_ = at;

@@ -18,17 +18,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LevelSolver.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
+#include "gameplay/LevelSolver.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/MapLayout.h"
 
 namespace {
 
-using Orvo::Level;
+using namespace Orvo;
 using namespace orvo_level;
 
 constexpr const char* kUsage =
@@ -141,7 +141,7 @@ int Solve(const SearchArgs& args) {
             // One engine at a time: the recording below starts its own.
             const Solution solution = [&] {
                 LevelPlay play(data);
-                return orvo_level::Solve(play, args.options);
+                return Orvo::Solve(play, args.options);
             }();
             nlohmann::json out = {{"file", file}, {"states", solution.states}};
             std::string verdict = VerdictName(solution.verdict);

@@ -2,11 +2,12 @@
 // gameplay scene, character, paths, eggs and crash test. Between travels its state can be saved
 // and put back, so a search can try every road from one intersection without replaying the way
 // there. Travel runs only the frame of the gameplay controller (which drives the character), not
-// the animation, effects and camera around it; PlayRecording plays a result in full frames.
+// the animation, effects and camera around it. Its engine runs beside the program's own: it is
+// current only while a call of LevelPlay runs.
 //
 //   LevelPlay play(data);
 //   LevelPlay::Snapshot at = play.Save();
-//   if (const Orvo::Choice* road = play.Pick(Orvo::Swiper::Direction::Left)) play.Travel(*road);
+//   if (const Choice* road = play.Pick(Swiper::Direction::Left)) play.Travel(*road);
 //   play.Restore(at);
 #pragma once
 
@@ -19,19 +20,17 @@
 #include "level/LevelData.h"
 
 namespace Orvo {
+
 class Character;
 class Choice;
 class Gameplay;
 class Level;
 class Node;
 class Path;
-}  // namespace Orvo
 
-namespace orvo_level {
-
-constexpr Orvo::Swiper::Direction kSwipes[] = {Orvo::Swiper::Direction::Left, Orvo::Swiper::Direction::Right,
-                                               Orvo::Swiper::Direction::Up, Orvo::Swiper::Direction::Down};
-const char* SwipeName(Orvo::Swiper::Direction swipe);
+constexpr Swiper::Direction kSwipes[] = {Swiper::Direction::Left, Swiper::Direction::Right,
+                                         Swiper::Direction::Up, Swiper::Direction::Down};
+const char* SwipeName(Swiper::Direction swipe);
 
 class LevelPlay {
 public:
@@ -42,8 +41,8 @@ public:
     struct Snapshot {
         std::vector<engine::Vec3> trail;
         int32_t point = -1;  // index of the trail point the leader stands on
-        Orvo::Node* node = nullptr;
-        Orvo::Path* path = nullptr;
+        Node* node = nullptr;
+        Path* path = nullptr;
         std::vector<engine::Vec3> positions;  // leader first
         std::vector<engine::Vec2> headings;
         std::vector<bool> taken;  // per egg, paths in order
@@ -51,16 +50,16 @@ public:
 
     // Builds the level's gameplay scene with a fresh profile and steps until play begins; throws
     // std::runtime_error when the level cannot be played.
-    explicit LevelPlay(const Orvo::LevelData& data);
+    explicit LevelPlay(const LevelData& data);
     ~LevelPlay();
     LevelPlay(const LevelPlay&) = delete;
     LevelPlay& operator=(const LevelPlay&) = delete;
 
     // The road a swipe takes from the intersection the leader waits at, or null (the swipe is lost).
-    const Orvo::Choice* Pick(Orvo::Swiper::Direction swipe) const;
+    const Choice* Pick(Swiper::Direction swipe) const;
     // Sets off along `road` and steps frames until the leader waits again, crashes, wins, or is
     // still going after a bound (Lost).
-    Arrival Travel(const Orvo::Choice& road);
+    Arrival Travel(const Choice& road);
 
     Snapshot Save() const;
     void Restore(const Snapshot& snapshot);
@@ -71,16 +70,17 @@ public:
     int32_t PathsWithEggs(const Snapshot& snapshot) const;
     int32_t TailLength() const;
     int32_t EggCount() const;
-    Orvo::Level& level() const;
+    Level& level() const;
 
 private:
-    Orvo::Gameplay& gameplay() const;
-    Orvo::Character& character() const;
+    Gameplay& gameplay() const;
+    Character& character() const;
     void Step();
 
     engine::Engine engine_;
+    engine::Weak<Gameplay> gameplay_;
     std::vector<std::vector<engine::Weak<engine::SceneObject>>> eggs_;  // every path's eggs at the start
     std::vector<size_t> eggPath_;  // the path of each egg, in the order of Snapshot::taken
 };
 
-}  // namespace orvo_level
+}  // namespace Orvo

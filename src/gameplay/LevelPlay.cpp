@@ -1,4 +1,4 @@
-#include "LevelPlay.h"
+#include "gameplay/LevelPlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,9 @@
 #include "level/Path.h"
 #include "level/WorldTemplates.h"
 
-namespace orvo_level {
+namespace Orvo {
 
 namespace {
-using Orvo::Character;
-
 constexpr float kFrameTime = 1.f / 60.f;  // the game's fixed frame time headless
 constexpr int kStartFrames = 60;          // the scene loads and play begins within a few frames
 // A travel longer than this never ends: no level has a road a minute long.
@@ -30,30 +28,32 @@ int32_t Rounded(float v) {
 }
 }  // namespace
 
-const char* SwipeName(Orvo::Swiper::Direction swipe) {
+const char* SwipeName(Swiper::Direction swipe) {
     switch (swipe) {
-        case Orvo::Swiper::Direction::Left:
+        case Swiper::Direction::Left:
             return "left";
-        case Orvo::Swiper::Direction::Right:
+        case Swiper::Direction::Right:
             return "right";
-        case Orvo::Swiper::Direction::Up:
+        case Swiper::Direction::Up:
             return "up";
-        case Orvo::Swiper::Direction::Down:
+        case Swiper::Direction::Down:
             return "down";
-        case Orvo::Swiper::Direction::None:
+        case Swiper::Direction::None:
             break;
     }
     return "none";
 }
 
-LevelPlay::LevelPlay(const Orvo::LevelData& data) : engine_({.seed = 1}) {
-    Orvo::WorldTemplates::Register(engine_.world);
-    Orvo::GameplaySceneBuilder::Register(engine_.world, data);
-    Orvo::SceneManager::Instance()->OpenScene(Orvo::SceneID::Gameplay);
-    for (int i = 0; i < kStartFrames && !(Orvo::Gameplay::Instance() && gameplay().Playing()); ++i) Step();
-    if (!Orvo::Gameplay::Instance() || !gameplay().Playing()) {
+LevelPlay::LevelPlay(const LevelData& data) : engine_({.seed = 1, .current = false}) {
+    const engine::Engine::Scope in(engine_);
+    WorldTemplates::Register(engine_.world);
+    GameplaySceneBuilder::Register(engine_.world, data);
+    SceneManager::Instance()->OpenScene(SceneID::Gameplay);
+    auto playing = [] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); };
+    for (int i = 0; i < kStartFrames && !playing(); ++i) Step();
+    if (!playing())
         throw std::runtime_error("the level does not start: no intersection with 3 or more roads");
-    }
+    gameplay_ = Gameplay::Instance();
     for (const auto& path : level().Paths()) {
         eggPath_.insert(eggPath_.end(), path->eggs.size(), eggs_.size());
         eggs_.push_back(path->eggs);
@@ -62,15 +62,15 @@ LevelPlay::LevelPlay(const Orvo::LevelData& data) : engine_({.seed = 1}) {
 
 LevelPlay::~LevelPlay() = default;
 
-Orvo::Gameplay& LevelPlay::gameplay() const {
-    return *Orvo::Gameplay::Instance();
+Gameplay& LevelPlay::gameplay() const {
+    return *gameplay_.Get();
 }
 
 Character& LevelPlay::character() const {
     return *gameplay().character;
 }
 
-Orvo::Level& LevelPlay::level() const {
+Level& LevelPlay::level() const {
     return *gameplay().level;
 }
 
@@ -94,13 +94,14 @@ void LevelPlay::Step() {
     engine_.Step(kFrameTime);
 }
 
-const Orvo::Choice* LevelPlay::Pick(Orvo::Swiper::Direction swipe) const {
+const Choice* LevelPlay::Pick(Swiper::Direction swipe) const {
     const Character& c = character();
     if (c.state != Character::State::Waiting) return nullptr;
-    return Orvo::RoadChoice::Pick(*c.node, c.Leader()->Direction(), swipe);
+    return RoadChoice::Pick(*c.node, c.Leader()->Direction(), swipe);
 }
 
-LevelPlay::Arrival LevelPlay::Travel(const Orvo::Choice& road) {
+LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
+    const engine::Engine::Scope in(engine_);
     Character& c = character();
     c.Move(road);
     // Each frame only the gameplay controller's own update runs, the one that drives the
@@ -130,7 +131,7 @@ LevelPlay::Snapshot LevelPlay::Save() const {
                   : int32_t(std::distance(c.points.begin(), Character::Trail::const_iterator(c.point)));
     s.node = c.node;
     s.path = c.path;
-    for (const Orvo::Animal* animal : c.animals) {
+    for (const Animal* animal : c.animals) {
         s.positions.push_back(animal->Owner().LocalPosition());
         s.headings.push_back(animal->Direction());
     }
@@ -144,6 +145,7 @@ LevelPlay::Snapshot LevelPlay::Save() const {
 }
 
 void LevelPlay::Restore(const Snapshot& s) {
+    const engine::Engine::Scope in(engine_);
     Character& c = character();
     // The tail first, at its length; AddAnimal makes a member the way an egg does.
     while (c.animals.size() > s.positions.size()) {
@@ -196,4 +198,4 @@ std::vector<int32_t> LevelPlay::Key(const Snapshot& s) const {
     return key;
 }
 
-}  // namespace orvo_level
+}  // namespace Orvo
