@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
             if (!options.dumpState.empty())
                 app::WriteStateDump(options.dumpState, engine.time.FrameCount(), dumpError);
         });
-        app::WinningMoves moves(nullptr);
+        app::WinningMoves moves(app::SolveLevel);
         app::SoakBot soak(backend,
                           {.levels = options.soak,
                            .seed = seed,

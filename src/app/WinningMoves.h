@@ -21,6 +21,10 @@ using Swipes = std::vector<Orvo::Swiper::Direction>;
 // solver found none.
 using LevelSolver = std::function<std::optional<Swipes>(const Orvo::LevelData&)>;
 
+// The game's level solver (LevelSolver), playing the level beside the running game; none when
+// the level has no win within its search bound or cannot be played.
+std::optional<Swipes> SolveLevel(const Orvo::LevelData& level);
+
 class WinningMoves {
 public:
     explicit WinningMoves(LevelSolver solve) : solve_(std::move(solve)) {}
