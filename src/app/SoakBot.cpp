@@ -128,7 +128,8 @@ void SoakBot::Observe() {
             swipedAt_ = 0;
         }
     }
-    const bool ad = !OpenScreens().empty() && OpenScreens().back().starts_with("Ad");
+    const std::vector<std::string> screens = OpenScreens();
+    const bool ad = !screens.empty() && screens.back().starts_with("Ad");
     if (ad && !adShowing_) {
         ++counts_.adsShown;
         adDeadline_ = 0;
@@ -163,7 +164,7 @@ void SoakBot::OnLevelLoaded(Orvo::Gameplay* gameplay) {
     movesMade_ = 0;
     swipedAt_ = 0;
     checkDue_ = true;
-    ChangeAdNetwork();
+    if (gameplay) ChangeAdNetwork();
 }
 
 void SoakBot::EndLevel() {
