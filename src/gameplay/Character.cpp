@@ -396,10 +396,9 @@ void Character::Stop() {
         return;
     }
     // A dead end: the leader never turns back, so no swipe could move it on again. The level is
-    // lost there instead of waiting for good with nothing on screen to tap.
+    // lost there (DoLosing) instead of waiting for good with nothing on screen to tap.
     if (!HasRoadAhead()) {
         state = State::Losing;
-        Lose();
         return;
     }
     // No crash: wait for the next swipe.
@@ -416,8 +415,12 @@ bool Character::HasRoadAhead() const {
 }
 
 void Character::DoLosing() {
-    MoveLeader();
+    const bool stopped = MoveLeader();
     MoveTail();
+    if (stopped && !HasRoadAhead()) {
+        Lose();
+        return;
+    }
     // The first tail animal is never close enough to count.
     const engine::Vec3 leader = Position();
     for (size_t i = 2; i < animals.size(); ++i) {
