@@ -27,7 +27,7 @@ constexpr long kSettleFrames = 40;   // a screen animates in for half a second b
 constexpr long kActionGap = 30;      // frames between two taps of the bot
 constexpr long kRetryFrames = 20;    // a swipe the leader did not take by then was lost: swipe again
 constexpr long kAdWaitFrames = 300;  // an ad button that brought no ad by then failed
-constexpr double kFollowPlan = 0.6;  // levels played by their winning swipes to the end
+constexpr double kFollowPlan = 0.3;  // levels played by their winning swipes to the end
 constexpr double kLostSwipe = 0.1;   // swipes towards no road
 
 // How the ad network answers during one level, as ads.json says it; every key given, so each
@@ -202,11 +202,7 @@ void SoakBot::ChangeAdNetwork() {
 
 void SoakBot::Decide() {
     const std::vector<std::string> screens = OpenScreens();
-    // The shop keeps itself above a home screen opened after it, which the list puts last.
-    const bool shop = std::find(screens.begin(), screens.end(), "Shop") != screens.end();
-    const std::string top = screens.empty()                             ? std::string()
-                            : shop && !screens.back().starts_with("Ad") ? "Shop"
-                                                                        : screens.back();
+    const std::string top = screens.empty() ? std::string() : screens.back();
     if (top != screen_) {
         screen_ = top;
         screenSince_ = frame_;
@@ -309,6 +305,13 @@ Swiper::Direction SoakBot::NextSwipe(const Orvo::Character& character) {
             taken.push_back(road);
             roads.push_back(swipe);
         }
+    }
+    // Where the bot leaves the plan it takes another road than the win's.
+    if (plan_ && movesMade_ == deviateAt_ && deviateAt_ < plan_->size() && !revived_ && roads.size() > 1) {
+        const Orvo::Choice* win =
+            Orvo::RoadChoice::Pick(*character.node, character.Leader()->Direction(), (*plan_)[movesMade_]);
+        if (const auto at = std::find(taken.begin(), taken.end(), win); at != taken.end())
+            roads.erase(roads.begin() + (at - taken.begin()));
     }
     const std::vector<Swiper::Direction>& from =
         roads.empty() || (!none.empty() && Chance(kLostSwipe)) ? none : roads;
