@@ -1,5 +1,6 @@
 // orvo: the game and its level editor.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -34,13 +35,142 @@
 #include "gameplay/GameplaySceneBuilder.h"
 #include "level/LevelFile.h"
 #include "level/WorldTemplates.h"
-#include "platform/DesktopBackend.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
 #include "services/ServiceHooks.h"
 #include "ui/Links.h"
 #include "ui/Screens.h"
 #include "ui/UiScreenService.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/WebBackend.h"
+#include "platform/WebStorage.h"
+#include "sdk/WebJavaBridge.h"
+#else
+#include "platform/DesktopBackend.h"
+#endif
+
+namespace {
+
+// One run of the game: the engine with its scenes, the backend that shows it, and the draw passes.
+struct GameRun {
+    GameRun(const app::Options& options, const std::optional<Orvo::LevelData>& levelFile)
+        : soakFolder(options.soak ? std::make_unique<app::SoakDataFolder>(options.dataDir) : nullptr),
+          engine({.dataFolder = soakFolder ? soakFolder->Path() : engine::ResolveDataFolder(options.dataDir),
+                  .seed = options.seed}) {
+        sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
+#ifdef __EMSCRIPTEN__
+        platform::FlushDataFolderAfterEachWrite();
+        sdk::Sdks::Current()->SetJavaBridge(std::make_unique<sdk::WebJavaBridge>(
+            sdk::Sdks::Current()->settings, sdk::Sdks::Current()->ToastMessages()));
+        const std::filesystem::path settingsFolder = platform::kInstallSettingsFolder;
+#else
+        const std::filesystem::path settingsFolder = engine.DataFolder();
+#endif
+        app::InstallSettings settings = app::LoadInstallSettings(settingsFolder);
+        savePassPhrase = settings.save.passPhrase;
+        Orvo::Profile::UseSaveSettings(settings.save);
+        Orvo::Config::UseAdAppKey(settings.adAppKey);
+        Orvo::UseLinkSettings(std::move(settings.links));
+        Orvo::InstallDataHooks();
+        Orvo::InstallServiceHooks();
+        Orvo::WorldTemplates::Register(engine.world);
+        Orvo::RegisterStartupScene(engine.world);
+        // Opened by the start-up; the screens around play come and go over it.
+        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
+                                             services);
+        Orvo::RegisterScreens(engine.world);
+        if (options.editor) {
+            // The editor edits the file rather than playing it; playing it from the editor plays
+            // the file as saved.
+            Orvo::LevelEditorScene::Register(
+                engine.world, {.levelFile = options.levelFile,
+                               .theme = options.theme,
+                               .playFile = [this, services](const Orvo::LevelData& data) {
+                                   Orvo::GameplaySceneBuilder::Register(engine.world, data, services);
+                               }});
+            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
+        } else {
+            Orvo::LevelEditorScene::Register(engine.world,
+                                             {.theme = options.theme});  // the gameplay's Edit()
+        }
+        app::RegisterDemoScene(engine.world);
+        app::RegisterUiDemoScene(engine.world);
+        app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
+        app::RegisterTuningScene(engine.world);
+    }
+
+    // Opens the backend and connects what draws and what is written at the end.
+    void Show(const app::Options& options, const app::InputScript& script) {
+        if (options.headless) {
+            platformBackend = std::make_unique<platform::HeadlessBackend>();
+        } else {
+#ifdef __EMSCRIPTEN__
+            platformBackend = std::make_unique<platform::WebBackend>();
+#else
+            platformBackend =
+                std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
+#endif
+            renderer = std::make_unique<engine::RenderSystem>(engine, textures);
+        }
+        backend =
+            std::make_unique<app::ScriptedBackend>(*platformBackend, script, [](const std::string& name) {
+                const auto button = app::FindButton(name);
+                return button ? std::optional(button->rect.Center()) : std::nullopt;
+            });
+        ui = engine::ConnectUiPass(engine, textures);
+        if (!options.headless && !options.screenshot.empty()) {
+            screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
+        }
+        dump = engine.runEnding.Connect([this, path = options.dumpState] {
+            if (!path.empty()) app::WriteStateDump(path, engine.time.FrameCount(), dumpError);
+        });
+    }
+
+    std::unique_ptr<app::SoakDataFolder> soakFolder;  // outlives the engine, which saves into it
+    engine::Engine engine;
+    std::string savePassPhrase;
+    std::unique_ptr<engine::Backend> platformBackend;
+    std::unique_ptr<app::ScriptedBackend> backend;  // the platform's, with the --input script played into it
+    // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
+    engine::TextureCache textures;  // after the backend, so its textures go before the GL context
+    std::unique_ptr<engine::RenderSystem> renderer;
+    engine::Connection ui;
+    std::unique_ptr<engine::ScreenshotPass> screenshot;
+    std::string dumpError;
+    engine::Connection dump;
+};
+
+#ifndef __EMSCRIPTEN__
+// Plays the soak on the run's backend and prints its line; 1 when it found something.
+int Soak(GameRun& run, const app::Options& options) {
+    app::WinningMoves moves(app::SolveLevel);
+    app::SoakBot bot(*run.backend,
+                     {.levels = options.soak,
+                      .seed = options.seed,
+                      .dataFolder = run.engine.DataFolder(),
+                      .passPhrase = run.savePassPhrase},
+                     moves);
+    run.engine.Run(bot);
+    std::printf("%s\n", app::SoakLine(bot.Counts(), options.seed).c_str());
+    return bot.Failed() ? 1 : 0;
+}
+#endif
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's window.orvo.dumpState(): the JSON of --dump-state, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* orvo_dump_state() {
+    static std::string text;
+    text = engine::Engine::HasCurrent()
+               ? app::GameplayState(engine::Engine::Current().time.FrameCount()).dump()
+               : std::string("null");
+    return text.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -48,7 +178,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvo: %s\n%s\n", parsed.error.c_str(), app::Usage());
         return 2;
     }
-    const app::Options& options = *parsed.options;
+    app::Options options = *parsed.options;
+    // A soak says its seed, so that a run that found something can be played again.
+    if (options.soak && !options.seed) options.seed = std::random_device{}() | 1u;
     if (options.help) {
         std::printf("%s\n", app::Usage());
         return 0;
@@ -71,99 +203,36 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        // A soak says its seed, so that a run that found something can be played again.
-        const uint32_t seed = options.soak && !options.seed ? std::random_device{}() | 1u : options.seed;
-        std::optional<app::SoakDataFolder> soakFolder;  // outlives the engine, which saves into it
-        if (options.soak) soakFolder.emplace(options.dataDir);
-        engine::Engine engine(
-            {.dataFolder = soakFolder ? soakFolder->Path() : engine::ResolveDataFolder(options.dataDir),
-             .seed = seed});
-        sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
-        app::InstallSettings settings = app::LoadInstallSettings(engine.DataFolder());
-        const std::string passPhrase = settings.save.passPhrase;
-        Orvo::Profile::UseSaveSettings(settings.save);
-        Orvo::Config::UseAdAppKey(settings.adAppKey);
-        Orvo::UseLinkSettings(std::move(settings.links));
-        Orvo::InstallDataHooks();
-        Orvo::InstallServiceHooks();
-        Orvo::WorldTemplates::Register(engine.world);
-        Orvo::RegisterStartupScene(engine.world);
-        // Opened by the start-up; the screens around play come and go over it.
-        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
-        Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
-                                             services);
-        Orvo::RegisterScreens(engine.world);
-        if (options.editor) {
-            // The editor edits the file rather than playing it; playing it from the editor plays
-            // the file as saved.
-            Orvo::LevelEditorScene::Register(
-                engine.world, {.levelFile = options.levelFile,
-                               .theme = options.theme,
-                               .playFile = [&engine, services](const Orvo::LevelData& data) {
-                                   Orvo::GameplaySceneBuilder::Register(engine.world, data, services);
-                               }});
-            Orvo::CoreHooks::Current().firstScreen = Orvo::SceneID::LevelEditor;
-        } else {
-            Orvo::LevelEditorScene::Register(engine.world,
-                                             {.theme = options.theme});  // the gameplay's Edit()
-        }
-        app::RegisterDemoScene(engine.world);
-        app::RegisterUiDemoScene(engine.world);
-        app::RegisterLevelScene(engine.world, {.level = levelFile, .theme = options.theme});
-        app::RegisterTuningScene(engine.world);
+        auto run = std::make_unique<GameRun>(options, levelFile);
+        engine::Engine& engine = run->engine;
         const std::string scene = options.scene.empty() ? Orvo::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());
             return 2;
         }
         engine.world.LoadSceneAsync(scene, engine::LoadMode::Single);
-
-        std::unique_ptr<engine::Backend> platformBackend;
-        // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
-        engine::TextureCache textures;  // after the backend, so its textures go before the GL context
-        std::unique_ptr<engine::RenderSystem> renderer;
-        std::unique_ptr<engine::ScreenshotPass> screenshot;
-        if (options.headless) {
-            platformBackend = std::make_unique<platform::HeadlessBackend>();
-        } else {
-            platformBackend =
-                std::make_unique<platform::DesktopBackend>(options.windowWidth, options.windowHeight, "orvo");
-            renderer = std::make_unique<engine::RenderSystem>(engine, textures);
-        }
-        app::ScriptedBackend backend(*platformBackend, script, [](const std::string& name) {
-            const auto button = app::FindButton(name);
-            return button ? std::optional(button->rect.Center()) : std::nullopt;
-        });
-        const engine::Connection ui = engine::ConnectUiPass(engine, textures);
-        if (!options.headless && !options.screenshot.empty()) {
-            screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
-        }
-        std::string dumpError;
-        const engine::Connection dump = engine.runEnding.Connect([&] {
-            if (!options.dumpState.empty())
-                app::WriteStateDump(options.dumpState, engine.time.FrameCount(), dumpError);
-        });
-        app::WinningMoves moves(app::SolveLevel);
-        app::SoakBot soak(backend,
-                          {.levels = options.soak,
-                           .seed = seed,
-                           .dataFolder = engine.DataFolder(),
-                           .passPhrase = passPhrase},
-                          moves);
-        engine.Run(options.soak ? static_cast<engine::Backend&>(soak) : backend, options.frames);
-        if (options.soak) {
-            std::printf("%s\n", app::SoakLine(soak.Counts(), seed).c_str());
-            return soak.Failed() ? 1 : 0;
-        }
-        if (screenshot && !screenshot->Saved()) {
+        run->Show(options, script);
+#ifdef __EMSCRIPTEN__
+        // The browser calls back each frame after main returned; the run lives until the page goes.
+        emscripten_set_main_loop_arg(
+            [](void* data) {
+                GameRun* run = static_cast<GameRun*>(data);
+                if (!run->engine.RunFrame(*run->backend)) emscripten_cancel_main_loop();
+            },
+            run.release(), 0, false);
+#else
+        if (options.soak) return Soak(*run, options);
+        engine.Run(*run->backend, options.frames);
+        if (run->screenshot && !run->screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);
             return 1;
         }
-        if (!dumpError.empty()) {
-            engine::Log::Error(dumpError);
+        if (!run->dumpError.empty()) {
+            engine::Log::Error(run->dumpError);
             return 1;
         }
-        if (!backend.MissingButtons().empty()) return 3;  // each was logged at its frame
+        if (!run->backend->MissingButtons().empty()) return 3;  // each was logged at its frame
+#endif
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         return 1;

@@ -1,4 +1,5 @@
-// Settings of one install that are not tunables, read from "settings.json" in the data folder:
+// Settings of one install that are not tunables, read from "settings.json" in the data folder (in
+// a browser, the one served beside the page):
 //   {"savePassPhrase": "...", "adAppKey": "...",
 //    "storePage": "https://...?id=com.orvo.game",       (the rating popup's store page)
 //    "socialApp": "fb://page/...", "socialWeb": "https://..."}   (the social page, app and web)

@@ -17,7 +17,7 @@ namespace {
 
 const Color kSky{0.42f, 0.7f, 1.f, 1.f};
 
-// Taps the gear once the panel has hidden itself on its first frame.
+// Taps the toggle once the panel has hidden itself on its first frame.
 class OpenTuning : public Component {
 public:
     Weak<Toggle> toggle;

@@ -22,7 +22,9 @@ std::optional<Swipes> SolveLevel(const Orvo::LevelData& level) {
     }
     // A search holds thousands of states for a moment; give their memory back, so that what the
     // game keeps resident is the game's.
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
     return swipes;
 }
 

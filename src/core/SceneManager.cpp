@@ -17,7 +17,6 @@ void Prune(std::vector<engine::Weak<T>>& list) {
 }  // namespace
 
 void SceneManager::Awake() {
-    Initialized = true;
     engine::World& world = GetWorld();
     sceneLoaded = world.sceneLoaded.Connect(
         [this](engine::Scene& loaded, engine::LoadMode) { OnEngineSceneLoaded(loaded); });

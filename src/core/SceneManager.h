@@ -35,8 +35,6 @@ public:
         ClosePopups = 8,
     };
 
-    static inline bool Initialized = false;
-
     // Set in the scene that holds the manager.
     engine::Weak<engine::Image> loadingScreen;  // the splash image; its parent is the splash screen
     engine::Weak<SceneShield> popupShield;

@@ -1,13 +1,15 @@
 #include "data/Security.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <string.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
+#include "data/Base64.h"
+#include "data/Pbkdf2.h"
 #include "data/Rijndael256.h"
 #include "engine/Log.h"
 
@@ -21,48 +23,17 @@ constexpr size_t IvSize = Rijndael256::BlockSize;
 std::optional<Rijndael256::Key> DeriveKey(std::string_view passPhrase, const uint8_t* salt) {
     static_assert(Security::Keysize / 8 == Rijndael256::KeySize);
     Rijndael256::Key key;
-    if (passPhrase.size() > Security::MaxTextSize ||
-        PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), int(passPhrase.size()), salt, int(SaltSize),
-                               Security::DerivationIterations, int(key.size()), key.data()) != 1) {
-        return std::nullopt;
-    }
+    if (passPhrase.size() > Security::MaxTextSize) return std::nullopt;
+    Pbkdf2HmacSha1(passPhrase, {salt, SaltSize}, Security::DerivationIterations, key);
     return key;
 }
 
-bool IsBase64Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
-// Strict standard Base64: whole quads, the alphabet only, "=" only as the last one or two characters.
-// EVP_DecodeBlock alone would skip whitespace and keep the padding's zero bytes.
-std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text, std::string& error) {
-    if (text.size() % 4 != 0) {
-        error = engine::Format("not Base64: length {0} is not a multiple of 4", text.size());
-        return std::nullopt;
+// The system's cryptographically strong source, which hands out at most 256 bytes a call.
+bool RandomBytes(std::span<uint8_t> out) {
+    for (size_t at = 0; at < out.size(); at += 256) {
+        if (getentropy(out.data() + at, std::min<size_t>(256, out.size() - at)) != 0) return false;
     }
-    const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    const auto bad = std::find_if_not(text.begin(), text.end() - padding, IsBase64Letter);
-    if (bad != text.end() - padding) {
-        error = engine::Format("not Base64: unexpected character at offset {0}", bad - text.begin());
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(text.size() / 4 * 3);
-    const int decoded =
-        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-    if (decoded < 0 || size_t(decoded) != bytes.size()) {
-        error = "not Base64";
-        return std::nullopt;
-    }
-    bytes.resize(bytes.size() - padding);
-    return bytes;
-}
-
-std::string EncodeBase64(const std::vector<uint8_t>& bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');  // EVP_EncodeBlock ends with a NUL
-    const int written =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), int(bytes.size()));
-    text.resize(size_t(written));
-    return text;
+    return true;
 }
 
 SecurityResult Failure(std::string error) {
@@ -76,14 +47,14 @@ SecurityResult Security::Encrypt(std::string_view plainText, std::string_view pa
         return Failure(engine::Format("text of {0} bytes is too long", plainText.size()));
     }
     std::vector<uint8_t> bytes(SaltSize + IvSize);
-    if (RAND_bytes(bytes.data(), int(bytes.size())) != 1) return Failure("the system gave no random bytes");
+    if (!RandomBytes(bytes)) return Failure("the system gave no random bytes");
     std::optional<Rijndael256::Key> key = DeriveKey(passPhrase, bytes.data());
     if (!key) return Failure("key derivation failed");
     Rijndael256::Block iv;
     std::memcpy(iv.data(), bytes.data() + SaltSize, IvSize);
     const std::vector<uint8_t> sealed = Rijndael256(*key).EncryptCbc(
         {reinterpret_cast<const uint8_t*>(plainText.data()), plainText.size()}, iv);
-    OPENSSL_cleanse(key->data(), key->size());
+    explicit_bzero(key->data(), key->size());
     bytes.insert(bytes.end(), sealed.begin(), sealed.end());
     return {EncodeBase64(bytes), {}};
 }
@@ -110,7 +81,7 @@ SecurityResult Security::Decrypt(std::string_view cipherText, std::string_view p
     std::memcpy(iv.data(), bytes->data() + SaltSize, IvSize);
     const std::optional<std::vector<uint8_t>> plain =
         Rijndael256(*key).DecryptCbc(std::span(*bytes).subspan(header), iv);
-    OPENSSL_cleanse(key->data(), key->size());
+    explicit_bzero(key->data(), key->size());
     if (!plain) return Failure("bad padding: wrong pass phrase or damaged data");
     return {std::string(plain->begin(), plain->end()), {}};
 }

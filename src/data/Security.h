@@ -25,7 +25,7 @@ class Security {
 public:
     static constexpr int Keysize = 256;  // bits of the derived key
     static constexpr int DerivationIterations = 1000;
-    // Far beyond any save; keeps every length inside the int that OpenSSL takes.
+    // Far beyond any save: a longer text is refused rather than worked through.
     static constexpr size_t MaxTextSize = size_t(16) << 20;  // bytes
 
     // Fails only when the system gives no random bytes or the text is absurdly long.

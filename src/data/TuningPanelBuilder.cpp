@@ -1,8 +1,5 @@
 #include "data/TuningPanelBuilder.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "data/UISlider.h"
 #include "data/UITuning.h"
 #include "engine/World.h"
@@ -23,7 +20,7 @@ namespace {
 
 // Canvas units.
 constexpr float kMargin = 32.f;  // from the canvas corner
-constexpr float kGearSize = 96.f;
+constexpr float kToggleSize = 72.f;
 constexpr float kCardWidth = 760.f;
 constexpr float kPadding = 40.f;
 constexpr float kTitleHeight = 112.f;
@@ -32,7 +29,7 @@ constexpr int kRowsShown = 3;  // the movement tunables
 constexpr float kButtonHeight = 110.f;
 constexpr float kCardHeight = kTitleHeight + kRowsShown * kRowHeight + 24.f + kButtonHeight + kPadding;
 
-const Color kBackdrop{0.1f, 0.15f, 0.35f, 0.35f};
+const Color kBackdrop{0.1f, 0.15f, 0.35f, 0.25f};
 
 RectTransform& Rect(SceneObject& o) {
     return *o.GetComponent<RectTransform>();
@@ -59,26 +56,24 @@ Image& Circle(World& w, SceneObject& parent, const std::string& name, const Spri
     return image;
 }
 
-// A white gear on a dark disc; the disc turns to the accent colour while the panel is open.
-Toggle& BuildGearToggle(World& w, SceneObject& parent, const UiPalette& palette) {
+// A designer's tool, not a player's: a small sliders mark on a faint disc, unlike the home
+// screen's settings gear. The disc turns to the accent colour while the panel is open.
+Toggle& BuildSlidersToggle(World& w, SceneObject& parent, const UiPalette& palette) {
     const DefaultSprites& sprites = DefaultSprites::Get();
     Image& disc = CreatePanel(w, parent, "Tuning Toggle", kBackdrop, false);
     disc.sprite = sprites.circle;
-    Rect(disc).Place({0.f, 1.f}, Vec2(kGearSize), {kMargin, -kMargin});
+    Rect(disc).Place({0.f, 1.f}, Vec2(kToggleSize), {kMargin, -kMargin});
     SceneObject& o = disc.Owner();
-    Image& on = Circle(w, o, "On", sprites.circle, palette.accent, kGearSize);
-    const Color white = palette.surface;
-    constexpr int kTeeth = 8;
-    for (int i = 0; i < kTeeth; ++i) {
-        const float angle = 360.f * float(i) / kTeeth;
-        const float radians = angle * std::numbers::pi_v<float> / 180.f;
-        Image& tooth = CreatePanel(w, o, "Tooth", white, false);
-        Rect(tooth).Place({0.5f, 0.5f}, {14.f, 16.f}, Vec2(std::cos(radians), std::sin(radians)) * 27.f);
-        tooth.Owner().SetLocalEulerAngles({0.f, 0.f, angle + 90.f});
+    Image& on = Circle(w, o, "On", sprites.circle, palette.accent, kToggleSize);
+    const Color mark{1.f, 1.f, 1.f, 0.85f};
+    const float knobs[3] = {-9.f, 8.f, -2.f};  // where each slider's knob sits along its track
+    for (int i = 0; i < 3; ++i) {
+        const float y = 13.f - 13.f * float(i);
+        Image& track = CreatePanel(w, o, "Track", mark, false);
+        Rect(track).Place({0.5f, 0.5f}, {38.f, 4.f}, {0.f, y});
+        Image& knob = Circle(w, o, "Knob", sprites.circle, mark, 12.f);
+        Rect(knob).SetAnchoredPosition({knobs[i], y});
     }
-    // Two rings make one thick rim with the disc showing through the hole.
-    Circle(w, o, "Rim", sprites.ring, white, 60.f);
-    Circle(w, o, "Hub", sprites.ring, white, 48.f);
     auto& toggle = o.AddComponent<Toggle>();
     toggle.targetGraphic = disc;
     toggle.graphic = on;
@@ -120,10 +115,10 @@ UITuning& BuildTuningPanel(World& w, SceneObject& canvas) {
     SceneObject& root = CreateUiObject(w, canvas, "Tuning");
     Rect(root).Stretch();
     auto& tuning = root.AddComponent<UITuning>();
-    tuning.toggleHide = BuildGearToggle(w, root, palette);
+    tuning.toggleHide = BuildSlidersToggle(w, root, palette);
 
     SceneObject& panel = CreateUiObject(w, root, "TunningPanel");
-    Rect(panel).Place({0.f, 1.f}, {kCardWidth, kCardHeight}, {kMargin, -kMargin - kGearSize - 20.f});
+    Rect(panel).Place({0.f, 1.f}, {kCardWidth, kCardHeight}, {kMargin, -kMargin - kToggleSize - 20.f});
     Image& shadow = CreatePanel(w, panel, "Shadow", {0.05f, 0.1f, 0.3f, 0.28f}, false);
     shadow.sprite = DefaultSprites::Get().shadow;
     shadow.type = ImageType::Sliced;

@@ -1,4 +1,4 @@
-// The developer's tuning panel on a canvas: a small gear toggle in the top left corner that opens
+// The developer's tuning panel on a canvas: a small sliders toggle in the top left corner that opens
 // a card of slider rows, one per movement tunable, with Save and Load. The rows are added and the
 // stored positions loaded on the panel's first frame.
 //

@@ -19,6 +19,9 @@ public:
     virtual bool Load(const LevelData* data) { return true; }
     // Writes the mode's part into `data`, tidied as a stored level wants it.
     virtual void Save(LevelData& data) {}
+    // Writes what Save would, changing nothing: the level the solver plays while it is being
+    // edited. Save by default, for modes whose Save changes nothing in them.
+    virtual void PreviewSave(LevelData& data) { Save(data); }
     // Writes the mode's part as it stands, changing nothing: what undo keeps. Save by default.
     virtual void Capture(LevelData& data) { Save(data); }
     // What the mode is called on its button and in the editor's state dump ("road", "river", ...).

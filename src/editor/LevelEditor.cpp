@@ -93,20 +93,24 @@ engine::Vec2i LevelEditor::GetGriddedMousePosition() const {
     return Grid(GetMousePosition());
 }
 
-LevelData LevelEditor::Assemble() {
+LevelData LevelEditor::Write(void (EditMode::*part)(LevelData&)) {
     LevelData data;
     for (auto& mode : modes) {
-        if (EditMode* m = mode.Get()) m->Save(data);
+        if (EditMode* m = mode.Get()) (m->*part)(data);
     }
     return data;
 }
 
+LevelData LevelEditor::Assemble() {
+    return Write(&EditMode::Save);
+}
+
+LevelData LevelEditor::PreviewSave() {
+    return Write(&EditMode::PreviewSave);
+}
+
 LevelData LevelEditor::CaptureModes() {
-    LevelData data;
-    for (auto& mode : modes) {
-        if (EditMode* m = mode.Get()) m->Capture(data);
-    }
-    return data;
+    return Write(&EditMode::Capture);
 }
 
 void LevelEditor::LoadModes(const LevelData* data) {
@@ -116,6 +120,7 @@ void LevelEditor::LoadModes(const LevelData* data) {
     // Loading is no edit; a mode halfway through drawing starts afresh.
     if (EditMode* active = activeMode_.Get()) active->Show(true);
     changePending_ = false;
+    verdict_.Changed();
 }
 
 void LevelEditor::ShowProblem(const std::string& problem) {
@@ -233,6 +238,7 @@ void LevelEditor::KeepForUndo() {
     changePending_ = false;
     const LevelData state = CaptureModes();
     history_.Record(state);
+    verdict_.Changed();
     // What the level file's reader would refuse, shown while it can still be mended.
     std::string problem;
     try {
@@ -249,6 +255,7 @@ nlohmann::json LevelEditor::DumpState() {
                           {"level", edited_.number},
                           {"name", edited_.name},
                           {"modified", modified_}};
+    out.update(verdict_.Dump());
     out["data"] = LevelFile::ToJson(Assemble());
     return out;
 }
@@ -257,7 +264,9 @@ void LevelEditor::RefreshStatus() {
     if (engine::Text* status = statusLine.Get()) {
         std::string text = edited_.Caption() + (modified_ ? "  -  unsaved changes" : "  -  saved");
         if (const EditMode* mode = activeMode_.Get()) text += "  -  " + std::string(mode->Name());
-        status->SetText(text);
+        // A reader's error is on the problem line already.
+        const std::string verdict = verdict_.Text();
+        status->SetText(text + "  -  " + (verdict == problem_ ? "not playable" : verdict));
     }
     if (engine::Text* problem = problemLine.Get()) problem->SetText(problem_);
 }
@@ -312,6 +321,7 @@ void LevelEditor::PanAndZoom() {
 void LevelEditor::LateUpdate() {
     // One undo step per gesture: a drag keeps its end, not every frame of it.
     if (!Mouse().GetMouseButton(engine::MouseButton::Left)) KeepForUndo();
+    verdict_.Frame([this] { return PreviewSave(); }, edited_.name);
     RefreshStatus();
 }
 

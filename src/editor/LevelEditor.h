@@ -2,7 +2,8 @@
 // with the wheel, one button per edit mode (exactly one mode is active and sees the mouse first),
 // the level list, and the level being edited: opened into the modes, saved for real (Ctrl+S, on
 // switching levels, playing, closing and quitting), with undo and redo of every edit (Ctrl+Z, Ctrl+Y) and a
-// status line naming the level, its unsaved changes and what is wrong with it.
+// status line naming the level, its unsaved changes, the solver's verdict on it as it stands and
+// what is wrong with it.
 //
 //   LevelEditor* editor = LevelEditor::Instance();
 //   editor->Load(5);   // saves the level being edited, then opens level 5 of the list
@@ -19,6 +20,7 @@
 #include "editor/EditHistory.h"
 #include "editor/EditMode.h"
 #include "editor/EditedLevel.h"
+#include "editor/LevelVerdict.h"
 #include "engine/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -95,7 +97,10 @@ public:
 
     // The level as the modes' Save assembles it.
     LevelData Assemble();
-    // {"mode", "level", "name", "modified", "data"} for scripted sessions.
+    // The same, changing nothing in the modes (Save deselects and drops nodes without roads).
+    LevelData PreviewSave();
+    // {"mode", "level", "name", "modified", "verdict", "swipes", "problem", "data"} for scripted
+    // sessions (LevelVerdict::Dump gives "verdict", "swipes" and "problem").
     nlohmann::json DumpState();
 
     void Start() override;
@@ -108,6 +113,8 @@ private:
     void Open(EditedLevel level);
     void LoadModes(const LevelData* data);
     LevelData CaptureModes();
+    // Each mode's part of the level, written by `part` (Save, PreviewSave or Capture).
+    LevelData Write(void (EditMode::*part)(LevelData&));
     void KeepForUndo();
     void ShowProblem(const std::string& problem);
     void RefreshStatus();
@@ -123,6 +130,7 @@ private:
     bool opened_ = false;
     EditHistory history_;
     std::string problem_;
+    LevelVerdict verdict_;
 };
 
 }  // namespace Orvo

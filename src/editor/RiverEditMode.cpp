@@ -39,8 +39,12 @@ bool RiverEditMode::Load(const LevelData* data) {
 }
 
 void RiverEditMode::Save(LevelData& data) {
-    if (points_.size() <= 1) points_.clear();
-    data.riverPoints = points_;
+    PreviewSave(data);
+    points_ = data.riverPoints;
+}
+
+void RiverEditMode::PreviewSave(LevelData& data) {
+    data.riverPoints = points_.size() <= 1 ? std::vector<engine::Vec2i>{} : points_;
 }
 
 void RiverEditMode::Capture(LevelData& data) {

@@ -25,6 +25,7 @@ public:
     bool DoFrame() override;
     bool Load(const LevelData* data) override;
     void Save(LevelData& data) override;
+    void PreviewSave(LevelData& data) override;
     void Capture(LevelData& data) override;
     const char* Name() const override { return "river"; }
 

@@ -463,22 +463,25 @@ bool RoadEditMode::Load(const LevelData* data) {
     return true;
 }
 
-void RoadEditMode::Write(LevelData& data) const {
+void RoadEditMode::Write(LevelData& data, bool loneNodes) const {
     auto indexOf = [](const auto& list, const auto* item) {
         for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i].get() == item) return int32_t(i);
+            if (std::to_address(list[i]) == item) return int32_t(i);
         }
         return int32_t(-1);
     };
+    std::vector<const Node*> kept;
+    for (const auto& node : nodes_) {
+        if (loneNodes || !node->choices.empty()) kept.push_back(node.get());
+    }
     data.nodes.clear();
-    for (const auto& node : nodes_) data.nodes.push_back({node->pos});
+    for (const Node* node : kept) data.nodes.push_back({node->pos});
     data.edges.clear();
     for (const auto& edge : edges_) {
-        data.edges.push_back(
-            {indexOf(nodes_, edge->a), indexOf(nodes_, edge->b), edge->height, edge->eggCount});
+        data.edges.push_back({indexOf(kept, edge->a), indexOf(kept, edge->b), edge->height, edge->eggCount});
     }
     data.startEdge = indexOf(edges_, startEdge_);
-    data.startNode = indexOf(nodes_, startNode_);
+    data.startNode = indexOf(kept, startNode_);
 }
 
 void RoadEditMode::Save(LevelData& data) {
@@ -492,11 +495,15 @@ void RoadEditMode::Save(LevelData& data) {
             break;
         }
     }
-    Write(data);
+    Write(data, false);
+}
+
+void RoadEditMode::PreviewSave(LevelData& data) {
+    Write(data, false);
 }
 
 void RoadEditMode::Capture(LevelData& data) {
-    Write(data);
+    Write(data, true);
 }
 
 }  // namespace Orvo

@@ -53,6 +53,7 @@ public:
     bool DoFrame() override;
     bool Load(const LevelData* data) override;
     void Save(LevelData& data) override;
+    void PreviewSave(LevelData& data) override;
     void Capture(LevelData& data) override;
     const char* Name() const override { return "road"; }
 
@@ -84,7 +85,8 @@ private:
     void RebuildEdge(Edge& edge);
     void DeleteEdge(Edge& edge);
     void DeleteNode(Node& node);
-    void Write(LevelData& data) const;
+    // Without lone nodes: leaves out the nodes without roads, as a stored level does.
+    void Write(LevelData& data, bool loneNodes) const;
     void PlacePreview();
     Map* GetMap() const { return map.Get(); }
 

@@ -8,6 +8,17 @@
 
 namespace engine {
 
+namespace {
+std::function<void(const std::filesystem::path&)>& FileWrittenHook() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+}  // namespace
+
+void SetFileWrittenHook(std::function<void(const std::filesystem::path&)> hook) {
+    FileWrittenHook() = std::move(hook);
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
     const std::filesystem::path temp = path.string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -34,6 +45,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         ::fsync(dir);
         ::close(dir);
     }
+    if (FileWrittenHook()) FileWrittenHook()(path);
     return true;
 }
 

@@ -20,6 +20,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::Update() {
+    if (owner_) owner_->GetWorld().DropUpdater(*this);
+}
+
+void Component::LateUpdate() {
+    if (owner_) owner_->GetWorld().DropLateUpdater(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && owner_->ActiveInHierarchy();
 }

@@ -29,8 +29,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The world stops calling a component whose Update or LateUpdate is left as it is here:
+    // overrides must not call these.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false).
@@ -42,7 +44,9 @@ private:
     friend class World;
 
     SceneObject* owner_ = nullptr;
-    size_t updateSlot_ = 0;
+    size_t updateSlot_ = 0;   // in the world's list of every live component
+    size_t updaterSlot_ = 0;  // in its lists of the components that may have an Update, a LateUpdate
+    size_t lateUpdaterSlot_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

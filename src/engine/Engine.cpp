@@ -78,21 +78,28 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 void Engine::Run(Backend& backend, long frames) {
-    backend_ = &backend;
-    while (!quitRequested_ && !backend.CloseRequested() && (frames < 0 || time.FrameCount() < frames)) {
-        const FrameClock clock = backend.NextFrame(time.TargetFrameRate());
-        backend.PollEvents(input);
-        SetApplicationPaused(backend.Paused());
-        Step(clock);
-        if (backend.HasDisplay()) {
-            backend.BeginDraw(clearColor);
-            drawPasses.Emit(input.ScreenSize());
-            backend.Present();
-        }
+    while (RunFrame(backend, frames)) {
     }
-    runEnding.Emit();
-    world.BroadcastApplicationQuit();
-    backend_ = nullptr;
+}
+
+bool Engine::RunFrame(Backend& backend, long frames) {
+    backend_ = &backend;
+    if (quitRequested_ || backend.CloseRequested() || (frames >= 0 && time.FrameCount() >= frames)) {
+        runEnding.Emit();
+        world.BroadcastApplicationQuit();
+        backend_ = nullptr;
+        return false;
+    }
+    const FrameClock clock = backend.NextFrame(time.TargetFrameRate());
+    backend.PollEvents(input);
+    SetApplicationPaused(backend.Paused());
+    Step(clock);
+    if (backend.HasDisplay()) {
+        backend.BeginDraw(clearColor);
+        drawPasses.Emit(input.ScreenSize());
+        backend.Present();
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -71,6 +71,9 @@ public:
 
     // Runs frames on `backend` until quit, the window closes, or `frames` frames ran (-1: no limit).
     void Run(Backend& backend, long frames = -1);
+    // One frame of Run, for platforms whose own loop calls back each frame (browsers). False, once
+    // the run has ended as Run ends it; call no more then.
+    bool RunFrame(Backend& backend, long frames = -1);
 
 private:
     // Declared first, destroyed last: this engine stays Current() while its members go, so the

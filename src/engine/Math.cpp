@@ -4,10 +4,19 @@
 
 namespace engine {
 
+namespace {
+// glm::angleAxis, with no sine or cosine to work out for a turn of (plus or minus) zero.
+Quat TurnAbout(float degrees, Vec3 axis) {
+    const float radians = degrees * kDegToRad;
+    if (radians == 0.f) return {1.f, axis * (radians * 0.5f)};  // sin(+-0) is +-0: the same bits
+    return glm::angleAxis(radians, axis);
+}
+}  // namespace
+
 Quat QuatFromEuler(Vec3 degrees) {
-    const Quat qx = glm::angleAxis(degrees.x * kDegToRad, Vec3(1, 0, 0));
-    const Quat qy = glm::angleAxis(degrees.y * kDegToRad, Vec3(0, 1, 0));
-    const Quat qz = glm::angleAxis(degrees.z * kDegToRad, Vec3(0, 0, 1));
+    const Quat qx = TurnAbout(degrees.x, Vec3(1, 0, 0));
+    const Quat qy = TurnAbout(degrees.y, Vec3(0, 1, 0));
+    const Quat qz = TurnAbout(degrees.z, Vec3(0, 0, 1));
     return qy * qx * qz;
 }
 

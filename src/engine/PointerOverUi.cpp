@@ -2,22 +2,26 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
+
 namespace engine {
 
 namespace {
-PointerOverControlTest& CurrentTest() {
-    static PointerOverControlTest test;
-    return test;
-}
+// One per engine: a level played headless beside the editor has an event system of its own.
+struct ControlTest {
+    PointerOverControlTest test;
+};
 }  // namespace
 
 bool IsPointerOverControl(int fingerId) {
-    const PointerOverControlTest& test = CurrentTest();
+    if (!Engine::HasCurrent()) return false;
+    const PointerOverControlTest& test = Engine::Current().state.Get<ControlTest>().test;
     return test && test(fingerId);
 }
 
 PointerOverControlTest SetPointerOverControlTest(PointerOverControlTest test) {
-    return std::exchange(CurrentTest(), std::move(test));
+    if (!Engine::HasCurrent()) return {};
+    return std::exchange(Engine::Current().state.Get<ControlTest>().test, std::move(test));
 }
 
 }  // namespace engine

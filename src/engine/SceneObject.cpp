@@ -78,6 +78,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     from.erase(it);
 
     parent_ = parent;
+    Moved();
     Scene* scene = parent ? parent->scene_ : scene_;
     if (parent) {
         parent->children_.push_back(std::move(self));
@@ -95,7 +96,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1.f);
-        localScale_ = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     RefreshActive();
 }
@@ -140,6 +141,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
 void SceneObject::SetLocalRotation(Quat q) {
     localRotation_ = q;
     eulerHintValid_ = false;
+    Moved();
 }
 
 Vec3 SceneObject::LocalEulerAngles() const {
@@ -150,6 +152,25 @@ void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
     localRotation_ = QuatFromEuler(degrees);
     eulerHint_ = degrees;
     eulerHintValid_ = true;
+    Moved();
+}
+
+void SceneObject::MovedNow() {
+    worldDirty_ = true;
+    for (auto& child : children_) child->Moved();
+}
+
+void SceneObject::Refresh() const {
+    if (!worldDirty_) return;
+    if (parent_) {
+        parent_->Refresh();
+        localToWorld_ = parent_->localToWorld_ * LocalMatrix();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        localToWorld_ = LocalMatrix();
+        worldRotation_ = localRotation_;
+    }
+    worldDirty_ = false;
 }
 
 Mat4 SceneObject::LocalMatrix() const {
@@ -162,7 +183,8 @@ Mat4 SceneObject::LocalMatrix() const {
 }
 
 Mat4 SceneObject::LocalToWorldMatrix() const {
-    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    Refresh();
+    return localToWorld_;
 }
 
 Mat4 SceneObject::WorldToLocalMatrix() const {
@@ -174,11 +196,12 @@ Vec3 SceneObject::Position() const {
 }
 
 void SceneObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? Vec3(parent_->WorldToLocalMatrix() * Vec4(world, 1.f)) : world;
+    SetLocalPosition(parent_ ? Vec3(parent_->WorldToLocalMatrix() * Vec4(world, 1.f)) : world);
 }
 
 Quat SceneObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    Refresh();
+    return worldRotation_;
 }
 
 void SceneObject::SetRotation(Quat world) {

@@ -55,14 +55,20 @@ public:
 
     // --- placement; rotations as Euler angles are in degrees (see Math.h)
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q);
     // The Euler angles last set (kept as given, e.g. 360), or derived from the rotation.
     Vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -134,6 +140,14 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    // The world placement of this object and all below it is out of date. Whatever is out of date
+    // has everything below it out of date too, so the walk stops there.
+    void Moved() {
+        if (!worldDirty_) MovedNow();
+    }
+    void MovedNow();
+    // Brings localToWorld_ and worldRotation_ up to date, and the parents' first.
+    void Refresh() const;
     void RefreshActive();
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     template <typename T>
@@ -156,6 +170,9 @@ private:
     Vec3 localScale_{1.f};
     Vec3 eulerHint_{0.f};
     bool eulerHintValid_ = true;
+    mutable Mat4 localToWorld_{1.f};  // LocalToWorldMatrix and Rotation, while worldDirty_ is unset
+    mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool worldDirty_ = true;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -105,15 +105,46 @@ void World::DontDestroyOnLoad(SceneObject& object) {
     }
 }
 
+namespace {
+constexpr size_t kNotListed = SIZE_MAX;
+
+void Unlist(std::vector<Component*>& list, size_t& slot) {
+    if (slot == kNotListed) return;
+    list[slot] = nullptr;
+    slot = kNotListed;
+}
+
+void Compact(std::vector<Component*>& list, size_t Component::*slot) {
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
+}
+}  // namespace
+
 void World::Register(Component& component) {
     component.updateSlot_ = updateList_.size();
     updateList_.push_back(&component);
+    component.updaterSlot_ = updaters_.size();
+    updaters_.push_back(&component);
+    component.lateUpdaterSlot_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(&component);
 }
 
 void World::Unregister(Component& component) {
     if (component.tornDown_) return;
     component.tornDown_ = true;
-    updateList_[component.updateSlot_] = nullptr;
+    Unlist(updateList_, component.updateSlot_);
+    Unlist(updaters_, component.updaterSlot_);
+    Unlist(lateUpdaters_, component.lateUpdaterSlot_);
+    updateListHasHoles_ = true;
+}
+
+void World::DropUpdater(Component& component) {
+    Unlist(updaters_, component.updaterSlot_);
+    updateListHasHoles_ = true;
+}
+
+void World::DropLateUpdater(Component& component) {
+    Unlist(lateUpdaters_, component.lateUpdaterSlot_);
     updateListHasHoles_ = true;
 }
 
@@ -221,8 +252,9 @@ void World::FlushDestroyed() {
 
 void World::CompactUpdateList() {
     if (!updateListHasHoles_) return;
-    std::erase(updateList_, nullptr);
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
+    Compact(updateList_, &Component::updateSlot_);
+    Compact(updaters_, &Component::updaterSlot_);
+    Compact(lateUpdaters_, &Component::lateUpdaterSlot_);
     updateListHasHoles_ = false;
 }
 
@@ -355,9 +387,9 @@ void World::ProcessSceneLoads(long frame) {
 // --- frame passes
 
 void World::Update() {
-    const size_t count = updateList_.size();
+    const size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
+        Component* c = updaters_[i];
         if (!c || !c->enableCalled_ || c->destroying_) continue;
         if (!c->started_) {
             c->started_ = true;
@@ -369,9 +401,9 @@ void World::Update() {
 }
 
 void World::LateUpdate() {
-    const size_t count = updateList_.size();
+    const size_t count = lateUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
+        Component* c = lateUpdaters_[i];
         if (!c || !c->enableCalled_ || !c->started_ || c->destroying_) continue;
         c->LateUpdate();
     }

@@ -136,6 +136,9 @@ private:
     Scene& NewScene(const std::string& name);
     void Register(Component& component);
     void Unregister(Component& component);
+    // Leaves the frame pass of a component whose hook does nothing (see Component::Update).
+    void DropUpdater(Component& component);
+    void DropLateUpdater(Component& component);
     // Awake + OnEnable now, or after the build that is under way.
     void Activate(Component& component);
     void AwakeAndEnable(Component& component);
@@ -157,7 +160,11 @@ private:
     std::vector<PendingLoad> pendingLoads_;
     long lastFrame_ = 0;
 
-    std::vector<Component*> updateList_;  // every live component; null where one was removed
+    // Every live component, in the order they were added; null where one was removed. The two
+    // frame passes walk only those of them that may do something in theirs.
+    std::vector<Component*> updateList_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     bool updateListHasHoles_ = false;
     std::vector<Weak<SceneObject>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;

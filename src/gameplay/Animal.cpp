@@ -91,7 +91,10 @@ void Animal::Turn(float x, float y) {
     const engine::Vec2 d(x, y);
     const float length = glm::length(d);
     if (!(length > 0.f)) return;  // no heading to take: keep the last one
-    direction = d / length;
+    const engine::Vec2 unit = d / length;
+    if (unit == direction && turned) return;  // running straight on: the same turn again
+    direction = unit;
+    turned = true;
     Owner().SetLocalEulerAngles({0.f, Yaw(direction), 0.f});
 }
 

@@ -47,6 +47,7 @@ private:
     void Play(const char* animation);
 
     engine::Vec2 direction{1.f, 0.f};
+    bool turned = false;  // the object faces `direction`
 };
 
 }  // namespace Orvo

@@ -28,6 +28,13 @@
 namespace Orvo {
 
 namespace {
+float DistanceToSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
+    const engine::Vec3 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    const float t = length2 > 0.f ? std::clamp(glm::dot(p - a, ab) / length2, 0.f, 1.f) : 0.f;
+    return glm::distance(p, a + ab * t);
+}
+
 engine::Vec3 Flat(engine::Vec2 p) {
     return {p.x, 0.f, p.y};
 }
@@ -206,6 +213,7 @@ bool Character::MoveLeader() {
     float budget = Config::AnimalsSpeed() * engine::Engine::Current().time.SmoothDeltaTime();
     engine::Vec3 dir = Flat(leader.Direction());
     bool reachedEnd = false;
+    lastStep.assign(1, pos);
     // Spend it along the trail's points, turning at each.
     for (;;) {
         const engine::Vec3 d = *point - pos;
@@ -216,6 +224,7 @@ bool Character::MoveLeader() {
             break;
         }
         pos = *point;
+        lastStep.push_back(pos);
         const TrailNode next = std::next(point);
         if (next == points.end()) {
             reachedEnd = true;
@@ -224,6 +233,7 @@ bool Character::MoveLeader() {
         point = next;
         budget -= m;
     }
+    lastStep.push_back(pos);
     leader.Chase(pos);
     ChaseCamera({pos.x, 0.f, pos.z});
     leader.Turn(dir.x, dir.z);
@@ -231,9 +241,14 @@ bool Character::MoveLeader() {
 }
 
 Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
+    return StepBack(pos, prev, Config::AnimalDistance(), move);
+}
+
+Character::TrailNode Character::StepBack(engine::Vec3 pos, TrailNode prev, float spacing,
+                                         const Placer& move) {
     if (prev == points.end()) return points.end();
     // Walk back along the trail one spacing from `pos`.
-    float remaining = Config::AnimalDistance();
+    float remaining = spacing;
     while (prev != points.end()) {
         const engine::Vec3 v = pos - *prev;
         const float m = glm::length(v);
@@ -254,10 +269,11 @@ void Character::MoveTail() {
     // Each animal one spacing behind the one before it.
     engine::Vec3 pos = Position();
     TrailNode prev = Predecessor(point);
+    const float spacing = Config::AnimalDistance();
     // Animals the trail cannot reach keep their places this frame.
     for (size_t i = 1; i < animals.size() && prev != points.end(); ++i) {
         Animal* animal = animals[i];
-        prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3 u) {
+        prev = StepBack(pos, prev, spacing, [&](engine::Vec3 p, engine::Vec3 u) {
             animal->Chase(p);
             animal->Turn(u.x, u.z);
             pos = p;
@@ -336,11 +352,19 @@ Animal* Character::AddAnimal() {
 bool Character::Collect() {
     Gameplay* gameplay = Gameplay::Instance();
     if (!gameplay || !path) return false;
-    // The first egg of the path within reach.
+    // The first egg of the path within reach of where the leader went this frame.
     const engine::Vec3 leader = Leader()->Owner().Position();
-    auto found = std::find_if(path->eggs.begin(), path->eggs.end(), [&](const auto& egg) {
-        return egg && glm::distance(egg->Position(), leader) <= ANIMAL_RADIUS;
-    });
+    const engine::Vec3 offset = leader - (lastStep.empty() ? leader : lastStep.back());  // local to world
+    auto reached = [&](engine::Vec3 egg) {
+        if (lastStep.size() < 2) return glm::distance(egg, leader) <= ANIMAL_RADIUS;
+        for (size_t i = 1; i < lastStep.size(); ++i) {
+            if (DistanceToSegment(egg, lastStep[i - 1] + offset, lastStep[i] + offset) <= ANIMAL_RADIUS)
+                return true;
+        }
+        return false;
+    };
+    auto found = std::find_if(path->eggs.begin(), path->eggs.end(),
+                              [&](const auto& egg) { return egg && reached(egg->Position()); });
     if (found == path->eggs.end()) return false;
     engine::SceneObject& egg = **found;
     // Only an ordinary level grows the tail.

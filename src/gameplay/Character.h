@@ -106,9 +106,14 @@ private:
     Level* GetLevel() const;
     CameraController* Camera() const;
     void ChaseCamera(engine::Vec3 target) const;
+    // NextAnimalPosition at a given spacing, read once for a whole tail.
+    TrailNode StepBack(engine::Vec3 pos, TrailNode prev, float spacing, const Placer& move);
     void SitLater();
 
     engine::Tween stunSpin;
+    // Where the leader went in the last MoveLeader, start and corners included: a slow frame
+    // carries it farther than an egg's reach, and it still runs over every egg on the way.
+    std::vector<engine::Vec3> lastStep;
 };
 
 }  // namespace Orvo

@@ -3,7 +3,7 @@
 // panel, pools' templates, win effect). Visual pieces are templates found by name: those of
 // GameplayTemplates, registered with the scene, and WorldTemplates.
 //
-//   GameplaySceneBuilder::Register(engine.world, LevelFile::Read("my.json"));
+//   GameplaySceneBuilder::Register(engine.world, LevelFile::Load("my.json"));
 //   SceneManager::Instance()->OpenScene(SceneID::Gameplay);
 #pragma once
 

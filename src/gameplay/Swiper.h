@@ -29,8 +29,7 @@ public:
     void LateUpdate() override;
     Direction GetSwipeDirection();
     Direction CheckSwipe() const;
-
-private:
+    // The direction of a steering key pressed this frame, if any.
     static Direction KeyDirection();
 };
 

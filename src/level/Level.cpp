@@ -4,6 +4,12 @@
 
 namespace Orvo {
 
+std::string Level::Problem() const {
+    if (eggCount_ <= 0) return "no eggs to collect";
+    if (!startNode_) return "no start: no node has 3 or more roads";
+    return "";
+}
+
 void Level::Init(const LevelData& data) {
     // 1. Nodes, in the order of the data.
     for (const NodeData& n : data.nodes) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -34,6 +35,8 @@ public:
     // Eggs still to collect; the level is won at 0 or less.
     int32_t EggCount() const { return eggCount_; }
     void SetEggCount(int32_t count) { eggCount_ = count; }
+    // Why the level as built cannot be played ("no eggs to collect", "no start: ..."), or "".
+    std::string Problem() const;
 
 private:
     std::vector<std::unique_ptr<Node>> ownedNodes_;

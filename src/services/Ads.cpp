@@ -222,7 +222,7 @@ void Ads::RetryInterstitial() {
     if (interstitialAsRewardedVideo) {
         RewardedVideoFailed();
         interstitialAsRewardedVideo = false;
-        LogPlaced("fs_as_rw_failed");
+        LogEvent("fs_as_rw_failed");
         return;
     }
     // 2.
@@ -331,7 +331,7 @@ void Ads::ShowRewardedVideo(const std::string& place, std::function<void(Rewarde
         return;
     }
     // 4.
-    LogPlaced("ad_rw_not_available");
+    LogEvent("ad_rw_not_available");
     if (callback) callback(RewardedVideoState::NotReady);
     AvailabilityToast();
 }
@@ -358,7 +358,7 @@ void Ads::RewardedVideoClosed() {
 }
 
 void Ads::OnRewardedVideoShowFailed() {
-    LogPlaced("ad_rw_show_failed");
+    LogEvent("ad_rw_show_failed");
     RewardedVideoFailed();
     ShowToast(kVideoFailed);
 }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -120,29 +122,48 @@ void BuildShop(engine::World& w, SceneObject& root, UIHome& home) {
     home.newDot = dot.Owner();
 }
 
+// White marks over the level keep a dark copy a little below them, so they read on every theme.
+constexpr engine::Color kLift{0.05f, 0.03f, 0.12f, 0.45f};
+constexpr Vec2 kLiftOffset{0.f, -6.f};
+
+SceneObject& Lifted(engine::World& w, SceneObject& root, const char* name, Vec2 size, Vec2 at) {
+    SceneObject& o = engine::CreateUiObject(w, root, name);
+    Place(Rect(o), {0.5f, 0.f}, size, at);
+    return o;
+}
+
 // What a new player needs: where to touch, and what the game is about.
 void BuildHints(engine::World& w, SceneObject& root, UIHome& home) {
-    engine::Image& shade = engine::CreatePanel(w, root, "BottomShade", {0.06f, 0.04f, 0.14f, 0.55f}, false);
+    engine::Image& shade = engine::CreatePanel(w, root, "BottomShade", {0.06f, 0.04f, 0.14f, 0.72f}, false);
     shade.sprite = Icons::Get().fade;
     shade.raycastTarget = false;
     Rect(shade).anchorMin = {0.f, 0.f};
     Rect(shade).anchorMax = {1.f, 0.f};
     Rect(shade).pivot = {0.5f, 0.f};
-    Rect(shade).sizeDelta = {0.f, 760.f};
+    Rect(shade).sizeDelta = {0.f, 900.f};
 
-    engine::Text& play = Label(w, root, "TapToPlay", "TOUCH TO PLAY", 76.f, kWhite);
-    Place(play, {0.5f, 0.f}, {1000.f, 110.f}, {0.f, 400.f});
-    engine::TweenScale(play.Owner(), 1.08f, 0.7f)
+    SceneObject& play = Lifted(w, root, "TapToPlay", {1000.f, 110.f}, {0.f, 400.f});
+    for (const auto& [name, color, offset] :
+         {std::tuple{"Lift", kLift, kLiftOffset}, {"Text", kWhite, Vec2(0.f)}}) {
+        engine::Text& text = Label(w, play, name, "TOUCH TO PLAY", 76.f, color);
+        Rect(text).Stretch();
+        Rect(text).SetAnchoredPosition(offset);
+    }
+    engine::TweenScale(play, 1.08f, 0.7f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
 
-    engine::Image& hand = Icon(w, root, "tutorial", Icons::Get().hand, kWhite);
-    Place(hand, {0.5f, 0.f}, {140.f, 140.f}, {0.f, 230.f});
-    engine::TweenLocalPosition(hand.Owner(), hand.Owner().LocalPosition() + engine::Vec3(0.f, 50.f, 0.f),
-                               0.6f)
+    SceneObject& hand = Lifted(w, root, "tutorial", {140.f, 140.f}, {0.f, 230.f});
+    for (const auto& [name, color, offset] :
+         {std::tuple{"Lift", kLift, kLiftOffset}, {"Hand", kWhite, Vec2(0.f)}}) {
+        engine::Image& image = Icon(w, hand, name, Icons::Get().hand, color);
+        Rect(image).Stretch();
+        Rect(image).SetAnchoredPosition(offset);
+    }
+    engine::TweenLocalPosition(hand, hand.LocalPosition() + engine::Vec3(0.f, 50.f, 0.f), 0.6f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
-    home.tutorial = hand.Owner();
+    home.tutorial = hand;
 
     engine::Text& instruction = Label(
         w, root, "instruction", "Swipe at a crossing to pick the road.\nHatch every egg, miss your tail!",

@@ -58,7 +58,7 @@ void BuildRate(engine::World& w) {
     popup.clicks.Bind(close, [&popup] { popup.Close(); });
 
     engine::Button& thanks = LabelButton(w, *card, "thankButton", "THANK YOU!", Icons::Get().star, kGreen);
-    Place(thanks, {0.5f, 0.5f}, {620.f, 180.f}, {0.f, -40.f});
+    Place(thanks, {0.5f, 0.5f}, {720.f, 180.f});
     popup.clicks.Bind(thanks, [&popup] { popup.Close(); });
     popup.thankButton = thanks;
     popup.buttons = {stars, question.Owner(), close.Owner()};

@@ -17,6 +17,8 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace UiLook;
 
+constexpr float kBelowCoins = 390.f;  // canvas units from the top, clear of the coin counter
+
 SceneObject& Band(engine::World& w, SceneObject& root, const char* name, Vec2 anchor, Vec2 size, Vec2 at) {
     SceneObject& band = engine::CreateUiObject(w, root, name);
     Place(Rect(band), anchor, size, at);
@@ -24,27 +26,27 @@ SceneObject& Band(engine::World& w, SceneObject& root, const char* name, Vec2 an
 }
 
 void BuildTop(engine::World& w, SceneObject& root, UIRevive& screen) {
-    SceneObject& top = Band(w, root, "top", {0.5f, 1.f}, {1000.f, 380.f}, {0.f, -230.f});
-    Place(Label(w, top, "Title", "OUCH!", 110.f, kWhite), {0.5f, 1.f}, {1000.f, 140.f});
-    engine::Text& percent = Label(w, top, "percentText", "0%", 130.f, kGold);
-    Place(percent, {0.5f, 1.f}, {1000.f, 150.f}, {0.f, -140.f});
+    SceneObject& top = Band(w, root, "top", {0.5f, 1.f}, {1000.f, 310.f}, {0.f, -kBelowCoins});
+    Place(Label(w, top, "Title", "OUCH!", 100.f, kWhite), {0.5f, 1.f}, {1000.f, 120.f});
+    engine::Text& percent = Label(w, top, "percentText", "0%", 120.f, kGold);
+    Place(percent, {0.5f, 1.f}, {1000.f, 140.f}, {0.f, -115.f});
     screen.percentText = percent;
-    Place(Label(w, top, "Done", "of the level done", 48.f, {1.f, 0.95f, 0.85f, 1.f}), {0.5f, 1.f},
-          {1000.f, 70.f}, {0.f, -295.f});
+    Place(Label(w, top, "Done", "of the level done", 46.f, {1.f, 0.95f, 0.85f, 1.f}), {0.5f, 1.f},
+          {1000.f, 60.f}, {0.f, -245.f});
     screen.top = top;
 }
 
 void BuildMid(engine::World& w, SceneObject& root, UIRevive& screen) {
-    SceneObject& mid = Band(w, root, "mid", {0.5f, 0.5f}, {820.f, 780.f}, {0.f, -100.f});
+    SceneObject& mid = Band(w, root, "mid", {0.5f, 0.5f}, {820.f, 700.f}, {0.f, -130.f});
     engine::Image& card = Card(w, mid, "Card", kCard);
     Rect(card).Stretch();
     SceneObject& c = card.Owner();
     Place(Label(w, c, "Question", "KEEP GOING?", 72.f, kInk), {0.5f, 1.f}, {760.f, 110.f}, {0.f, -50.f});
 
     SceneObject& countdown = engine::CreateUiObject(w, c, "countdown");
-    Place(Rect(countdown), {0.5f, 1.f}, {320.f, 320.f});
+    Place(Rect(countdown), {0.5f, 1.f}, {280.f, 280.f});
     Rect(countdown).pivot = {0.5f, 0.5f};
-    Rect(countdown).SetAnchoredPosition({0.f, -330.f});
+    Rect(countdown).SetAnchoredPosition({0.f, -315.f});
     engine::Image& track = engine::CreatePanel(w, countdown, "Track", kWell, false);
     track.sprite = engine::DefaultSprites::Get().circle;
     track.raycastTarget = false;
@@ -56,13 +58,13 @@ void BuildMid(engine::World& w, SceneObject& root, UIRevive& screen) {
     ring.raycastTarget = false;
     Rect(ring).Stretch();
     screen.fill = ring;
-    engine::Text& count = Label(w, countdown, "countText", "5", 170.f, kInk);
+    engine::Text& count = Label(w, countdown, "countText", "5", 150.f, kInk);
     Rect(count).Stretch();
     screen.countText = count;
     screen.countdown = countdown;
 
     engine::Button& revive = LabelButton(w, c, "Revive", "REVIVE", Icons::Get().video, kGreen);
-    Place(revive, {0.5f, 0.f}, {580.f, 170.f}, {0.f, 60.f});
+    Place(revive, {0.5f, 0.f}, {580.f, 170.f}, {0.f, 50.f});
     screen.clicks.Bind(revive, [&screen] { screen.Revive(); });
     screen.mid = mid;
 }

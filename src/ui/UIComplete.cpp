@@ -37,6 +37,10 @@ int32_t UIComplete::LevelReward(int32_t levelDone) {
     return 20 + std::clamp(5 * tens, 0, 60);
 }
 
+std::string UIComplete::Title(int32_t L, bool bonus) {
+    return bonus ? "BONUS" : "LEVEL " + std::to_string(L - 1);
+}
+
 void UIComplete::Init(const SceneData&) {
     leaving = false;
     Profile* profile = Profile::Instance();
@@ -48,7 +52,7 @@ void UIComplete::Init(const SceneData&) {
     // The level reward, on an ordinary level only.
     const int32_t reward = LevelReward(L - 1);
     if (!bonus && profile) profile->SetCoinAmount(profile->CoinAmount() + reward);
-    SetText(levelText, "LEVEL " + std::to_string(L - 1));
+    SetText(levelText, Title(L, bonus));
     SetText(rewardText, "+" + std::to_string(reward), !bonus);
 
     // Nothing of the last opening is left over.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/SceneBase.h"
 #include "engine/Object.h"
@@ -33,6 +34,9 @@ public:
 
     // Coins paid for completing level number `levelDone` (1 for the first).
     static int32_t LevelReward(int32_t levelDone);
+    // The card's title with the profile's level `L` at the opening. A bonus level does not advance
+    // the level, so L - 1 would name the level won before it: the title says it was the bonus.
+    static std::string Title(int32_t L, bool bonus);
 
     void Init(const SceneData& data) override;
     void OnBackButtonPressed() override { Next(); }

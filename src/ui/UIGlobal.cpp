@@ -67,7 +67,7 @@ void UIGlobal::Awake() {
     OverlayState& state = State();
     state.initialized = true;
     state.instance = this;
-    if (SceneManager::Initialized) {
+    if (SceneManager::Exists()) {
         if (engine::RectTransform* panel = coinTransform.Get()) panel->SetAnchoredPosition(kHiddenAt);
     }
 }

@@ -9,6 +9,7 @@
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "gameplay/Swiper.h"
 #include "services/Analytics.h"
 #include "ui/Links.h"
 #include "ui/SkinPicture.h"
@@ -141,7 +142,10 @@ void UIHome::OnDisable() {
 }
 
 void UIHome::Update() {
-    if (!active || !Orvo::Utils::NonUITapped()) return;
+    // On the desktop a steering key is the first swipe, and the level is under way after it.
+    const bool started =
+        Orvo::Utils::NonUITapped() || Orvo::Swiper::KeyDirection() != Orvo::Swiper::Direction::None;
+    if (!active || !started) return;
     active = false;
     if (Orvo::SceneManager* manager = Orvo::SceneManager::Instance()) manager->CloseScene(SceneID::Home);
 }

@@ -102,10 +102,7 @@ void UIRevive::Revive() {
                 manager->CloseScene(Orvo::SceneID::Revive);
             if (Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance()) gameplay->Revive();
         });
-}
-
-void UIRevive::WatchReward() {
-    Orvo::ScreenAds::Current().ShowRewardedVideo("revive", [](Orvo::RewardedVideoState) {});
+    // The screen's one video button: the player asked for a video to go on.
     if (Orvo::Analytics* analytics = Orvo::Analytics::Instance())
         analytics->LogEvent("watch_video_at_continue");
 }

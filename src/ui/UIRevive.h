@@ -34,7 +34,6 @@ public:
     void OnBackButtonPressed() override { Close(); }
 
     void Revive();
-    void WatchReward();
     void Close();
 
 private:

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "EditorSession.h"
+#include "gameplay/LevelSolver.h"
 
 namespace Orvo::test {
 namespace {
@@ -36,7 +37,7 @@ TEST(OrvoEditorCommand, ADesignersScriptedSessionIsDumpedAndSavedAsACheckedLevel
     std::ofstream(dir / "input.txt") << script.str();
     const auto dump = dir / "state.json";
     const std::string command = std::string(ORVO_GAME_PROGRAM) + " --editor --headless --seed 3 --data-dir " +
-                                (dir / "data").string() + " --frames 150 --level " + level.string() +
+                                (dir / "data").string() + " --frames 240 --level " + level.string() +
                                 " --input " + (dir / "input.txt").string() + " --dump-state " +
                                 dump.string() + " 2>" + (dir / "log.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0) << ::test::ReadText(dir / "log.txt");
@@ -59,6 +60,12 @@ TEST(OrvoEditorCommand, ADesignersScriptedSessionIsDumpedAndSavedAsACheckedLevel
     const std::string check = std::string(ORVO_LEVEL_TOOL) + " check " + level.string() + " >" +
                               (dir / "check.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(check.c_str()), 0) << ::test::ReadText(dir / "check.txt");
+    // The solver's verdict on the level as it was left, solved over the frames after the last edit:
+    // every road of the cross ends in a dead end, so no way takes the eggs of them all.
+    LevelPlay play(LevelFile::FromJson(data, "cross"));
+    ASSERT_EQ(Solve(play).verdict, Verdict::Unwinnable);
+    EXPECT_EQ(state["verdict"], "not winnable");
+    EXPECT_TRUE(state["swipes"].is_null());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -73,6 +74,42 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdates) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
 }
 
+// The frame passes skip what has no hook of that pass, but what has one, or gains one, still runs.
+TEST_F(LifecycleTest, OnlyTheHooksAComponentHasAreLeftOutOfTheFrame) {
+    struct StartOnly : Component {
+        void Start() override { g_calls.push_back("s.Start"); }
+    };
+    struct LateOnly : Component {
+        void LateUpdate() override { g_calls.push_back("l.LateUpdate"); }
+    };
+    // Adds a recorder to its object from its first Update: that one runs from the next frame on.
+    struct Adder : Component {
+        bool added = false;
+        void Update() override {
+            g_calls.push_back("adder.Update");
+            if (!std::exchange(added, true)) Owner().AddComponent<Recorder>("late");
+        }
+    };
+    SceneObject& o = engine.world.CreateObject("o");
+    o.AddComponent<StartOnly>();
+    o.AddComponent<LateOnly>();
+    o.AddComponent<Adder>();
+    engine.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Start", "adder.Update", "late.Awake", "late.OnEnable",
+                                                 "l.LateUpdate"}));
+    g_calls.clear();
+    engine.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"adder.Update", "late.Start", "late.Update", "l.LateUpdate",
+                                                 "late.LateUpdate"}));
+    // Skipped ones stay found, and destroying them leaves the passes whole.
+    EXPECT_NE(engine.world.FindObjectOfType<StartOnly>(), nullptr);
+    engine.world.Destroy(*o.GetComponent<LateOnly>());
+    engine.Step(0.1f);
+    g_calls.clear();
+    engine.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"adder.Update", "late.Update", "late.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, TemplatesAreWiredBeforeAwake) {
     struct Wired : Component {
         SceneObject* target = nullptr;
@@ -132,6 +169,36 @@ TEST_F(LifecycleTest, ReparentingKeepsLocalPlacementUnlessAskedOtherwise) {
     // A cycle is misuse: it asserts, and a release build refuses it.
     EXPECT_DEBUG_DEATH(b.SetParent(&a), "its own descendant");
     EXPECT_EQ(b.Parent(), nullptr);
+}
+
+// World placements are kept between reads: every way of moving an object or one above it shows.
+TEST_F(LifecycleTest, WorldPlacementFollowsEveryMoveAbove) {
+    SceneObject& a = engine.world.CreateObject("a");
+    SceneObject& b = engine.world.CreateObject("b", &a);
+    SceneObject& c = engine.world.CreateObject("c", &b);
+    c.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(1, 0, 0));
+    a.SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(1, 5, 0));
+    b.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(c.TransformPoint({1, 0, 0}), engine::Vec3(4, 5, 0));
+    a.SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(c.Position().z, -2.f, 1e-5f);
+    EXPECT_NEAR(glm::angle(c.Rotation()), glm::radians(90.f), 1e-5f);
+    a.SetLocalRotation({1, 0, 0, 0});
+    EXPECT_EQ(c.Rotation(), engine::Quat(1, 0, 0, 0));
+    a.SetPosition({0, 1, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(2, 1, 0));
+    SceneObject& d = engine.world.CreateObject("d");
+    d.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(d.LocalToWorldMatrix()[3], engine::Vec4(10, 0, 0, 1));
+    b.SetParent(&d);
+    EXPECT_EQ(c.Position(), engine::Vec3(12, 0, 0));
+    c.SetParent(&a, true);
+    EXPECT_EQ(c.Position(), engine::Vec3(12, 0, 0));
+    d.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(c.Position(), engine::Vec3(12, 0, 0));
+    EXPECT_EQ(engine.world.CreateObject("e", &c).Position(), engine::Vec3(12, 0, 0));
 }
 
 TEST_F(LifecycleTest, SiblingOrderAndSearch) {

@@ -42,7 +42,7 @@ public:
     }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
+        for (int i = 0; i < frames; ++i) engine.Step(frameTime);
     }
     // Steps until `done` holds (true) or `limit` frames passed (false).
     bool RunUntil(const std::function<bool()>& done, int limit = 2000) {
@@ -74,6 +74,8 @@ public:
         return RunUntil(
             [this] { return state() != "play" || character().state != Character::State::Moving; });
     }
+
+    float frameTime = 1.f / 60.f;  // seconds
 
     Gameplay& gameplay() const { return *Gameplay::Instance(); }
     Character& character() const { return *gameplay().character; }

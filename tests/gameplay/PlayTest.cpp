@@ -54,6 +54,17 @@ TEST(Play, CollectingEveryEggWinsTheLevel) {
               recorder->sounds.end());
 }
 
+// A slow device: each frame carries the leader 0.5 units, more than an egg's reach either side.
+TEST(Play, EggsAreRunOverAtTenFramesASecond) {
+    PlaySession s("loop");
+    s.frameTime = 0.1f;
+    s.Press(Key::Right);
+    ASSERT_TRUE(s.WaitForStop());
+    EXPECT_EQ(s.level().EggCount(), 1);
+    s.Press(Key::Down);
+    EXPECT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+}
+
 // The crash level: the same loop with 16 eggs on it, so the tail fills the loop by the time the
 // leader is back at node 0.
 TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {

@@ -33,9 +33,9 @@ TEST_F(AdsTest, BeforeInitNothingIsShownAndEveryCallbackComesBackOnce) {
     ads.ShowRewardedVideo("Shop", video.Callback());
     Step(0.1);
     EXPECT_EQ(Logged(),
-              (Strings{"ad_rw_clicked(revive)", "ad_rw_not_available(revive)",
+              (Strings{"ad_rw_clicked(revive)", "ad_rw_not_available",
                        "toast: No video available at the moment. Try again later", "ad_rw_clicked(Shop)",
-                       "ad_rw_not_available(Shop)", "toast: No internet connection. Try again"}));
+                       "ad_rw_not_available", "toast: No internet connection. Try again"}));
     EXPECT_TRUE(network->calls.empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(AdsTest, ARewardedVideoReportsHowItEnded) {
         {"failed to show",
          [](auto& e) { e.rewardedVideoShowFailed.Emit("no fill"); },
          RewardedVideoState::Failed,
-         {"ad_rw_clicked(revive)", "ad_rw_show_failed(revive)",
+         {"ad_rw_clicked(revive)", "ad_rw_show_failed",
           "toast: No video available at the moment. Try again later",
           "toast: Video failed to show. Please retry", "toast: Video failed to show. Please retry"}},
     };
@@ -249,7 +249,7 @@ TEST_F(InterstitialAsVideoTest, WhenItFailsToShowTheVideoFails) {
     EXPECT_EQ(video.calls, 1);
     EXPECT_EQ(video.state, RewardedVideoState::Failed);
     const Strings logged = Logged();
-    EXPECT_EQ(std::count(logged.begin(), logged.end(), "fs_as_rw_failed(Shop)"), 1)
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "fs_as_rw_failed"), 1)
         << testing::PrintToString(logged);
 }
 

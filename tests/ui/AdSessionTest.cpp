@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "ProgramSession.h"
 
@@ -17,9 +16,7 @@ using Strings = std::vector<std::string>;
 // The analytics events, the ad network's lines and the toasts, in order, as "service: name".
 Strings Lines(const Session& s) {
     Strings out;
-    std::istringstream in(s.analytics);
-    for (std::string line; std::getline(in, line);) {
-        const auto j = nlohmann::json::parse(line);
+    for (const nlohmann::json& j : s.Lines()) {
         if (j["service"] != "social")
             out.push_back(j["service"].get<std::string>() + ": " + j["name"].get<std::string>());
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,13 @@ struct Session {
     std::string analytics;
 
     std::vector<std::string> Screens() const { return state["screens"].get<std::vector<std::string>>(); }
+    // The lines of the analytics log, parsed, in order.
+    std::vector<nlohmann::json> Lines() const {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(analytics);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
     size_t Count(const std::string& event) const {
         size_t n = 0;
         for (size_t at = analytics.find("\"" + event + "\",\"parameters\":{},\"service\":\"analytics\"");

@@ -46,7 +46,8 @@ TEST(ScreenSession, ACrashShowsTheReviveCountdownAndWhenItRunsOutTheLevelStartsA
     const Session during = Play(dir, "crash", "30 key Right\n", 400);
     ASSERT_EQ(during.status, 0) << during.log;
     EXPECT_EQ(during.state["state"], "lose");
-    EXPECT_EQ(during.Screens().back(), "Revive");
+    // The steering key started the level, so the home screen left with it.
+    EXPECT_EQ(during.Screens(), (std::vector<std::string>{"Gameplay", "GlobalUI", "Revive"}));
 
     test::TempFolder again;
     const Session after = Play(again, "crash", "30 key Right\n", 1000);

@@ -24,6 +24,11 @@ TEST(UIComplete, TheLevelRewardGrowsByFiveEveryTenLevelsUpTo80) {
     for (auto [level, reward] : cases) EXPECT_EQ(UIComplete::LevelReward(level), reward) << level;
 }
 
+TEST(UIComplete, TheTitleNamesTheLevelJustWonOrTheBonus) {
+    EXPECT_EQ(UIComplete::Title(3, false), "LEVEL 2");
+    EXPECT_EQ(UIComplete::Title(3, true), "BONUS");  // the level was not advanced
+}
+
 TEST(UIComplete, EachOpeningPaysTheRewardAndShowsAFreshState) {
     ScreenFixture s;
     Profile& profile = *Profile::Instance();

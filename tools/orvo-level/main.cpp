@@ -57,9 +57,7 @@ int Check(const std::vector<std::string>& files) {
         try {
             Level level;
             level.Init(Orvo::LevelFile::Load(file));
-            std::string problem;
-            if (!level.StartNode()) problem = "no start: no node has 3 or more roads";
-            if (level.EggCount() <= 0) problem = "no eggs to collect";
+            const std::string problem = level.Problem();
             std::cout << file << ": " << level.Nodes().size() << " nodes, " << level.Edges().size()
                       << " edges, " << level.EggCount() << " eggs, " << level.Paths().size()
                       << " paths, start ";

@@ -10,8 +10,6 @@
 namespace engine {
 
 namespace {
-constexpr float kTau = 6.28318530718f;
-
 SceneObject* FindBelow(SceneObject& root, const std::string& name) {
     for (size_t i = 0; i < root.ChildCount(); ++i) {
         SceneObject& c = root.GetChild(i);
@@ -32,10 +30,12 @@ void Animator::Bind() {
     bound_ = true;
     const std::vector<std::string>& names = controller->Nodes();
     nodes_.resize(names.size());
+    rest_.resize(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         SceneObject* o = names[i].empty() ? &Owner() : FindBelow(Owner(), names[i]);
         if (o) {
-            nodes_[i] = {*o, o->LocalPosition(), o->LocalRotation(), o->LocalScale()};
+            nodes_[i] = *o;
+            rest_[i] = {o->LocalPosition(), o->LocalRotation(), o->LocalScale()};
             continue;
         }
         for (const auto& [name, state] : controller->States()) {
@@ -59,9 +59,11 @@ void Animator::Play(const std::string& state, int, float normalizedTime) {
     Bind();
     if (state_ && state_ != s) {
         previous_ = state_;
+        previousPoses_ = poses_;
         previousTime_ = time_;
         fade_ = controller->transition > 0.f ? 0.f : 1.f;
     }
+    if (state_ != s || !poses_) poses_ = controller->Sampled(*s, rest_);
     state_ = s;
     time_ = normalizedTime;
     Apply();
@@ -106,49 +108,15 @@ void Animator::Advance(float seconds) {
     Apply();
 }
 
-void Animator::Evaluate(const AnimationState& state, float time, std::vector<Pose>& poses) const {
-    poses.resize(nodes_.size());
-    for (size_t i = 0; i < nodes_.size(); ++i)
-        poses[i] = {nodes_[i].position, nodes_[i].rotation, nodes_[i].scale};
-    const float t = state.loop ? time - std::floor(time) : Clamp01(time);
-    for (const PreparedMotion& m : controller->Prepared(state)) {
-        Pose& p = poses[m.node];
-        const float wave = std::sin(kTau * (m.cycles * t + m.phase));
-        switch (m.kind) {
-            case MotionKind::Bob:
-                p.position += m.axis * (m.amplitude * wave + m.offset);
-                break;
-            case MotionKind::Hop:
-                p.position += m.axis * (m.amplitude * std::abs(wave) + m.offset);
-                break;
-            case MotionKind::Swing:
-                p.rotation = p.rotation * glm::angleAxis((m.amplitude * wave + m.offset) * kDegToRad, m.axis);
-                break;
-            case MotionKind::Rotate:
-                p.rotation =
-                    p.rotation * AngleAxis(m.amplitude * (m.cycles * t + m.phase) + m.offset, m.axis);
-                break;
-            case MotionKind::Squash: {
-                const float s = 1.f + m.amplitude * wave + m.offset;
-                const Vec3 a = glm::abs(m.axis);
-                const float thin = 1.f / std::sqrt(std::max(s, 0.05f));
-                p.scale *= a * s + (Vec3(1.f) - a) * thin;
-                break;
-            }
-        }
-    }
-}
-
 void Animator::Apply() {
-    Evaluate(*state_, time_, poses_);
-    const bool fading = previous_ && fade_ < 1.f;
-    if (fading) Evaluate(*previous_, previousTime_, fading_);
+    const NodePose* now = poses_->At(time_);
+    const NodePose* before = previous_ && fade_ < 1.f ? previousPoses_->At(previousTime_) : nullptr;
     for (size_t i = 0; i < nodes_.size(); ++i) {
-        SceneObject* o = nodes_[i].object.Get();
+        SceneObject* o = nodes_[i].Get();
         if (!o) continue;
-        Pose p = poses_[i];
-        if (fading) {
-            const Pose& q = fading_[i];
+        NodePose p = now[i];
+        if (before) {
+            const NodePose& q = before[i];
             p.position = glm::mix(q.position, p.position, fade_);
             p.rotation = glm::slerp(q.rotation, p.rotation, fade_);
             p.scale = glm::mix(q.scale, p.scale, fade_);

@@ -43,28 +43,15 @@ public:
     void Advance(float seconds);
 
 private:
-    // One per node of the controller, in its order; empty where the model has no such node.
-    struct Bound {
-        Weak<SceneObject> object;
-        Vec3 position{0.f};
-        Quat rotation{1.f, 0.f, 0.f, 0.f};
-        Vec3 scale{1.f};
-    };
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-    };
-
     void Bind();
-    // The pose of every bound node in `state` at `time` into `poses`.
-    void Evaluate(const AnimationState& state, float time, std::vector<Pose>& poses) const;
     void Apply();
 
-    std::vector<Bound> nodes_;
-    std::vector<Pose> poses_, fading_;  // reused every frame
+    // One per node of the controller, in its order; empty where the model has no such node.
+    std::vector<Weak<SceneObject>> nodes_;
+    std::vector<NodePose> rest_;  // the nodes' poses when bound
     const AnimationState* state_ = nullptr;
     const AnimationState* previous_ = nullptr;
+    std::shared_ptr<const SampledPoses> poses_, previousPoses_;  // of state_ and previous_
     float time_ = 0.f;
     float previousTime_ = 0.f;
     float fade_ = 1.f;  // 1: the previous state no longer shows

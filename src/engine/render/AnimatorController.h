@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,38 @@ struct PreparedMotion {
     float offset = 0.f;
 };
 
+// A node's placement below the animator's object.
+struct NodePose {
+    Vec3 position{0.f};
+    Quat rotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 scale{1.f};
+    bool operator==(const NodePose&) const = default;
+};
+
+class AnimatorController;
+
+// The poses of every node in one state, worked out kPerSecond times a second of the state from one
+// set of rest poses. Animators of the same model share them, so a long tail poses its animals
+// without working out a single wave for each.
+class SampledPoses {
+public:
+    // Close enough that no frame shows the step: a few milliseconds of the state at most.
+    static constexpr float kPerSecond = 240.f;
+
+    SampledPoses(const AnimatorController& controller, const AnimationState& state,
+                 std::vector<NodePose> rest);
+    // One pose per node, nearest `time` (runs of the state, as Animator::NormalizedTime counts them).
+    const NodePose* At(float time) const;
+    const AnimationState& State() const { return *state_; }
+    const std::vector<NodePose>& Rest() const { return rest_; }
+
+private:
+    const AnimationState* state_;
+    std::vector<NodePose> rest_;
+    size_t steps_;                 // samples per run, the last one at its end
+    std::vector<NodePose> poses_;  // steps_ + 1 samples of rest_.size() poses
+};
+
 class AnimatorController {
 public:
     // Adds or replaces a state; the first state added is the default one.
@@ -70,6 +103,11 @@ public:
     const std::vector<std::string>& Nodes() const { return nodes_; }
     // The motions of one of this controller's states, in their order.
     const std::vector<PreparedMotion>& Prepared(const AnimationState& state) const;
+    // Moves `poses`, one per node in Nodes() and holding their rest poses, into `state` at `time`.
+    void Evaluate(const AnimationState& state, float time, NodePose* poses) const;
+    // The samples of one of this controller's states from these rest poses, made on first use.
+    std::shared_ptr<const SampledPoses> Sampled(const AnimationState& state,
+                                                const std::vector<NodePose>& rest) const;
     // Crossfade between states, in seconds.
     float transition = 0.15f;
 
@@ -81,6 +119,7 @@ private:
     std::map<std::string, std::vector<PreparedMotion>> prepared_;  // by state name
     std::map<std::string, std::string> triggers_;
     std::string default_;
+    mutable std::vector<std::shared_ptr<const SampledPoses>> sampled_;  // by state and rest poses
 };
 
 }  // namespace engine

@@ -85,10 +85,12 @@ void ParticleSystem::Spawn() {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.f) return;
+    const float fall = gravity * seconds;
+    const float keep = std::max(0.f, 1.f - drag * seconds);
     for (Particle& p : particles_) {
         p.age += seconds;
-        p.velocity.y -= gravity * seconds;
-        p.velocity *= std::max(0.f, 1.f - drag * seconds);
+        p.velocity.y -= fall;
+        if (keep != 1.f) p.velocity *= keep;
         p.position += p.velocity * seconds;
         p.rotation += p.spin * seconds;
     }

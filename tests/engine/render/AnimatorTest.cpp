@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Animator.h"
@@ -77,6 +79,26 @@ TEST_F(AnimatorTest, SquashKeepsTheVolume) {
     const Vec3 s = body->LocalScale();
     EXPECT_NEAR(s.y, 1.5f, 1e-5f);
     EXPECT_NEAR(s.x * s.y * s.z, 1.f, 1e-4f);
+}
+
+// Animators of one model share the samples of a state; within a sample step of any time the pose
+// is the wave's, and a model at rest elsewhere gets samples of its own.
+TEST_F(AnimatorTest, ModelsAtTheSameRestShareSamplesCloseToTheWave) {
+    const AnimationState& run = *controller->FindState("Run");
+    const std::vector<NodePose> rest = {{{0, 0.2f, 0}, {1, 0, 0, 0}, {1, 1, 1}}, {}};
+    EXPECT_EQ(controller->Sampled(run, rest), controller->Sampled(run, rest));
+    std::vector<NodePose> moved = rest;
+    moved[1].position.x = 1.f;
+    EXPECT_NE(controller->Sampled(run, rest), controller->Sampled(run, moved));
+
+    animator->Play("Run", -1, 0.f);
+    const float step = 1.f / (run.length * SampledPoses::kPerSecond);  // in runs of the state
+    for (float t : {0.1234f, 0.5f, 0.987f, 3.3f}) {
+        animator->Play("Run", -1, t);
+        // Off by half a step at most: 0.1 x sin moves by 0.1 x 2 pi x that at the steepest.
+        const float exact = 0.2f + 0.1f * std::sin(6.2831853f * t);
+        EXPECT_NEAR(body->LocalPosition().y, exact, 0.1f * 3.1415927f * step + 1e-5f) << t;
+    }
 }
 
 }  // namespace

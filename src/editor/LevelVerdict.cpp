@@ -1,0 +1,82 @@
+#include "editor/LevelVerdict.h"
+
+#include <exception>
+
+#include "level/Level.h"
+#include "level/LevelFile.h"
+
+namespace Orvo {
+
+LevelVerdict::LevelVerdict() {
+    Changed();
+}
+
+LevelVerdict::~LevelVerdict() = default;
+
+void LevelVerdict::Changed() {
+    quiet_ = kQuietFrames;
+    solver_.reset();
+    play_.reset();
+    solution_.reset();
+    problem_.clear();
+}
+
+void LevelVerdict::Frame(const std::function<LevelData()>& assemble, const std::string& name) {
+    // The headless play is built in a frame of its own, the search begins in the next.
+    if (quiet_ > 0 && --quiet_ == 0) return Start(assemble(), name);
+    if (!solver_) return;
+    const auto until = std::chrono::steady_clock::now() + kBudget;
+    while (!solver_->Step(1) && std::chrono::steady_clock::now() < until) {
+    }
+    if (!solver_->Done()) return;
+    solution_ = solver_->Result();
+    solver_.reset();
+    play_.reset();
+}
+
+void LevelVerdict::Start(const LevelData& data, const std::string& name) {
+    try {
+        // Played as the game would read it once saved.
+        const LevelData read = LevelFile::FromJson(LevelFile::ToJson(data), name);
+        Level graph;
+        graph.Init(read);
+        problem_ = graph.Problem();
+        if (!problem_.empty()) return;
+        play_ = std::make_unique<LevelPlay>(read);
+        solver_ = std::make_unique<LevelSolver>(*play_);
+    } catch (const std::exception& e) {
+        play_.reset();
+        problem_ = e.what();
+    }
+}
+
+std::string LevelVerdict::Text() const {
+    if (!problem_.empty()) return problem_;
+    if (!solution_) return "solving…";
+    switch (solution_->verdict) {
+        case Verdict::Winnable: {
+            const size_t swipes = solution_->swipes.size();
+            return "winnable in " + std::to_string(swipes) + (swipes == 1 ? " swipe" : " swipes");
+        }
+        case Verdict::Unwinnable:
+            return "not winnable";
+        case Verdict::Unknown:
+            break;
+    }
+    return "unknown";
+}
+
+nlohmann::json LevelVerdict::Dump() const {
+    nlohmann::json out = {{"verdict", "solving"}, {"swipes", nullptr}, {"problem", problem_}};
+    if (!problem_.empty()) {
+        out["verdict"] = "not playable";
+    } else if (solution_ && solution_->verdict == Verdict::Winnable) {
+        out["verdict"] = "winnable";
+        out["swipes"] = solution_->swipes.size();
+    } else if (solution_) {
+        out["verdict"] = Text();
+    }
+    return out;
+}
+
+}  // namespace Orvo

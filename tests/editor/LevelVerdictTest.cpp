@@ -1,0 +1,98 @@
+// The solver's verdict in the editor's status line and state dump: worked out over frames with the
+// editor's engine current around them, started afresh by each edit, and the reason instead when
+// the level cannot be played.
+#include <gtest/gtest.h>
+
+#include "EditorSession.h"
+#include "editor/RoadEditMode.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/LevelSolver.h"
+
+namespace Orvo::test {
+namespace {
+
+// Steps until the verdict is in, at most `frames` frames; the dump then.
+nlohmann::json Verdict(EditorSession& session, int frames = 1200) {
+    for (int i = 0; i < frames && session.editor().DumpState()["verdict"] == "solving"; ++i) {
+        session.Step();
+        EXPECT_EQ(&engine::Engine::Current(), &session.engine);
+    }
+    return session.editor().DumpState();
+}
+
+std::string Status(const EditorSession& session) {
+    return session.editor().statusLine->GetText();
+}
+
+TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
+    EditorSession session(TestLevel("loop"));
+    const size_t fewest = [&] {
+        LevelPlay play(LevelFile::Load(TestLevel("loop")));
+        return Solve(play).swipes.size();
+    }();
+    ASSERT_GT(fewest, 0u);
+    nlohmann::json state = Verdict(session);
+    EXPECT_EQ(state["verdict"], "winnable");
+    EXPECT_EQ(state["swipes"], fewest);
+    EXPECT_NE(Status(session).find("winnable in " + std::to_string(fewest) + " swipes"), std::string::npos)
+        << Status(session);
+
+    // Without the road (2, 0)-(2, 2) the loop is two dead ends: no way takes every egg.
+    session.Click({2.f, 1.f});
+    session.Key(engine::Key::Delete);
+    state = session.editor().DumpState();
+    EXPECT_EQ(state["verdict"], "solving");
+    EXPECT_TRUE(state["swipes"].is_null());
+    EXPECT_NE(Status(session).find("solving…"), std::string::npos) << Status(session);
+    state = Verdict(session);
+    EXPECT_EQ(state["verdict"], "not winnable");
+    EXPECT_NE(Status(session).find("not winnable"), std::string::npos) << Status(session);
+
+    session.Key(engine::Key::Z, engine::Key::LeftControl);
+    EXPECT_EQ(session.editor().DumpState()["verdict"], "solving");
+    state = Verdict(session);
+    EXPECT_EQ(state["verdict"], "winnable");
+    EXPECT_EQ(state["swipes"], fewest);
+}
+
+TEST(LevelVerdict, TheEditorsControlsAnswerTheMouseWhileTheSolverPlaysItsOwnGameplayScene) {
+    EditorSession session(ShippedLevel("lv030"));
+    session.Step(LevelVerdict::kQuietFrames + 2);
+    ASSERT_EQ(session.editor().DumpState()["verdict"], "solving");
+    const auto* button = session.editor().buttons[1]->Owner().GetComponent<engine::RectTransform>();
+    ASSERT_NE(button, nullptr);
+    session.engine.input.OnMouseMove(button->ScreenRect().Center());
+    session.Step();
+    EXPECT_TRUE(LevelEditor::PointerOverControl());
+    // Over the level and none of the editor's controls a click makes a node.
+    const size_t nodes = session.editor().GetRoadEditMode()->Nodes().size();
+    session.MoveTo({-30.f, -30.f});
+    EXPECT_FALSE(LevelEditor::PointerOverControl());
+    session.Click({-30.f, -30.f});
+    EXPECT_EQ(session.editor().GetRoadEditMode()->Nodes().size(), nodes + 1);
+}
+
+TEST(LevelVerdict, ALevelThatCannotBePlayedShowsWhy) {
+    LevelData data;
+    data.nodes = {{{0.f, 0.f}}, {{3.f, 0.f}}};
+    data.edges = {{0, 1, 0.f, 2}};
+    EditorSession session(data);
+    const nlohmann::json state = Verdict(session);
+    EXPECT_EQ(state["verdict"], "not playable");
+    EXPECT_TRUE(state["swipes"].is_null());
+    EXPECT_NE(state["problem"].get<std::string>().find("no start"), std::string::npos) << state["problem"];
+    EXPECT_NE(Status(session).find(state["problem"].get<std::string>()), std::string::npos)
+        << Status(session);
+
+    // With its last road gone no node is left: the reader refuses the level.
+    session.Click({0.f, 0.f});
+    session.Key(engine::Key::Delete);
+    const nlohmann::json empty = Verdict(session);
+    EXPECT_EQ(empty["verdict"], "not playable");
+    EXPECT_NE(empty["problem"].get<std::string>().find("nodes"), std::string::npos) << empty["problem"];
+    EXPECT_NE(Status(session).find(empty["problem"].get<std::string>()), std::string::npos)
+        << Status(session);
+}
+
+}  // namespace
+}  // namespace Orvo::test

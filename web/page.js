@@ -1,0 +1,98 @@
+// The page around the game: the loading bar, notices, sound after the first gesture and the
+// window.orvo hook that tests and the page use.
+(function() {
+  'use strict';
+  var loading = document.getElementById('loading');
+  var fill = loading.querySelector('.fill');
+  var label = loading.querySelector('.label');
+  var notice = document.getElementById('notice');
+
+  function showProgress(fraction, text) {
+    var percent = Math.round(Math.max(0, Math.min(1, fraction)) * 100);
+    fill.style.width = percent + '%';
+    loading.setAttribute('aria-valuenow', String(percent));
+    label.textContent = text;
+  }
+
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  // Browsers start sound only after a gesture: every audio context the game opens is resumed on
+  // the first touch, click or key that counts as one (touchstart does not).
+  var audioContexts = [];
+  var NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    var TrackedAudioContext = function(options) {
+      var context = new NativeAudioContext(options);
+      audioContexts.push(context);
+      return context;
+    };
+    TrackedAudioContext.prototype = NativeAudioContext.prototype;
+    window.AudioContext = TrackedAudioContext;
+    if (window.webkitAudioContext) window.webkitAudioContext = TrackedAudioContext;
+  }
+  function resumeSound() {
+    audioContexts.forEach(function(context) {
+      if (context.state === 'suspended') context.resume();
+    });
+  }
+  ['touchend', 'pointerup', 'keydown'].forEach(function(type) {
+    window.addEventListener(type, resumeSound, {capture: true, passive: true});
+  });
+
+  var started = false;
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    // The asset package reports "Downloading data... (loaded/total)" as it arrives.
+    setStatus: function(text) {
+      var bytes = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
+      if (bytes) showProgress(Number(bytes[1]) / Number(bytes[2]), 'Loading…');
+      else if (!started && text) showProgress(1, 'Starting…');
+    },
+    monitorRunDependencies: function() {},
+    onStorageRefused: function() {
+      showNotice('This browser does not let the game store data here, so your progress will be lost ' +
+                 'when the page closes. The game still plays.');
+    },
+    onRuntimeInitialized: function() {
+      started = true;
+      showProgress(1, 'Starting…');
+      requestAnimationFrame(function() {
+        loading.classList.add('done');
+      });
+    },
+    onAbort: function(reason) {
+      showNotice('The game stopped: ' + reason + '. Reload the page to play again.');
+    },
+    printErr: function(text) {
+      console.error(text);
+      if (/^(\[error\]|orvo:)/.test(text) && !started) showNotice(text);
+    },
+  };
+
+  var flushes = {started: 0, finished: 0};
+  window.Module.onStorageFlushStarted = function() {
+    flushes.started++;
+  };
+  window.Module.onStorageFlushed = function() {
+    flushes.finished++;
+  };
+
+  window.orvo = {
+    // The running level as --dump-state writes it.
+    dumpState: function() {
+      return window.Module.dumpState ? window.Module.dumpState() : null;
+    },
+    // True while a write of the data folder to the browser's storage is still under way.
+    storageBusy: function() {
+      return flushes.finished < flushes.started;
+    },
+    // 'none' before the game opened sound, else 'running' once every audio context plays.
+    soundState: function() {
+      if (!audioContexts.length) return 'none';
+      return audioContexts.every(function(c) { return c.state === 'running'; }) ? 'running' : 'suspended';
+    },
+  };
+})();
