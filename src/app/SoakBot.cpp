@@ -1,5 +1,6 @@
 #include "app/SoakBot.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -52,6 +53,15 @@ long ResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// What the heap hands out now, where the C library tells; -1 where it does not.
+long HeapInUseKb() {
+#ifdef __GLIBC__
+    return long(mallinfo2().uordblks / 1024);
+#else
+    return -1;
+#endif
+}
+
 long PeakResidentKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -74,10 +84,12 @@ std::string SoakLine(const SoakCounts& c, uint32_t seed) {
         "{7} profile checks, {8} mismatches",
         c.levels, c.wins, c.losses, c.revives, c.purchases, c.adsShown, c.adsFailed, c.profileChecks,
         c.mismatches);
-    line +=
-        engine::Format(", resident {0} after the first level, {1} at the end, peak {2}; {3} frames, seed {4}",
-                       Megabytes(c.residentStartKb), Megabytes(c.residentEndKb), Megabytes(c.peakResidentKb),
-                       c.frames, seed);
+    line += engine::Format(
+        ", resident {0} after the first level, {1} after the first tenth, {2} at the end, peak {3}; {4} "
+        "frames, "
+        "seed {5}",
+        Megabytes(c.residentStartKb), Megabytes(c.residentWarmKb), Megabytes(c.residentEndKb),
+        Megabytes(c.peakResidentKb), c.frames, seed);
     if (c.missedTaps) line += engine::Format("; {0} taps found no button", c.missedTaps);
     if (!c.failure.empty()) line += "; stopped: " + c.failure;
     return line;
@@ -171,10 +183,13 @@ void SoakBot::EndLevel() {
     ++counts_.levels;
     checkDue_ = true;
     if (counts_.levels == 1) counts_.residentStartKb = ResidentKb();
+    // By a tenth of the run every level, theme and skin has come round: what the game keeps from
+    // then on should stay.
+    if (counts_.levels == std::max(1L, settings_.levels / 10)) counts_.residentWarmKb = ResidentKb();
     // A long run shows how its memory goes on the way.
     if (counts_.levels % 1000 == 0)
-        engine::Log::Info(
-            engine::Format("Soak: {0} levels, resident {1}", counts_.levels, Megabytes(ResidentKb())));
+        engine::Log::Info(engine::Format("Soak: {0} levels, resident {1}, heap in use {2}", counts_.levels,
+                                         Megabytes(ResidentKb()), Megabytes(HeapInUseKb())));
 }
 
 void SoakBot::CheckProfile() {

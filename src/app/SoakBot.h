@@ -49,6 +49,7 @@ struct SoakCounts {
     long missedTaps = 0;  // buttons gone before their tap came
     long frames = 0;
     long residentStartKb = 0;  // after the first level
+    long residentWarmKb = 0;   // after the first tenth of the levels
     long residentEndKb = 0;
     long peakResidentKb = 0;
     std::string failure;  // why the run stopped early
