@@ -11,10 +11,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-engine::Input& In() {
-    return engine::Engine::Current().input;
-}
-
 void Colour(engine::SceneObject* marker, engine::Color color) {
     if (!marker) return;
     for (auto* sprite : marker->GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->color = color;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "level/LevelData.h"
 
 namespace Orvo {
@@ -26,6 +27,14 @@ public:
     virtual void Capture(LevelData& data) { Save(data); }
     // What the mode is called on its button and in the editor's state dump ("road", "river", ...).
     virtual const char* Name() const = 0;
+
+protected:
+    static engine::Input& In() { return engine::Engine::Current().input; }
+    // The unit vector along `v`, or zero for a zero `v`.
+    static engine::Vec2 Direction(engine::Vec2 v) {
+        const float length = glm::length(v);
+        return length > 0.f ? v / length : engine::Vec2(0.f);
+    }
 };
 
 }  // namespace Orvo

@@ -14,15 +14,6 @@ namespace Orvo {
 namespace {
 using engine::Vec2;
 
-engine::Input& In() {
-    return engine::Engine::Current().input;
-}
-
-Vec2 Direction(Vec2 v) {
-    const float length = glm::length(v);
-    return length > 0.f ? v / length : Vec2(0.f);
-}
-
 bool Between(float v, float a, float b) {
     return v >= std::min(a, b) && v <= std::max(a, b);
 }

@@ -7,18 +7,7 @@
 
 namespace Orvo {
 
-namespace {
 using engine::Vec2;
-
-engine::Input& In() {
-    return engine::Engine::Current().input;
-}
-
-Vec2 Direction(Vec2 v) {
-    const float length = glm::length(v);
-    return length > 0.f ? v / length : Vec2(0.f);
-}
-}  // namespace
 
 void RiverEditMode::Show(bool visible) {
     if (engine::SceneObject* l = line.Get()) l->SetActive(false);

@@ -17,10 +17,6 @@ namespace {
 using engine::Vec2;
 using Materials = std::vector<std::shared_ptr<engine::Material>>;
 
-engine::Input& In() {
-    return engine::Engine::Current().input;
-}
-
 Materials Tinted(const Materials& set, engine::Color color) {
     Materials out;
     for (const auto& m : set) {

@@ -61,34 +61,31 @@ double Ads::Now() {
 }
 
 void Ads::Init() {
-    // 1.
+    // Once only, and only with the SDKs up.
     if (state != State::NotInitialized) return;
     sdk::Sdks* sdks = sdk::Sdks::Current();
     if (!sdks) return;
     state = State::Initializing;
-    // 2. The first capping period counts from here.
+    // The first capping period counts from here.
     nPlaysUntilLastAd = PlayCount();
     lastInterstitialShowTime = Now();
-    // 3.
     sdk::AdNetwork& network = sdks->Ads();
     Subscribe(network);
     try {
-        // 4.
+        // The device's advertising id names the player to the ad network and to analytics.
         const std::string id = network.AdvertisingId();
         network.SetUserId(id);
         sdks->Analytics().SetUserId(id);
-        // 5.
         network.Init(Configuration().AdAppKey());
     } catch (const std::exception& e) {
         Report("Init", e);
     }
-    // 6.
+    // The first interstitial loads after the configured delay.
     if (interstitialLoadDelayTime > 0.f) {
         firstLoadAt = engine::Engine::Current().time.GameTime() + interstitialLoadDelayTime;
     } else {
         LoadInterstitial(false);
     }
-    // 7.
     state = State::Initialized;
 }
 
@@ -136,15 +133,14 @@ bool Ads::InterstitialValid() const {
 }
 
 bool Ads::CanShowInterstitial() const {
-    // 1.
     if (!InterstitialValid()) return false;
     const Config& config = Configuration();
     const double now = Now();
-    // 2. The quiet period after a watched rewarded video holds even against the games rule.
+    // The quiet period after a watched rewarded video holds even against the games rule.
     if (now - lastRewardedVideoShowTime < config.InterstitialRewardedVideoCappingTime()) return false;
-    // 3.
+    // Enough games since the last ad.
     if (PlayCount() - nPlaysUntilLastAd >= config.GamesForInterstitial()) return true;
-    // 4.
+    // Or enough time: the first ad waits longer than the ones after it.
     const float capping =
         interstitialShown ? config.InterstitialCappingTime() : config.FirstInterstitialCappingTime();
     return now - lastInterstitialShowTime >= capping;
@@ -218,14 +214,14 @@ void Ads::RequestLoad() {
 }
 
 void Ads::RetryInterstitial() {
-    // 1.
+    // A failed interstitial that stood in for a video fails the video.
     if (interstitialAsRewardedVideo) {
         RewardedVideoFailed();
         interstitialAsRewardedVideo = false;
         LogEvent("fs_as_rw_failed");
         return;
     }
-    // 2.
+    // Otherwise it loads again, a bounded number of times.
     ++nInterstitialAttempts;
     if (nInterstitialAttempts < maxInterstitialAttempts) {
         if (sdk::AdNetwork* network = Network()) {
@@ -293,15 +289,14 @@ bool Ads::RewardedVideoReady() const {
 }
 
 void Ads::ShowRewardedVideo(const std::string& place, std::function<void(RewardedVideoState)> callback) {
-    // 1.
     rewardedVideoTriggerPlace = place;
     LogPlaced("ad_rw_clicked");
-    // 2.
+    // A video already on its way: this request is answered "closed" at once.
     if (rewardedVideoCallback) {
         if (callback) callback(RewardedVideoState::Closed);
         return;
     }
-    // 3.
+    // A ready video plays; else an interstitial may stand in for it.
     sdk::AdNetwork* network = Network();
     const bool videoReady = RewardedVideoReady();
     const bool fallbackReady = !videoReady && Configuration().InterstitialAsRewadedVideo() &&
@@ -330,7 +325,7 @@ void Ads::ShowRewardedVideo(const std::string& place, std::function<void(Rewarde
         }
         return;
     }
-    // 4.
+    // Nothing to show.
     LogEvent("ad_rw_not_available");
     if (callback) callback(RewardedVideoState::NotReady);
     AvailabilityToast();
