@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "app/LevelScene.h"
 #include "app/Options.h"
 #include "app/ScreenButtons.h"
+#include "app/SoakBot.h"
+#include "app/SoakDataFolder.h"
 #include "app/StateDump.h"
 #include "app/TuningScene.h"
 #include "app/UiDemoScene.h"
@@ -53,7 +56,9 @@ namespace {
 // One run of the game: the engine with its scenes, the backend that shows it, and the draw passes.
 struct GameRun {
     GameRun(const app::Options& options, const std::optional<Orvo::LevelData>& levelFile)
-        : engine({.dataFolder = engine::ResolveDataFolder(options.dataDir), .seed = options.seed}) {
+        : soakFolder(options.soak ? std::make_unique<app::SoakDataFolder>(options.dataDir) : nullptr),
+          engine({.dataFolder = soakFolder ? soakFolder->Path() : engine::ResolveDataFolder(options.dataDir),
+                  .seed = options.seed}) {
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
 #ifdef __EMSCRIPTEN__
         platform::FlushDataFolderAfterEachWrite();
@@ -64,6 +69,7 @@ struct GameRun {
         const std::filesystem::path settingsFolder = engine.DataFolder();
 #endif
         app::InstallSettings settings = app::LoadInstallSettings(settingsFolder);
+        savePassPhrase = settings.save.passPhrase;
         Orvo::Profile::UseSaveSettings(settings.save);
         Orvo::Config::UseAdAppKey(settings.adAppKey);
         Orvo::UseLinkSettings(std::move(settings.links));
@@ -123,7 +129,9 @@ struct GameRun {
         });
     }
 
+    std::unique_ptr<app::SoakDataFolder> soakFolder;  // outlives the engine, which saves into it
     engine::Engine engine;
+    std::string savePassPhrase;
     std::unique_ptr<engine::Backend> platformBackend;
     std::unique_ptr<app::ScriptedBackend> backend;  // the platform's, with the --input script played into it
     // Draw passes run in the order they connect: the 3D world, then the UI, then the screenshot.
@@ -134,6 +142,22 @@ struct GameRun {
     std::string dumpError;
     engine::Connection dump;
 };
+
+#ifndef __EMSCRIPTEN__
+// Plays the soak on the run's backend and prints its line; 1 when it found something.
+int Soak(GameRun& run, const app::Options& options) {
+    app::WinningMoves moves(app::SolveLevel);
+    app::SoakBot bot(*run.backend,
+                     {.levels = options.soak,
+                      .seed = options.seed,
+                      .dataFolder = run.engine.DataFolder(),
+                      .passPhrase = run.savePassPhrase},
+                     moves);
+    run.engine.Run(bot);
+    std::printf("%s\n", app::SoakLine(bot.Counts(), options.seed).c_str());
+    return bot.Failed() ? 1 : 0;
+}
+#endif
 
 }  // namespace
 
@@ -154,7 +178,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvo: %s\n%s\n", parsed.error.c_str(), app::Usage());
         return 2;
     }
-    const app::Options& options = *parsed.options;
+    app::Options options = *parsed.options;
+    // A soak says its seed, so that a run that found something can be played again.
+    if (options.soak && !options.seed) options.seed = std::random_device{}() | 1u;
     if (options.help) {
         std::printf("%s\n", app::Usage());
         return 0;
@@ -195,6 +221,7 @@ int main(int argc, char** argv) {
             },
             run.release(), 0, false);
 #else
+        if (options.soak) return Soak(*run, options);
         engine.Run(*run->backend, options.frames);
         if (run->screenshot && !run->screenshot->Saved()) {
             engine::Log::Error("No screenshot was taken: " + options.screenshot);

@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
            " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE] [--level FILE]"
-           " [--theme NAME] [--input FILE] [--dump-state FILE] [--editor]";
+           " [--theme NAME] [--input FILE] [--dump-state FILE] [--editor] [--soak LEVELS]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -62,6 +62,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.input) || o.input.empty()) return {{}, "--input needs a script file"};
         } else if (a == "--dump-state") {
             if (!value(o.dumpState) || o.dumpState.empty()) return {{}, "--dump-state needs a file"};
+        } else if (a == "--soak") {
+            if (!value(v) || !ParseNumber(v, o.soak) || o.soak < 1)
+                return {{}, "--soak needs a count of levels"};
         } else {
             return {{}, "unknown option " + a};
         }
@@ -70,6 +73,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!o.screenshot.empty() && o.headless) return {{}, "--screenshot needs a display, not --headless"};
     if (!o.screenshot.empty() && o.frames <= 0)
         return {{}, "--screenshot needs --frames N to know which frame"};
+    if (o.soak && !o.headless) return {{}, "--soak needs --headless"};
+    if (o.soak && (!o.input.empty() || o.editor || !o.scene.empty() || o.frames >= 0))
+        return {{}, "--soak plays the game by itself; leave out --input, --editor, --scene and --frames"};
     return {o, {}};
 }
 

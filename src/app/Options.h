@@ -26,6 +26,7 @@ struct Options {
     std::string input;                                               // a script of timed input (InputScript)
     std::string dumpState;  // where to write the level's state as JSON at exit
     bool editor = false;    // open the level editor (on --level FILE, or the profile's level)
+    long soak = 0;          // levels a bot plays through the whole game (SoakBot); 0: none
 };
 
 struct ParseResult {

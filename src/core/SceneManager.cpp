@@ -1,5 +1,7 @@
 #include "core/SceneManager.h"
 
+#include <algorithm>
+
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
 
@@ -63,6 +65,16 @@ SceneBase* SceneManager::FindScreen(const engine::Scene& loaded) {
 SceneBase* SceneManager::GetLoadedScene(SceneID sceneId) const {
     auto it = scenes.find(SceneNames::GetSceneName(sceneId));
     return it == scenes.end() ? nullptr : it->second.Get();
+}
+
+void SceneManager::BringToTop(Scene& screen) {
+    if (auto listed = std::find(visibleScenes.begin(), visibleScenes.end(), &screen);
+        listed != visibleScenes.end())
+        std::rotate(listed, listed + 1, visibleScenes.end());
+    engine::SceneObject& object = screen.Owner();
+    if (const engine::SceneObject* parent = object.Parent();
+        parent && object.SiblingIndex() + 1 < parent->ChildCount())
+        object.SetAsLastSibling();
 }
 
 // --- frame update

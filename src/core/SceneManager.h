@@ -62,6 +62,9 @@ public:
     // Fades the splash out over 0.2 s, then hides the splash screen.
     void HideSplash();
 
+    // Puts an open screen above the others: drawn last, and the one the back key reaches.
+    void BringToTop(Scene& screen);
+
     // --- reports from screens
     void OnSceneAnimatedIn(SceneBase* scene);
     void OnSceneAnimatedOut(SceneBase* scene);

@@ -419,14 +419,32 @@ void Character::Stop() {
         points.push_back(target);  // always, however close: the leader walks into the crossing
         return;
     }
+    // A dead end: the leader never turns back, so no swipe could move it on again. The level is
+    // lost there (DoLosing) instead of waiting for good with nothing on screen to tap.
+    if (!HasRoadAhead()) {
+        state = State::Losing;
+        return;
+    }
     // No crash: wait for the next swipe.
     state = State::Waiting;
     ShowChoices();
 }
 
+bool Character::HasRoadAhead() const {
+    for (Swiper::Direction swipe : {Swiper::Direction::Left, Swiper::Direction::Right, Swiper::Direction::Up,
+                                    Swiper::Direction::Down}) {
+        if (RoadChoice::Pick(*node, Leader()->Direction(), swipe)) return true;
+    }
+    return false;
+}
+
 void Character::DoLosing() {
-    MoveLeader();
+    const bool stopped = MoveLeader();
     MoveTail();
+    if (stopped && !HasRoadAhead()) {
+        Lose();
+        return;
+    }
     // The first tail animal is never close enough to count.
     const engine::Vec3 leader = Position();
     for (size_t i = 2; i < animals.size(); ++i) {

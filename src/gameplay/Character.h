@@ -90,6 +90,8 @@ public:
     engine::SceneObject* CreateTailAnimal();
     bool Collect();
     void Stop();
+    // Whether some swipe takes a road from the node the leader stands at.
+    bool HasRoadAhead() const;
     void Idle();
     void Win();
     void Lose();

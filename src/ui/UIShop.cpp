@@ -166,10 +166,8 @@ void UIShop::OnDisable() {
 
 void UIShop::Update() {
     // Opened from the complete screen, the shop is followed by the home screen of the level
-    // reloaded under it; it stays on top, where its buttons are.
-    if (const engine::SceneObject* parent = Owner().Parent();
-        parent && Owner().SiblingIndex() + 1 < parent->ChildCount())
-        Owner().SetAsLastSibling();
+    // reloaded under it; it stays on top, where its buttons are and the back key goes.
+    if (SceneManager::Exists()) SceneManager::Instance()->BringToTop(*this);
     engine::ScrollRect* view = scroll.Get();
     const int pages = int(dots.size());
     const engine::Engine& engine = engine::Engine::Current();

@@ -97,3 +97,26 @@ TEST(Options, SceneAndScreenshotNeedTheirValuesAndAFrame) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(Options, ASoakPlaysHeadlessByItself) {
+    const ParseResult r = ParseOptions({"--headless", "--soak", "300", "--seed", "7", "--data-dir", "d"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->soak, 300);
+    EXPECT_EQ(ParseOptions({}).options->soak, 0);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--headless", "--soak"},
+        {"--headless", "--soak", "0"},
+        {"--headless", "--soak", "many"},
+        {"--soak", "3"},  // a window
+        {"--headless", "--soak", "3", "--input", "steps.txt"},
+        {"--headless", "--soak", "3", "--frames", "100"},
+        {"--headless", "--soak", "3", "--scene", "demo"},
+    };
+    for (const auto& args : bad) EXPECT_FALSE(ParseOptions(args).options) << testing::PrintToString(args);
+}
+
+}  // namespace
+}  // namespace app

@@ -93,6 +93,16 @@ TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
     EXPECT_EQ(s.character().Position(), leader);
 }
 
+// Node 1 of the cross level is a dead end: the leader, which never turns back, is trapped there.
+TEST(Play, ADeadEndLosesTheLevelInsteadOfWaitingForGood) {
+    PlaySession s("cross");
+    s.Press(Key::Right);
+    ASSERT_TRUE(s.RunUntil([&] { return s.state() != "play"; }));
+    EXPECT_EQ(s.state(), "lose");
+    EXPECT_EQ(s.NodeIndex(), 1);
+    EXPECT_EQ(s.character().AnimalCount(), 2);
+}
+
 TEST(Play, ABonusLevelPaysThreeCoinsPerEggAndCannotBeLost) {
     PlaySession s("crash",
                   [] { Statistics::Instance()->SetBonusCount(Config::Instance()->GamesForBonus()); });

@@ -126,15 +126,19 @@ TEST(ScreenSession, TheShopOpenedAfterAWinIsAboveTheNewLevelsHomeAndClosingItLea
     const Session shown = Play(open, "loop", win, 780);
     ASSERT_EQ(shown.status, 0) << shown.log;
     EXPECT_EQ(shown.state["state"], "pause");
-    test::TempFolder closed;
-    std::filesystem::create_directories(closed / "data");
-    ASSERT_FALSE(Orvo::SaveFile::Write(closed / "data/save.dat", R"({"nCoins": 300, "level": 1})",
-                                       Orvo::SaveSettings{}.passPhrase));
-    // The home screen's buttons would be over the shop's close button.
-    const Session left = Play(closed, "loop", win + "800 tap Close\n", 900);
-    ASSERT_EQ(left.status, 0) << left.log;
-    EXPECT_EQ(left.Screens(), kHomeOverLevel);
-    EXPECT_EQ(left.state["state"], "play");
+    EXPECT_EQ(shown.Screens().back(), "Shop");
+    // The home screen's buttons would be over the shop's close button, and the back key would
+    // ask whether to leave the game.
+    for (const char* close : {"800 tap Close\n", "800 key back\n"}) {
+        test::TempFolder closed;
+        std::filesystem::create_directories(closed / "data");
+        ASSERT_FALSE(Orvo::SaveFile::Write(closed / "data/save.dat", R"({"nCoins": 300, "level": 1})",
+                                           Orvo::SaveSettings{}.passPhrase));
+        const Session left = Play(closed, "loop", win + close, 900);
+        ASSERT_EQ(left.status, 0) << left.log;
+        EXPECT_EQ(left.Screens(), kHomeOverLevel) << close;
+        EXPECT_EQ(left.state["state"], "play") << close;
+    }
 }
 
 }  // namespace
