@@ -13,6 +13,7 @@ TEST(Bitmap, AFileThatIsNoPictureGivesNullAndSaysWhy) {
     test::TempFolder folder;
     std::ofstream(folder / "empty.png").close();
     std::ofstream(folder / "text.png") << "not a picture at all";
+    std::ofstream(folder / "cut.ppm") << std::string("P6\0", 3);  // not a format the game reads
     const struct {
         const char* file;
         const char* reason;
@@ -20,6 +21,7 @@ TEST(Bitmap, AFileThatIsNoPictureGivesNullAndSaysWhy) {
         {"missing.png", "can not open"},
         {"empty.png", "empty"},
         {"text.png", "not a picture"},
+        {"cut.ppm", "not a picture"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -30,10 +32,12 @@ TEST(Bitmap, AFileThatIsNoPictureGivesNullAndSaysWhy) {
 
 // A picture's header can claim any size in a few bytes; it is refused before memory is taken for it.
 TEST(Bitmap, APictureClaimingAHugeSizeIsRefused) {
-    const uint8_t tga[] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0xea, 0x60, 0xea, 32, 8, 0, 0, 0, 0};
+    // The signature and a header of 5000 x 5000 pixels (0x1388), RGBA, 8 bits a channel.
+    const uint8_t png[] = {0x89, 'P',  'N',  'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                           0,    0x13, 0x88, 0,   0,    0x13, 0x88, 8,    6, 0, 0, 0,  0,   0,   0,   0};
     std::string error;
-    EXPECT_FALSE(Bitmap::LoadFromMemory(tga, error));
-    EXPECT_NE(error.find("60000 x 60000 pixels is larger than a picture may be"), std::string::npos) << error;
+    EXPECT_FALSE(Bitmap::LoadFromMemory(png, error));
+    EXPECT_NE(error.find("5000 x 5000 pixels is larger than a picture may be"), std::string::npos) << error;
 }
 
 // Nor is a PNG chunk that claims more bytes than the file holds, for which stb would take them all.
