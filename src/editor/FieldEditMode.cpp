@@ -187,9 +187,7 @@ bool FieldEditMode::DoFrame() {
     }
     if (LevelEditor::PointerOverControl()) return true;
     if (state_ == State::Editing) return DrawFrame();
-    if (in.GetMouseButtonDown(engine::MouseButton::Left)) mousePos_ = in.MousePosition();
-    if (!in.GetMouseButtonUp(engine::MouseButton::Left)) return false;
-    if (!LevelEditor::Unmoved(in.MousePosition(), mousePos_)) return false;  // a drag pans
+    if (!LevelEditor::ClickedInPlace(mousePos_)) return false;
     points_.clear();
     radius_.clear();
     for (auto& line : lines_) Destroy(line);

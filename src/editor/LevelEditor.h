@@ -83,6 +83,13 @@ public:
         const engine::Vec2 d = a - b;
         return d.x * d.x + d.y * d.y < 1e-10f;
     }
+    // True on the release of a left click that did not move (a drag pans instead); a press is
+    // remembered in `pressedAt`, in screen pixels.
+    static bool ClickedInPlace(engine::Vec2& pressedAt) {
+        const engine::Input& in = engine::Engine::Current().input;
+        if (in.GetMouseButtonDown(engine::MouseButton::Left)) pressedAt = in.MousePosition();
+        return in.GetMouseButtonUp(engine::MouseButton::Left) && Unmoved(in.MousePosition(), pressedAt);
+    }
     // Whether the mouse is over one of the editor's controls.
     static bool PointerOverControl();
 

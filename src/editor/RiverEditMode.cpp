@@ -50,9 +50,7 @@ bool RiverEditMode::DoFrame() {
     }
     if (LevelEditor::PointerOverControl()) return true;
     if (state_ == State::Editing) return DrawFrame();
-    if (in.GetMouseButtonDown(engine::MouseButton::Left)) mousePos_ = in.MousePosition();
-    if (!in.GetMouseButtonUp(engine::MouseButton::Left)) return false;
-    if (!LevelEditor::Unmoved(in.MousePosition(), mousePos_)) return false;  // a drag pans
+    if (!LevelEditor::ClickedInPlace(mousePos_)) return false;
     if (River* r = river.Get()) r->Clear();
     points_.clear();
     points_.push_back(LevelEditor::Instance()->GetGriddedMousePosition());
