@@ -78,6 +78,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     from.erase(it);
 
     parent_ = parent;
+    if (pose_) StopFollowing();  // whoever moves the row on may no longer reach it
     Moved();
     Scene* scene = parent ? parent->scene_ : scene_;
     if (parent) {
@@ -139,20 +140,41 @@ void SceneObject::SetSiblingIndex(size_t index) {
 }
 
 void SceneObject::SetLocalRotation(Quat q) {
+    if (pose_) StopFollowing();
     localRotation_ = q;
     eulerHintValid_ = false;
     Moved();
 }
 
 Vec3 SceneObject::LocalEulerAngles() const {
-    return eulerHintValid_ ? eulerHint_ : EulerFromQuat(localRotation_);
+    return eulerHintValid_ && !pose_ ? eulerHint_ : EulerFromQuat(LocalRotation());
 }
 
 void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
+    if (pose_) StopFollowing();
     localRotation_ = QuatFromEuler(degrees);
     eulerHint_ = degrees;
     eulerHintValid_ = true;
     Moved();
+}
+
+void SceneObject::FollowPose(const PoseSource* source, uint32_t index) {
+    if (source == pose_ && index == poseIndex_) return;
+    if (pose_) {
+        const NodePose shown = Followed();
+        localPosition_ = shown.position;
+        localRotation_ = shown.rotation;
+        localScale_ = shown.scale;
+        eulerHintValid_ = false;
+    }
+    pose_ = source;
+    poseIndex_ = index;
+    Moved();
+}
+
+void SceneObject::StopFollowing() {
+    pose_->broken = true;
+    FollowPose(nullptr);
 }
 
 void SceneObject::MovedNow() {
@@ -165,20 +187,21 @@ void SceneObject::Refresh() const {
     if (parent_) {
         parent_->Refresh();
         localToWorld_ = parent_->localToWorld_ * LocalMatrix();
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldRotation_ = parent_->worldRotation_ * LocalRotation();
     } else {
         localToWorld_ = LocalMatrix();
-        worldRotation_ = localRotation_;
+        worldRotation_ = LocalRotation();
     }
     worldDirty_ = false;
 }
 
 Mat4 SceneObject::LocalMatrix() const {
-    Mat4 m = glm::mat4_cast(localRotation_);
-    m[0] *= localScale_.x;
-    m[1] *= localScale_.y;
-    m[2] *= localScale_.z;
-    m[3] = Vec4(localPosition_, 1.f);
+    const NodePose local = pose_ ? Followed() : NodePose{localPosition_, localRotation_, localScale_};
+    Mat4 m = glm::mat4_cast(local.rotation);
+    m[0] *= local.scale.x;
+    m[1] *= local.scale.y;
+    m[2] *= local.scale.z;
+    m[3] = Vec4(local.position, 1.f);
     return m;
 }
 
@@ -192,7 +215,7 @@ Mat4 SceneObject::WorldToLocalMatrix() const {
 }
 
 Vec3 SceneObject::Position() const {
-    return parent_ ? Vec3(parent_->LocalToWorldMatrix() * Vec4(localPosition_, 1.f)) : localPosition_;
+    return parent_ ? Vec3(parent_->LocalToWorldMatrix() * Vec4(LocalPosition(), 1.f)) : LocalPosition();
 }
 
 void SceneObject::SetPosition(Vec3 world) {
@@ -221,7 +244,7 @@ void SceneObject::SetEulerAngles(Vec3 degrees) {
 }
 
 Vec3 SceneObject::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    return parent_ ? parent_->LossyScale() * LocalScale() : LocalScale();
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/NodePose.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -54,21 +55,32 @@ public:
     bool IsChildOf(const SceneObject& ancestor) const;
 
     // --- placement; rotations as Euler angles are in degrees (see Math.h)
-    Vec3 LocalPosition() const { return localPosition_; }
+    Vec3 LocalPosition() const { return pose_ ? Followed().position : localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (pose_) StopFollowing();
         localPosition_ = p;
         Moved();
     }
-    Quat LocalRotation() const { return localRotation_; }
+    Quat LocalRotation() const { return pose_ ? Followed().rotation : localRotation_; }
     void SetLocalRotation(Quat q);
     // The Euler angles last set (kept as given, e.g. 360), or derived from the rotation.
     Vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
-    Vec3 LocalScale() const { return localScale_; }
+    Vec3 LocalScale() const { return pose_ ? Followed().scale : localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (pose_) StopFollowing();
         localScale_ = s;
         Moved();
     }
+
+    // --- animated placement (see NodePose.h)
+    // Shows `source->row[index]` as the local placement until placed by hand or put under another
+    // parent; null: back to a placement of its own, the one shown now. Whoever moves the row on
+    // calls PoseMoved on an object at or above this one; the source must outlive the following.
+    void FollowPose(const PoseSource* source, uint32_t index = 0);
+    const PoseSource* FollowedPose() const { return pose_; }
+    // The placement of this object and all below it changed without a setter.
+    void PoseMoved() { Moved(); }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -146,6 +158,9 @@ private:
         if (!worldDirty_) MovedNow();
     }
     void MovedNow();
+    const NodePose& Followed() const { return pose_->row[poseIndex_]; }
+    // Keeps the pose shown as this object's own and tells the source.
+    void StopFollowing();
     // Brings localToWorld_ and worldRotation_ up to date, and the parents' first.
     void Refresh() const;
     void RefreshActive();
@@ -173,6 +188,8 @@ private:
     mutable Mat4 localToWorld_{1.f};  // LocalToWorldMatrix and Rotation, while worldDirty_ is unset
     mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
     mutable bool worldDirty_ = true;
+    const PoseSource* pose_ = nullptr;
+    uint32_t poseIndex_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

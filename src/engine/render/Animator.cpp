@@ -20,6 +20,13 @@ SceneObject* FindBelow(SceneObject& root, const std::string& name) {
 }
 }  // namespace
 
+Animator::~Animator() {
+    // The nodes keep the pose they show.
+    for (const Weak<SceneObject>& node : nodes_) {
+        if (SceneObject* o = node.Get(); o && o->FollowedPose() == &source_) o->FollowPose(nullptr);
+    }
+}
+
 void Animator::Start() {
     Bind();
     if (!state_ && controller && !controller->DefaultState().empty()) Play(controller->DefaultState());
@@ -110,21 +117,34 @@ void Animator::Advance(float seconds) {
 
 void Animator::Apply() {
     const NodePose* now = poses_->At(time_);
-    const NodePose* before = previous_ && fade_ < 1.f ? previousPoses_->At(previousTime_) : nullptr;
+    const NodePose* row = now;
+    if (previous_ && fade_ < 1.f) {
+        const NodePose* before = previousPoses_->At(previousTime_);
+        blended_.resize(nodes_.size());
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            const NodePose &p = now[i], &q = before[i];
+            blended_[i] = {glm::mix(q.position, p.position, fade_), glm::slerp(q.rotation, p.rotation, fade_),
+                           glm::mix(q.scale, p.scale, fade_)};
+        }
+        row = blended_.data();
+    }
+    if (!following_ || source_.broken) {
+        source_.row = row;
+        Follow();
+    } else if (row != source_.row || row == blended_.data()) {
+        source_.row = row;
+        Owner().PoseMoved();
+    }
+}
+
+void Animator::Follow() {
+    following_ = true;
+    source_.broken = false;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         SceneObject* o = nodes_[i].Get();
-        if (!o) continue;
-        NodePose p = now[i];
-        if (before) {
-            const NodePose& q = before[i];
-            p.position = glm::mix(q.position, p.position, fade_);
-            p.rotation = glm::slerp(q.rotation, p.rotation, fade_);
-            p.scale = glm::mix(q.scale, p.scale, fade_);
-        }
-        o->SetLocalPosition(p.position);
-        o->SetLocalRotation(p.rotation);
-        o->SetLocalScale(p.scale);
+        if (o && (o == &Owner() || o->IsChildOf(Owner()))) o->FollowPose(&source_, uint32_t(i));
     }
+    Owner().PoseMoved();
 }
 
 }  // namespace engine

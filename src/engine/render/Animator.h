@@ -1,6 +1,8 @@
 // Plays the states of an AnimatorController on the named nodes below its object. Each node keeps
 // the pose it had when the animator started (its rest pose); a state's motions are applied on top
-// of it every frame, and changing state crossfades from the old pose.
+// of it every frame, and changing state crossfades from the old pose. The nodes follow a row of
+// the state's shared samples (or of this animator's crossfade) rather than being written, so a
+// frame of a long tail touches no node; a node placed by hand is taken back on the next frame.
 //
 //   auto& animator = animal.AddComponent<Animator>();
 //   animator.controller = birds;
@@ -37,6 +39,11 @@ public:
     // Runs of the current state so far: 0.5 halfway through the first, 1.5 halfway through the second.
     float NormalizedTime() const { return time_; }
 
+    Animator() = default;
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
+    ~Animator() override;
+
     void Start() override;
     void Update() override;
     // Moves the animation on by `seconds` and poses the nodes (Update does this each frame).
@@ -45,10 +52,15 @@ public:
 private:
     void Bind();
     void Apply();
+    // Makes every living node below this object follow its row of source_.
+    void Follow();
 
     // One per node of the controller, in its order; empty where the model has no such node.
     std::vector<Weak<SceneObject>> nodes_;
-    std::vector<NodePose> rest_;  // the nodes' poses when bound
+    std::vector<NodePose> rest_;     // the nodes' poses when bound
+    std::vector<NodePose> blended_;  // the row shown during a crossfade
+    PoseSource source_;
+    bool following_ = false;
     const AnimationState* state_ = nullptr;
     const AnimationState* previous_ = nullptr;
     std::shared_ptr<const SampledPoses> poses_, previousPoses_;  // of state_ and previous_

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/NodePose.h"
 
 namespace engine {
 
@@ -53,14 +54,6 @@ struct PreparedMotion {
     float cycles = 1.f;
     float phase = 0.f;
     float offset = 0.f;
-};
-
-// A node's placement below the animator's object.
-struct NodePose {
-    Vec3 position{0.f};
-    Quat rotation{1.f, 0.f, 0.f, 0.f};
-    Vec3 scale{1.f};
-    bool operator==(const NodePose&) const = default;
 };
 
 class AnimatorController;

@@ -101,5 +101,49 @@ TEST_F(AnimatorTest, ModelsAtTheSameRestShareSamplesCloseToTheWave) {
     }
 }
 
+// The nodes show the animator's row instead of being written: what lies below them moves with
+// every step, a node placed by hand shows that until the next step, one moved out from under the
+// animator keeps its pose, and so do all of them once the animator is gone.
+TEST_F(AnimatorTest, NodesFollowTheAnimationUntilPlacedByHandOrLeftBehind) {
+    SceneObject& foot = engine.world.CreateObject("foot", leg);
+    foot.SetLocalPosition({0, -1, 0});
+    animator->Play("Run", -1, 0.f);
+    const Vec3 still = foot.Position();  // cached until something above it moves
+    animator->Advance(0.5f);             // a quarter run: the leg swung by 30 degrees
+    EXPECT_NEAR(glm::distance(foot.Position(), still), 2.f * std::sin(glm::radians(15.f)), 1e-3f);
+
+    body->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(body->LocalPosition(), Vec3(5, 0, 0));
+    animator->Advance(0.5f);  // the bottom of the bob
+    EXPECT_NEAR(body->LocalPosition().x, 0.f, 1e-6f);
+    EXPECT_NEAR(body->Position().y, 0.2f, 1e-5f);
+
+    body->SetParent(nullptr);
+    const Vec3 left = body->LocalPosition();
+    animator->Advance(0.5f);
+    EXPECT_EQ(body->LocalPosition(), left);
+
+    const Quat swung = leg->LocalRotation();
+    engine.world.Destroy(*animator);
+    engine.Step(0.f);
+    EXPECT_EQ(leg->FollowedPose(), nullptr);
+    EXPECT_EQ(leg->LocalRotation(), swung);
+    EXPECT_NEAR(glm::distance(foot.Position(), still), 2.f * std::sin(glm::radians(15.f)), 1e-3f);
+}
+
+// A change of state fades from the old pose to the new one, through what the nodes show.
+TEST_F(AnimatorTest, AChangeOfStateFadesThroughTheNodes) {
+    controller->transition = 0.2f;
+    animator->Play("Run", -1, 0.25f);  // the top of the bob: 0.3
+    animator->Play("Idle", -1, 0.f);   // the rest height, 0.2, once faded
+    EXPECT_NEAR(body->Position().y, 0.3f, 1e-3f);
+    animator->Advance(0.1f);
+    const float halfway = body->Position().y;
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.3f);
+    animator->Advance(0.2f);
+    EXPECT_NEAR(body->Position().y, 0.2f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine
