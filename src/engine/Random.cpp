@@ -4,16 +4,23 @@
 
 namespace engine {
 
-float Random::Range(float min, float max) {
-    if (!(max > min)) return min;
-    const float unit = float(generator_() >> 8) * (1.f / float((1u << 24) - 1));
-    return min + (max - min) * unit;
+void Random::Seed(uint32_t seed) {
+    state_ = 0;
+    Next();
+    state_ += seed;
+    Next();
 }
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    std::uniform_int_distribution<int> d(min, maxExclusive - 1);
-    return d(generator_);
+    // Lemire's multiply-and-reject: unbiased for any span.
+    const uint32_t span = uint32_t(int64_t(maxExclusive) - min);
+    uint64_t m = uint64_t(Next()) * span;
+    if (uint32_t(m) < span) {
+        const uint32_t threshold = (0u - span) % span;
+        while (uint32_t(m) < threshold) m = uint64_t(Next()) * span;
+    }
+    return int(int64_t(min) + int64_t(m >> 32));
 }
 
 Random& Random::Current() {
