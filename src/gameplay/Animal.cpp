@@ -6,20 +6,25 @@
 
 namespace Orvo {
 
-void Animal::Init(const engine::Template& runFxTemplate) {
-    if (engine::SceneObject* fx = GetWorld().Instantiate(runFxTemplate, &Owner())) {
-        runFx = fx->GetComponent<engine::ParticleSystem>();
-        if (!runFx) runFx = &fx->AddComponent<engine::ParticleSystem>();
-    }
+void Animal::Init(engine::ParticleSystem* chainDust) {
+    dust = chainDust;
     ShowRunFx(0.f);
 }
 
 void Animal::ShowRunFx(float rate) {
-    if (runFx) runFx->rateOverTime = rate;
+    dustRate = rate;
+}
+
+void Animal::EmitDust(float seconds) {
+    if (dustRate <= 0.f) return;
+    dustDue += dustRate * seconds;
+    const int due = int(dustDue);
+    if (due == 0) return;
+    dustDue -= float(due);
+    if (engine::ParticleSystem* d = dust.Get()) d->EmitAt(Owner().Position(), due);
 }
 
 engine::SceneObject* Animal::Model() const {
-    // The dust is cloned after the model, so the model stays child 0.
     return Owner().ChildCount() > 0 ? &Owner().GetChild(0) : nullptr;
 }
 
@@ -92,7 +97,8 @@ void Animal::Turn(float x, float y) {
     const float length = glm::length(d);
     if (!(length > 0.f)) return;  // no heading to take: keep the last one
     const engine::Vec2 unit = d / length;
-    if (unit == direction && turned) return;  // running straight on: the same turn again
+    // Running straight on: the same heading again, but for rounding (below a fortieth of a degree).
+    if (turned && glm::dot(unit, direction) > 1.f - 1e-7f) return;
     direction = unit;
     turned = true;
     Owner().SetLocalEulerAngles({0.f, Yaw(direction), 0.f});

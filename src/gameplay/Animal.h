@@ -1,7 +1,8 @@
-// One member of the chain: the leader or a tail animal. Plays its animations and running dust and
-// keeps its heading. The model is the object's first child; jumps and crash poses move that child.
+// One member of the chain: the leader or a tail animal. Plays its animations, adds its share to
+// the chain's running dust and keeps its heading. The model is the object's first child; jumps
+// and crash poses move that child.
 //
-//   animal.Init(runFxTemplate);
+//   animal.Init(chainDust);
 //   animal.Turn(0.f, 1.f);   // faces level +y
 //   animal.Run();
 #pragma once
@@ -20,12 +21,15 @@ public:
 
     // The model's animation controller, on this object's tree (so it dies with it); may be null.
     AnimalAnimator* animator = nullptr;
-    engine::ParticleSystem* runFx = nullptr;  // this animal's own running dust, made by Init
+    engine::Weak<engine::ParticleSystem> dust;  // the chain's running dust, one effect for all
     State state = State::Other;
 
-    // Clones the dust template under this animal, with no emission.
-    void Init(const engine::Template& runFxTemplate);
+    // Dusts into `chainDust`, with no emission until the animal runs.
+    void Init(engine::ParticleSystem* chainDust);
     void ShowRunFx(float rate);  // particles per second
+    float DustRate() const { return dustRate; }
+    // Adds the dust this animal raised in the last `seconds` where it stands.
+    void EmitDust(float seconds);
 
     void Run();
     void Idle();
@@ -46,6 +50,8 @@ private:
     engine::SceneObject* Model() const;
     void Play(const char* animation);
 
+    float dustRate = 0.f;
+    float dustDue = 0.f;  // particles owed, less than one
     engine::Vec2 direction{1.f, 0.f};
     bool turned = false;  // the object faces `direction`
 };

@@ -92,7 +92,10 @@ Character::TrailNode Character::Predecessor(TrailNode n) {
 }
 
 void Character::Update() {
-    if (engine::Engine::Current().input.GetKeyDown(engine::Key::Space)) Win();
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine.input.GetKeyDown(engine::Key::Space)) Win();
+    const float seconds = engine.time.DeltaTime();
+    for (Animal* animal : animals) animal->EmitDust(seconds);
 }
 
 void Character::SitLater() {
@@ -118,7 +121,7 @@ bool Character::Init() {
     }
     Animal* animal = leader->GetComponent<Animal>();
     if (!animal) animal = &leader->AddComponent<Animal>();
-    animal->Init(runFx);
+    animal->Init(runDust);
     animals.reserve(10);
     animals.assign(1, animal);
     // The arrows wear the theme's arrow materials.
@@ -240,12 +243,8 @@ bool Character::MoveLeader() {
     return reachedEnd;
 }
 
-Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
-    return StepBack(pos, prev, Config::AnimalDistance(), move);
-}
-
-Character::TrailNode Character::StepBack(engine::Vec3 pos, TrailNode prev, float spacing,
-                                         const Placer& move) {
+template <typename Place>
+Character::TrailNode Character::StepBack(engine::Vec3 pos, TrailNode prev, float spacing, Place&& move) {
     if (prev == points.end()) return points.end();
     // Walk back along the trail one spacing from `pos`.
     float remaining = spacing;
@@ -263,6 +262,10 @@ Character::TrailNode Character::StepBack(engine::Vec3 pos, TrailNode prev, float
     }
     // The trail ran out before a full spacing.
     return points.end();
+}
+
+Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
+    return StepBack(pos, prev, Config::AnimalDistance(), move);
 }
 
 void Character::MoveTail() {
@@ -333,7 +336,7 @@ Animal* Character::AddAnimal() {
     Animal* animal = object->GetComponent<Animal>();
     if (!animal) animal = &object->AddComponent<Animal>();
     animal->Chase(Position());
-    animal->Init(runFx);
+    animal->Init(runDust);
     // It joins in the tail's current gait.
     if (state != State::Waiting) {
         animal->Run();

@@ -20,6 +20,7 @@
 
 namespace engine {
 class Image;
+class ParticleSystem;
 }  // namespace engine
 
 namespace Orvo {
@@ -44,7 +45,7 @@ public:
 
     // --- scene wiring
     Swiper* swiper = nullptr;
-    engine::Template runFx;                // cloned into every animal
+    engine::ParticleSystem* runDust = nullptr;  // the whole chain's running dust, made with it
     engine::SceneObject* hitFx = nullptr;  // with an Effect
     engine::SceneObject* stunFx = nullptr;
     engine::SceneObject* smokeFx = nullptr;        // with an Effect
@@ -106,8 +107,10 @@ private:
     Level* GetLevel() const;
     CameraController* Camera() const;
     void ChaseCamera(engine::Vec3 target) const;
-    // NextAnimalPosition at a given spacing, read once for a whole tail.
-    TrailNode StepBack(engine::Vec3 pos, TrailNode prev, float spacing, const Placer& move);
+    // NextAnimalPosition at a given spacing, read once for a whole tail; `move` is called as a
+    // Placer is (a template, so that a long tail costs no call through std::function each).
+    template <typename Place>
+    TrailNode StepBack(engine::Vec3 pos, TrailNode prev, float spacing, Place&& move);
     void SitLater();
 
     engine::Tween stunSpin;

@@ -4,6 +4,7 @@
 #include "data/UITuning.h"
 #include "engine/Engine.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShadowCaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -119,7 +120,11 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     SceneObject& characterObject = w.CreateObject("Character", &root);
     Character& character = characterObject.AddComponent<Character>();
     character.swiper = &swiper;
-    character.runFx = w.FindTemplate(TemplateName::RunFx);
+    if (SceneObject* dust = Clone(w, TemplateName::RunFx, root)) {
+        character.runDust = dust->GetComponent<engine::ParticleSystem>();
+        // Room for the dust of a tail of thousands.
+        if (character.runDust) character.runDust->maxParticles = 1 << 16;
+    }
     character.hitFx = Clone(w, TemplateName::HitFx, root, false);
     character.stunFx = Clone(w, TemplateName::StunFx, root, false);
     character.smokeFx = Clone(w, TemplateName::SmokeFx, root, false);

@@ -1,12 +1,15 @@
 // Levels played from start to end through the real scene, steered by keys and finger drags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LogCapture.h"
 #include "PlaySession.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/Egg.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/LevelProgressUI.h"
@@ -232,13 +235,21 @@ TEST(Play, TailAnimalsWearTheThemesModelAndRunItsAnimations) {
     ASSERT_TRUE(s.RunUntil([&] { return s.character().AnimalCount() >= 1; }));
     s.Step();
     for (Animal* animal : {s.character().Leader(), s.character().animals[1]}) {
-        ASSERT_GT(animal->Owner().ChildCount(), 1u) << "a model and the dust";
+        ASSERT_GT(animal->Owner().ChildCount(), 0u) << "a model";
         EXPECT_GT(animal->Owner().GetChild(0).GetComponentsInChildren<engine::MeshRenderer>(true).size(), 0u);
         ASSERT_NE(animal->Owner().GetComponent<engine::Animator>(), nullptr);
         EXPECT_EQ(animal->Owner().GetComponent<engine::Animator>()->CurrentState(), "Run");
-        ASSERT_NE(animal->runFx, nullptr);
-        EXPECT_FLOAT_EQ(animal->runFx->rateOverTime, 10.f);
+        EXPECT_EQ(animal->dust.Get(), s.character().runDust);
+        EXPECT_FLOAT_EQ(animal->DustRate(), 10.f);
     }
+    // One effect dusts the whole chain, where its animals run.
+    ASSERT_NE(s.character().runDust, nullptr);
+    s.Step(30);
+    const engine::Vec3 last = s.character().animals.back()->Owner().Position();
+    const auto& dust = s.character().runDust->Particles();
+    EXPECT_TRUE(std::any_of(dust.begin(), dust.end(), [&](const engine::Particle& p) {
+        return glm::distance(engine::Vec2(p.position.x, p.position.z), engine::Vec2(last.x, last.z)) < 0.3f;
+    }));
 }
 
 TEST(Play, WithoutItsModelsTheLevelStillPlaysAndTheMissingFilesAreNamed) {

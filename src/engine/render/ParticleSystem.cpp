@@ -46,10 +46,14 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn();
+    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn(nullptr);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::EmitAt(Vec3 position, int count) {
+    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn(&position);
+}
+
+void ParticleSystem::Spawn(const Vec3* at) {
     Random& random = Engine::Current().random;
     auto range = [&](Vec2 r) { return random.Range(std::min(r.x, r.y), std::max(r.x, r.y)); };
     Vec3 dir(0.f, 1.f, 0.f);
@@ -69,10 +73,10 @@ void ParticleSystem::Spawn() {
         offset = (shape == ParticleShape::Cone ? Vec3(dir.x, 0.f, dir.z) : dir) * radius * random.Value();
     }
     Particle p;
-    p.position = offset;
+    p.position = at ? *at + offset : offset;
     p.velocity = dir * range(startSpeed);
     if (worldSpace) {
-        p.position = Owner().TransformPoint(offset);
+        p.position = at ? *at + Owner().TransformDirection(offset) : Owner().TransformPoint(offset);
         p.velocity = Owner().TransformDirection(p.velocity);
     }
     p.color = glm::mix(startColorA, startColorB, random.Value());
@@ -87,14 +91,21 @@ void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.f) return;
     const float fall = gravity * seconds;
     const float keep = std::max(0.f, 1.f - drag * seconds);
-    for (Particle& p : particles_) {
+    // The last particle fills a dead one's place: the order does not matter, drawing sorts them.
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
         p.age += seconds;
+        if (p.age >= p.lifetime) {
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
         p.velocity.y -= fall;
         if (keep != 1.f) p.velocity *= keep;
         p.position += p.velocity * seconds;
         p.rotation += p.spin * seconds;
+        ++i;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
     time_ += seconds;
     emitDebt_ += rateOverTime * seconds;

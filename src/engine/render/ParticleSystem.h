@@ -64,6 +64,9 @@ public:
     void Clear() { particles_.clear(); }
     // Emits `count` particles now.
     void Emit(int count);
+    // Emits `count` particles now as if this system stood at `position` (world space, or this
+    // system's own space when it is not in world space): one system can dust a whole crowd.
+    void EmitAt(Vec3 position, int count);
     // Emitting, or particles still alive.
     bool IsPlaying() const { return playing_ || !particles_.empty(); }
     bool IsEmitting() const { return playing_; }
@@ -80,7 +83,8 @@ public:
     std::shared_ptr<const Mesh> MeshFor(const Camera& camera, Mat4& localToWorld) override;
 
 private:
-    void Spawn();
+    // A new particle from the emitter's centre, or from `at` when given.
+    void Spawn(const Vec3* at);
 
     std::vector<Particle> particles_;
     std::shared_ptr<Mesh> mesh_;
