@@ -46,7 +46,7 @@ public:
     // --- scene wiring
     Swiper* swiper = nullptr;
     engine::ParticleSystem* runDust = nullptr;  // the whole chain's running dust, made with it
-    engine::SceneObject* hitFx = nullptr;  // with an Effect
+    engine::SceneObject* hitFx = nullptr;       // with an Effect
     engine::SceneObject* stunFx = nullptr;
     engine::SceneObject* smokeFx = nullptr;        // with an Effect
     std::array<engine::SceneObject*, 4> arrows{};  // left, right, up, down
