@@ -33,6 +33,7 @@ constexpr float kViewHeight = 3 * 370.f;  // the scroll view: one page of slots
 constexpr float kCardTop = 220.f;   // canvas units from the top of the screen
 constexpr float kTitleRow = 180.f;  // from the card's top to the slots
 constexpr float kCardHeight = 1600.f;
+constexpr float kCardMargin = 20.f;  // from the screen's sides
 
 // One slot: its picture or silhouette, its select button or selected mark, and the purchase glow.
 ShopItemView& BuildSlot(engine::World& w, SceneObject& content, int index, UIShop& shop) {
@@ -156,7 +157,12 @@ void BuildCharacterShop(engine::World& w) {
     Rect(panel).Stretch();
     shop.animation = Rect(panel);
     engine::Image& card = Card(w, panel, "Card", kCard);
-    Place(card, {0.5f, 1.f}, {1040.f, kCardHeight}, {0.f, -kCardTop});
+    Place(card, {0.5f, 1.f}, {0.f, kCardHeight}, {0.f, -kCardTop});
+    // As wide as the screen but for a margin, so that on a wide screen too the coin counter in
+    // its top right corner stays on the title row; the slots and offers keep to the middle.
+    Rect(card).anchorMin.x = 0.f;
+    Rect(card).anchorMax.x = 1.f;
+    Rect(card).sizeDelta.x = -2.f * kCardMargin;
     SceneObject& c = card.Owner();
     engine::Button& close = IconButton(w, c, "Close", Icons::Get().close, kPink);
     Place(close, {0.f, 1.f}, {130.f, 130.f}, {30.f, -25.f});

@@ -8,7 +8,10 @@
 #include "data/Config.h"
 #include "data/Profile.h"
 #include "data/ShopManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "services/Analytics.h"
+#include "ui/UIGlobal.h"
 #include "ui/UIShop.h"
 
 namespace Orvo::test {
@@ -174,6 +177,33 @@ TEST(UIShop, AWatchedVideoPaysTheRewardAndTurnsTheUnlockOnAtThePrice) {
     EXPECT_EQ(s.videos, (std::vector<std::string>{"Shop", "Shop"}));
     EXPECT_EQ(Profile::Instance()->CoinAmount(), 120);
     EXPECT_TRUE(shop.unlockRandomButton->Interactable());
+}
+
+// On a tall phone, a 16:9 one and a 3:4 tablet alike the coin counter sits in the card's top
+// right corner, on its title row, and not over its edge.
+TEST(UIShop, TheCoinCounterSitsOnTheCardsTitleRowWhateverTheScreensShape) {
+    for (engine::Vec2 screen : {engine::Vec2(1080, 1920), engine::Vec2(720, 960), engine::Vec2(600, 1300)}) {
+        Shop s;
+        s.engine.input.SetScreen(screen, 400.f);
+        s.Manager().Owner().AddComponent<engine::Canvas>();  // as the start-up scene gives it
+        s.Manager().OpenScene(SceneID::GlobalUI);
+        UIGlobal::ShowCointAmount(950);
+        s.Open(950, 1);
+        s.Step(60);
+        auto shopRect = [&](const char* path) {
+            return s.Screen<UIShop>(SceneID::Shop)
+                .Owner()
+                .Find(path)
+                ->GetComponent<engine::RectTransform>()
+                ->ScreenRect();
+        };
+        const engine::UiRect card = shopRect("animation/Card"), title = shopRect("animation/Card/Title");
+        const engine::UiRect coins = s.Screen<UIGlobal>(SceneID::GlobalUI).coinTransform->ScreenRect();
+        EXPECT_LE(coins.max.x, card.max.x) << screen.x << "x" << screen.y;
+        EXPECT_LE(coins.max.y, card.max.y) << screen.x << "x" << screen.y;
+        EXPECT_GT(coins.min.x, title.min.x) << screen.x << "x" << screen.y;
+        EXPECT_LT(coins.min.y, title.max.y) << screen.x << "x" << screen.y;
+    }
 }
 
 }  // namespace
