@@ -26,6 +26,7 @@ void AssetLoader::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
     texts_.clear();
     jsons_.clear();
+    caches_.Clear();
 }
 
 std::optional<std::filesystem::path> AssetLoader::Resolve(

@@ -120,15 +120,18 @@ bool AudioClip::Exists(const std::string& assetName) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName) {
-    const auto file = AssetLoader::Current().Resolve(assetName, {".wav", ".ogg"});
-    if (!file) {
+    // Each name is looked up once a run: a missing sound played at every tap is reported once.
+    auto& cache = AssetLoader::Current().Cache<AudioClip>();
+    if (auto it = cache.find(assetName); it != cache.end()) return it->second;
+    std::shared_ptr<AudioClip> clip;
+    if (const auto file = AssetLoader::Current().Resolve(assetName, {".wav", ".ogg"})) {
+        clip = LoadFile(*file);
+    } else {
         Log::Error(
             Format("Sound {0} not found under {1}", assetName, AssetLoader::Current().Root().string()));
-        return nullptr;
     }
-    auto& slot = AssetLoader::Current().Cache<AudioClip>()[file->string()];
-    if (!slot) slot = LoadFile(*file);
-    return slot;
+    cache[assetName] = clip;
+    return clip;
 }
 
 }  // namespace engine

@@ -10,18 +10,20 @@
 namespace engine {
 
 std::shared_ptr<const Model> Model::Load(const std::string& assetName) {
-    const auto file = AssetLoader::Current().Resolve(assetName, {".glb", ".gltf"});
-    if (!file) {
+    // Each name is looked up once a run: a missing or broken model asked for by every animal of a
+    // tail is reported once, and a found one costs no look at the disk again.
+    auto& cache = AssetLoader::Current().Cache<const Model>();
+    if (auto it = cache.find(assetName); it != cache.end()) return it->second;
+    std::shared_ptr<const Model> model;
+    if (const auto file = AssetLoader::Current().Resolve(assetName, {".glb", ".gltf"})) {
+        std::string error;
+        model = LoadFile(*file, error);
+        if (!model) Log::Error(Format("Model {0} could not be loaded: {1}", file->string(), error));
+    } else {
         Log::Error(Format("Model {0} not found (looked for {0}.glb and {0}.gltf under {1})", assetName,
                           AssetLoader::Current().Root().string()));
-        return nullptr;
     }
-    auto& cache = AssetLoader::Current().Cache<const Model>();
-    if (auto it = cache.find(file->string()); it != cache.end()) return it->second;
-    std::string error;
-    std::shared_ptr<const Model> model = LoadFile(*file, error);
-    if (!model) Log::Error(Format("Model {0} could not be loaded: {1}", file->string(), error));
-    cache[file->string()] = model;  // a broken file is reported once, not every time it is asked for
+    cache[assetName] = model;
     return model;
 }
 

@@ -52,6 +52,7 @@ TEST_F(Clips, OggVorbisDecodesLikeTheWavItWasMadeFrom) {
 TEST_F(Clips, MissingAndBrokenSoundsAreNamedAndGiveNothing) {
     EXPECT_FALSE(AudioClip::Exists("Sounds/nothing_here"));
     EXPECT_EQ(AudioClip::Load("Sounds/nothing_here"), nullptr);
+    EXPECT_EQ(AudioClip::Load("Sounds/nothing_here"), nullptr);  // played again: reported once
     EXPECT_EQ(AudioClip::LoadFile(std::string(ORVO_TEST_DATA) + "/truncated.wav"), nullptr);
     EXPECT_EQ(AudioClip::LoadFile(std::string(ORVO_TEST_DATA) + "/missing.ogg"), nullptr);
     ASSERT_EQ(errors.size(), 3u);

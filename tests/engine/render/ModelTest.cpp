@@ -149,6 +149,8 @@ TEST(Model, BadFilesGiveAnErrorNamingTheFileAndNoModel) {
         EXPECT_FALSE(Model::Load(name)) << name;
         ASSERT_EQ(errors.size(), 1u) << name;
         EXPECT_NE(errors[0].find(std::string(name).substr(7)), std::string::npos) << errors[0];
+        EXPECT_FALSE(Model::Load(name));  // asked for again, by the next animal of a tail
+        EXPECT_EQ(errors.size(), 1u) << name << ": reported once";
     }
     // The template of a missing model still gives an object, so a scene keeps building.
     SceneObject* placeholder = engine.world.Instantiate({"x", Model::TemplateFor("Models/missing")});
