@@ -37,8 +37,8 @@ public:
     // Parsed JSON; null (logged with the asset's name and the parser's message) when malformed.
     std::shared_ptr<const nlohmann::json> LoadJson(const std::string& name);
 
-    // This engine's cache of loaded assets of type T (models and sounds by asset name, fonts by
-    // resolved file); emptied with the others when the root changes.
+    // This engine's cache of loaded assets of type T by asset name (models, sounds); emptied with
+    // the others when the root changes.
     template <typename T>
     std::map<std::string, std::shared_ptr<T>>& Cache() {
         return caches_.Get<std::map<std::string, std::shared_ptr<T>>>();

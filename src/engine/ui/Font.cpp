@@ -1,7 +1,9 @@
 #include "engine/ui/Font.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "engine/AssetLoader.h"
 #include "engine/Engine.h"
@@ -39,8 +41,10 @@ std::shared_ptr<Font> Font::Load(const std::string& assetName) {
         Log::Error(Format("Font {0} not found under {1}", assetName, AssetLoader::Current().Root().string()));
         return nullptr;
     }
-    // Kept for the run: a font's glyphs hold their place in the atlas anyway.
-    auto& slot = AssetLoader::Current().Cache<Font>()[file->string()];
+    // Baked once a process, as long as the atlas its glyphs hold their place in: baked again for
+    // every engine of a process (benchmarks, tools), a font would fill the atlas after a few.
+    static std::map<std::string, std::shared_ptr<Font>> baked;
+    auto& slot = baked[std::filesystem::weakly_canonical(*file).string()];
     if (slot) return slot;
     std::ifstream in(*file, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

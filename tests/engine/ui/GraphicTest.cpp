@@ -103,4 +103,23 @@ TEST(Font, AMissingFontIsNamedAndDrawsNothing) {
     EXPECT_EQ(font->Find(U'\u4E2D'), font->Find(U'?'));  // no CJK in the font: shown as '?'
 }
 
+// Each engine of a process (a benchmark program makes dozens) finds the font baked by the first:
+// baking it again would fill the atlas its glyphs live in.
+TEST(Font, EnginesOfOneProcessShareTheBakedFont) {
+    std::shared_ptr<Font> first;
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](LogLevel level, const std::string& m) {
+        if (level == LogLevel::Error) errors.push_back(m);
+    });
+    for (int run = 0; run < 12; ++run) {
+        Engine e({.seed = 1});
+        const std::shared_ptr<Font> font = Font::Default();
+        ASSERT_NE(font, nullptr);
+        if (!first) first = font;
+        EXPECT_EQ(font, first) << run;
+    }
+    Log::SetSink(previous);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
