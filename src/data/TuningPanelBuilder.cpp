@@ -4,6 +4,7 @@
 #include "data/UITuning.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/DefaultSprites.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,8 @@ using namespace engine;
 namespace {
 
 // Canvas units.
-constexpr float kMargin = 32.f;  // from the canvas corner
+constexpr float kMargin = 32.f;         // from the canvas corner
+constexpr int kPanelSortingOrder = 50;  // over the screens, under the loading overlay and messages
 constexpr float kToggleSize = 72.f;
 constexpr float kCardWidth = 760.f;
 constexpr float kPadding = 40.f;
@@ -117,7 +119,14 @@ UITuning& BuildTuningPanel(World& w, SceneObject& canvas) {
     auto& tuning = root.AddComponent<UITuning>();
     tuning.toggleHide = BuildSlidersToggle(w, root, palette);
 
-    SceneObject& panel = CreateUiObject(w, root, "TunningPanel");
+    // The open panel draws over the screens around play (home's gear, the coin counter), which lie
+    // on a canvas of their own above the play hud.
+    SceneObject& layer = CreateUiObject(w, root, "PanelLayer");
+    Rect(layer).Stretch();
+    auto& layerCanvas = layer.AddComponent<Canvas>();
+    layerCanvas.overrideSorting = true;
+    layerCanvas.sortingOrder = kPanelSortingOrder;
+    SceneObject& panel = CreateUiObject(w, layer, "TunningPanel");
     Rect(panel).Place({0.f, 1.f}, {kCardWidth, kCardHeight}, {kMargin, -kMargin - kToggleSize - 20.f});
     Image& shadow = CreatePanel(w, panel, "Shadow", {0.05f, 0.1f, 0.3f, 0.28f}, false);
     shadow.sprite = DefaultSprites::Get().shadow;

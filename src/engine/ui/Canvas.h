@@ -2,7 +2,8 @@
 // scales it uniformly so the whole reference area fits the window, and the spare room on the
 // longer side widens (or heightens) the canvas, where anchored elements spread out.
 // Canvases draw and take touches in `sortingOrder`, then in the order they were (last) enabled, so
-// a screen shown again comes out on top of its equals.
+// a screen shown again comes out on top of its equals. A canvas below another is part of it,
+// unless it overrides the sorting: then it and all below it draw by its own order, as a root.
 //
 //   SceneObject& root = world.CreateObject("HomeCanvas");
 //   root.AddComponent<Canvas>().sortingOrder = 10;
@@ -19,6 +20,7 @@ class Canvas : public Component {
 public:
     Vec2 referenceResolution{1080.f, 1920.f};
     int sortingOrder = 0;
+    bool overrideSorting = false;  // below another canvas: drawn by this one's sortingOrder
 
     void Awake() override;
     void OnEnable() override;

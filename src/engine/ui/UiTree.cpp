@@ -15,8 +15,14 @@ namespace engine {
 
 namespace {
 
+// A canvas below that sorts itself is drawn as a root of its own, not within its parent.
+bool SortsItself(const SceneObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->overrideSorting && canvas->Component::Enabled();
+}
+
 void Walk(SceneObject& object, UiElement element, const std::function<void(const UiElement&)>& visit) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveInHierarchy() || SortsItself(object)) return;
     element.object = &object;
     if (const auto* rt = object.GetComponent<RectTransform>()) {
         element.layout = rt->LayoutIn(element.layout);
@@ -43,7 +49,7 @@ std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
     for (Canvas* c : Canvas::Enabled(world)) {
         const SceneObject* p = c->Owner().Parent();
         while (p && !p->GetComponent<Canvas>()) p = p->Parent();
-        if (!p) roots.push_back(c);
+        if (!p || c->overrideSorting) roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -28,7 +28,7 @@ struct UiElement {
     std::optional<UiRect> clip;  // screen pixels
 };
 
-// Root canvases (below no other canvas) on active objects, in drawing order.
+// Root canvases (below no other canvas, or sorting themselves) on active objects, in drawing order.
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world);
 // Visits every active object of the canvas's tree, parents before children, siblings in order.
 void WalkUi(Canvas& canvas, const std::function<void(const UiElement&)>& visit);

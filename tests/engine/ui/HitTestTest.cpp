@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTree.h"
 
 using namespace engine;
 
@@ -124,6 +126,30 @@ TEST_F(HitTest, AScaledAndRotatedButtonIsHitWhereItIsDrawn) {
     button.SetLocalEulerAngles({0.f, 0.f, 90.f});  // 75 wide, 200 high
     EXPECT_TRUE(OverControl({540.f, 490.f}));
     EXPECT_FALSE(OverControl({600.f, 400.f}));
+}
+
+// A canvas below another that sorts itself draws and takes touches by its own order, over a
+// screen that came later, and only there, not a second time within its parent.
+TEST_F(HitTest, ACanvasThatSortsItselfIsOverLaterScreensAndDrawnOnce) {
+    group.GetComponent<Image>()->SetEnabled(false);
+    SceneObject& layer = Panel("Layer", {540.f, 960.f}, {1080.f, 1920.f}, &group);
+    layer.GetComponent<Image>()->SetEnabled(false);
+    SceneObject& card = Panel("Card", {540.f, 1500.f}, {400.f, 200.f}, &layer);
+    SceneObject& screen = engine.world.CreateObject("Screen");
+    screen.AddComponent<Canvas>();
+    SceneObject& cover = Panel("Cover", {540.f, 960.f}, {1080.f, 1920.f}, &screen);
+    EXPECT_EQ(EventSystem::Raycast(engine.world, {540.f, 1500.f}), &cover);
+    UiMesh mesh;
+    BuildUiMesh(engine.world, mesh);
+    const size_t vertices = mesh.Vertices().size();
+
+    auto& sorting = layer.AddComponent<Canvas>();
+    sorting.overrideSorting = true;
+    sorting.sortingOrder = 5;
+    EXPECT_EQ(EventSystem::Raycast(engine.world, {540.f, 1500.f}), &card);
+    EXPECT_EQ(EventSystem::Raycast(engine.world, {540.f, 400.f}), &cover);  // beside the card
+    BuildUiMesh(engine.world, mesh);
+    EXPECT_EQ(mesh.Vertices().size(), vertices);
 }
 
 }  // namespace
