@@ -5,6 +5,8 @@
 //   auto road = std::make_shared<Material>("Road", Color(0.35f, 0.37f, 0.42f, 1));
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +35,22 @@ public:
     std::map<std::string, float> floats;
 
     void SetFloat(const std::string& key, float value) { floats[key] = value; }
+    // In the order materials were made (a copy is a new one): what the renderer sorts draws by,
+    // so that which of two faces in one plane shows is the same every run.
+    uint64_t Id() const { return id_.value; }
+
+private:
+    struct MadeOrder {
+        MadeOrder() : value(Next()) {}
+        MadeOrder(const MadeOrder&) : value(Next()) {}
+        MadeOrder& operator=(const MadeOrder&) { return *this; }
+        static uint64_t Next() {
+            static std::atomic<uint64_t> next{1};
+            return next++;
+        }
+        uint64_t value;
+    };
+    MadeOrder id_;
 };
 
 }  // namespace engine

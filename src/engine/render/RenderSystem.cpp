@@ -109,8 +109,8 @@ void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& re
     std::vector<Draw>& transparent = transparent_;
     Collect(camera, renderers, opaque, transparent);
     std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
-        return std::tuple(a.shader, a.material, a.mesh->Id(), a.subMesh, a.mirrored) <
-               std::tuple(b.shader, b.material, b.mesh->Id(), b.subMesh, b.mirrored);
+        return std::tuple(a.shader, a.material->Id(), a.mesh->Id(), a.subMesh, a.mirrored) <
+               std::tuple(b.shader, b.material->Id(), b.mesh->Id(), b.subMesh, b.mirrored);
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) {
         return a.order != b.order ? a.order < b.order : a.distance > b.distance;
