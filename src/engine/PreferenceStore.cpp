@@ -1,6 +1,9 @@
 #include "engine/PreferenceStore.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/AtomicFile.h"
@@ -28,12 +31,21 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == values_.end() || !it->is_number_integer()) return fallback;
+    // A hand-edited file may hold any whole number; one an int cannot hold is no value for it.
+    if (it->is_number_unsigned()) {
+        const auto u = it->get<uint64_t>();
+        return u <= uint64_t(std::numeric_limits<int>::max()) ? int(u) : fallback;
+    }
+    const auto i = it->get<int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? int(i) : fallback;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->is_number_float() ? it->get<float>() : fallback;
+    if (it == values_.end() || !it->is_number()) return fallback;  // 2 is as good a float as 2.0
+    const double d = it->get<double>();
+    return std::isfinite(d) && std::abs(d) <= double(std::numeric_limits<float>::max()) ? float(d) : fallback;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {

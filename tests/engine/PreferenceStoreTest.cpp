@@ -29,6 +29,28 @@ TEST(PreferenceStore, ValuesSurviveARestart) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
 }
 
+// A file edited by hand: a whole number is a float too, but a number too big for its kind is no
+// value for it, and reads as the fallback instead of a wrapped or infinite one.
+TEST(PreferenceStore, HandEditedNumbersReadOnlyWhereTheyFit) {
+    test::TempFolder dir;
+    std::ofstream(dir.Path() / "prefs.json")
+        << R"({"whole": 2, "big": 4294967297, "low": -4294967297, "max": 2147483647, "huge": 1e300,
+              "neg": -3.5, "text": "7"})";
+    PreferenceStore prefs(dir.Path() / "prefs.json");
+    const struct {
+        const char* key;
+        int asInt;
+        float asFloat;
+    } cases[] = {{"whole", 2, 2.f},          {"big", -1, 4294967297.f},
+                 {"low", -1, -4294967297.f}, {"max", 2147483647, 2147483647.f},
+                 {"huge", -1, -1.f},         {"neg", -1, -3.5f},
+                 {"text", -1, -1.f}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(prefs.GetInt(c.key, -1), c.asInt) << c.key;
+        EXPECT_FLOAT_EQ(prefs.GetFloat(c.key, -1.f), c.asFloat) << c.key;
+    }
+}
+
 TEST(PreferenceStore, CorruptFileIsReportedKeptAsideAndReplaced) {
     test::TempFolder dir;
     std::ofstream(dir.Path() / "prefs.json") << "{\"PlayCount\": 3,";
