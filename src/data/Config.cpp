@@ -1,5 +1,7 @@
 #include "data/Config.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <limits>
 
@@ -14,6 +16,12 @@ namespace {
 float NarrowToFloat(double value) {
     constexpr double high = std::numeric_limits<float>::max();
     return value > high ? float(high) : value < -high ? float(-high) : float(value);
+}
+
+// Likewise a whole number beyond 32 bits: cut to its low bits, 2^32 + 1 games would be 1.
+int32_t NarrowToInt(int64_t value) {
+    return int32_t(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 struct AdAppKeySetting {
@@ -85,8 +93,8 @@ void Config::LoadConfigs() {
         firstInterstitialCappingTime =
             NarrowToFloat(remote->GetValue("first_interstitial_capping_time").DoubleValue());
         interstitialAsRewadedVideo = remote->GetValue("interstitial_as_rewarded_video").BooleanValue();
-        gamesForInterstitial = int32_t(remote->GetValue("games_for_interstitial").LongValue());
-        gamesForRating = int32_t(remote->GetValue("games_for_rating").LongValue());
+        gamesForInterstitial = NarrowToInt(remote->GetValue("games_for_interstitial").LongValue());
+        gamesForRating = NarrowToInt(remote->GetValue("games_for_rating").LongValue());
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Format("Remote configuration could not be read: {0}", e.what()));
     }

@@ -141,6 +141,7 @@ TEST_F(ConfigTest, OnlyAValueThatCannotStandForItsKeyIsIgnoredAndNamed) {
     };
     const Case cases[] = {
         {R"({"games_for_interstitial":7.0,"interstitial_capping_time":3})", 7, 3.f, nullptr},
+        {R"({"games_for_interstitial":4294967297})", 2147483647, 60.f, nullptr},  // saturates, not 1
         {R"({"games_for_interstitial":2.5,"interstitial_capping_time":4.5})", 10, 4.5f,
          "games_for_interstitial"},
         {R"({"ironsource_id":7,"games_for_interstitial":7})", 7, 60.f, "ironsource_id"},
