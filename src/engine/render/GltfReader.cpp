@@ -93,6 +93,8 @@ struct Reader {
     const tinygltf::Model& gltf;
     const DecodedImages& images;
     std::string& error;
+    std::vector<std::shared_ptr<Material>> materials{gltf.materials.size()};  // made on first use
+    std::shared_ptr<Material> defaultMaterial;
 
     bool Fail(const std::string& message) {
         if (error.empty()) error = message;
@@ -179,9 +181,18 @@ struct Reader {
         return image->second;
     }
 
+    // One material per material of the file, and one default, shared by every mesh that uses it:
+    // a tail of animals then switches material once per kind, and a theme recolours all alike.
     std::shared_ptr<Material> ReadMaterial(int index) {
-        if (index < 0 || size_t(index) >= gltf.materials.size()) return std::make_shared<Material>("Default");
-        const tinygltf::Material& m = gltf.materials[size_t(index)];
+        const bool inFile = index >= 0 && size_t(index) < gltf.materials.size();
+        std::shared_ptr<Material>& slot = inFile ? materials[size_t(index)] : defaultMaterial;
+        if (!slot)
+            slot =
+                inFile ? MakeMaterial(gltf.materials[size_t(index)]) : std::make_shared<Material>("Default");
+        return slot;
+    }
+
+    std::shared_ptr<Material> MakeMaterial(const tinygltf::Material& m) {
         const auto& f = m.pbrMetallicRoughness.baseColorFactor;
         auto material = std::make_shared<Material>(
             m.name.empty() ? "Material" : m.name, f.size() == 4 ? Color(f[0], f[1], f[2], f[3]) : Color(1.f));
@@ -192,8 +203,7 @@ struct Reader {
 
     bool ReadMesh(const tinygltf::Mesh& source, Model& model) {
         auto mesh = std::make_shared<Mesh>(source.name);
-        std::vector<std::shared_ptr<Material>> materials;
-        std::vector<std::shared_ptr<Material>> byIndex(gltf.materials.size());
+        std::vector<std::shared_ptr<Material>> subMeshMaterials;
         for (const tinygltf::Primitive& p : source.primitives) {
             if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) {
                 Log::Warning(
@@ -251,18 +261,11 @@ struct Reader {
                 }
             }
             mesh->subMeshes.push_back(sub);
-            std::shared_ptr<Material> material;
-            if (p.material >= 0 && size_t(p.material) < byIndex.size()) {
-                if (!byIndex[size_t(p.material)]) byIndex[size_t(p.material)] = ReadMaterial(p.material);
-                material = byIndex[size_t(p.material)];
-            } else {
-                material = ReadMaterial(-1);
-            }
-            materials.push_back(material);
+            subMeshMaterials.push_back(ReadMaterial(p.material));
         }
         mesh->MarkChanged();
         model.meshes.push_back(std::move(mesh));
-        model.meshMaterials.push_back(std::move(materials));
+        model.meshMaterials.push_back(std::move(subMeshMaterials));
         return true;
     }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "TempFolder.h"
 #include "engine/Engine.h"
@@ -123,6 +124,17 @@ TEST(Model, InstancesAreSeparateTreesSharingMeshesAndMaterials) {
     ASSERT_TRUE(ra && rb);
     EXPECT_EQ(ra->mesh, rb->mesh);
     EXPECT_EQ(ra->SharedMaterials(), rb->SharedMaterials());
+    // Meshes of the model that use one material of the file share one material too.
+    std::map<std::string, const Material*> byName;
+    size_t shared = 0;
+    for (const auto& materials : chick->meshMaterials) {
+        for (const auto& m : materials) {
+            auto [at, added] = byName.emplace(m->name, m.get());
+            EXPECT_EQ(at->second, m.get()) << m->name;
+            shared += !added;
+        }
+    }
+    EXPECT_GT(shared, 0u) << "the chick's meshes share no material: a fixture that shows nothing";
 }
 
 TEST(Model, BadFilesGiveAnErrorNamingTheFileAndNoModel) {
