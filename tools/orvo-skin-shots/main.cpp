@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -87,20 +86,6 @@ engine::Camera& AddCamera(engine::World& world, std::shared_ptr<engine::RenderTe
     return camera;
 }
 
-// The model loader gives each node its own copy of a material and the renderer orders draws by
-// material, so the order, and which of two faces at the same depth wins, would follow the heap
-// from run to run. One copy per name keeps every picture the same, byte for byte.
-void ShareMaterials(engine::SceneObject& look) {
-    std::map<std::string, std::shared_ptr<engine::Material>> byName;
-    for (engine::Renderer* r : look.GetComponentsInChildren<engine::Renderer>()) {
-        std::vector<std::shared_ptr<engine::Material>> materials = r->SharedMaterials();
-        for (auto& m : materials) {
-            if (m) m = byName.try_emplace(m->name, m).first->second;
-        }
-        r->SetSharedMaterials(std::move(materials));
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,7 +137,6 @@ int main(int argc, char** argv) {
             }
             engine::SceneObject& look = model->Instantiate(engine.world);
             look.SetLocalEulerAngles({0.f, -45.f, 0.f});
-            ShareMaterials(look);
             engine.Step(1.f / 60.f);
             renderer.Render(engine.world, {64.f, 64.f});
             const Pixels picture = Downsample(big);
