@@ -49,6 +49,14 @@ void BM_PlayFrame(benchmark::State& state) {
     state.counters["trail"] = double(character.points.size());
     if (character.state != Character::State::Moving) state.SkipWithError("the leader stopped");
 }
-BENCHMARK(BM_PlayFrame)->Arg(10)->Arg(100)->Arg(1000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+// The median of five runs: a figure of tens of nanoseconds swings with whatever else the machine does.
+BENCHMARK(BM_PlayFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(3000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

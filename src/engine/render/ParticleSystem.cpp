@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -46,11 +47,11 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn(nullptr);
+    for (int i = 0; i < count && int(moving_.size()) < maxParticles; ++i) Spawn(nullptr);
 }
 
 void ParticleSystem::EmitAt(Vec3 position, int count) {
-    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn(&position);
+    for (int i = 0; i < count && int(moving_.size()) < maxParticles; ++i) Spawn(&position);
 }
 
 void ParticleSystem::Spawn(const Vec3* at) {
@@ -72,19 +73,32 @@ void ParticleSystem::Spawn(const Vec3* at) {
         }
         offset = (shape == ParticleShape::Cone ? Vec3(dir.x, 0.f, dir.z) : dir) * radius * random.Value();
     }
-    Particle p;
-    p.position = at ? *at + offset : offset;
-    p.velocity = dir * range(startSpeed);
+    Moving m{at ? *at + offset : offset, dir * range(startSpeed), 0.f, 0.f};
     if (worldSpace) {
-        p.position = at ? *at + Owner().TransformDirection(offset) : Owner().TransformPoint(offset);
-        p.velocity = Owner().TransformDirection(p.velocity);
+        const Quat turn = Owner().Rotation();
+        m.position = at ? *at + turn * offset : Owner().TransformPoint(offset);
+        m.velocity = turn * m.velocity;
     }
-    p.color = glm::mix(startColorA, startColorB, random.Value());
-    p.size = range(startSize);
-    p.spin = range(startSpin);
-    p.rotation = random.Range(0.f, 360.f);
-    p.lifetime = std::max(range(startLifetime), 1e-3f);
-    particles_.push_back(p);
+    Look look;
+    look.color = glm::mix(startColorA, startColorB, random.Value());
+    look.size = range(startSize);
+    look.spin = range(startSpin);
+    look.rotation = random.Range(0.f, 360.f);
+    m.lifetime = std::max(range(startLifetime), 1e-3f);
+    moving_.push_back(m);
+    looks_.push_back(look);
+}
+
+Particle ParticleSystem::Gather(size_t i) const {
+    const Moving& m = moving_[i];
+    const Look& l = looks_[i];
+    return {m.position, m.velocity, l.color, l.size, l.rotation + l.spin * m.age, l.spin, m.age, m.lifetime};
+}
+
+const std::vector<Particle>& ParticleSystem::Particles() const {
+    gathered_.clear();
+    for (size_t i = 0; i < moving_.size(); ++i) gathered_.push_back(Gather(i));
+    return gathered_;
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -92,20 +106,26 @@ void ParticleSystem::Simulate(float seconds) {
     const float fall = gravity * seconds;
     const float keep = std::max(0.f, 1.f - drag * seconds);
     // The last particle fills a dead one's place: the order does not matter, drawing sorts them.
-    for (size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
+    // Plain pointers, so that the stores are not taken to move the vectors' own.
+    Moving* moving = moving_.data();
+    Look* looks = looks_.data();
+    size_t alive = moving_.size();
+    for (size_t i = 0; i < alive;) {
+        Moving& p = moving[i];
         p.age += seconds;
         if (p.age >= p.lifetime) {
-            p = particles_.back();
-            particles_.pop_back();
+            --alive;
+            p = moving[alive];
+            looks[i] = looks[alive];
             continue;
         }
         p.velocity.y -= fall;
-        if (keep != 1.f) p.velocity *= keep;
+        p.velocity *= keep;
         p.position += p.velocity * seconds;
-        p.rotation += p.spin * seconds;
         ++i;
     }
+    moving_.resize(alive);
+    looks_.resize(alive);
     if (!playing_) return;
     time_ += seconds;
     emitDebt_ += rateOverTime * seconds;
@@ -127,39 +147,44 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 std::shared_ptr<const Mesh> ParticleSystem::MeshFor(const Camera& camera, Mat4& localToWorld) {
-    if (particles_.empty()) return nullptr;
+    if (moving_.empty()) return nullptr;
     localToWorld = worldSpace ? Mat4(1.f) : Owner().LocalToWorldMatrix();
     const Quat view =
         worldSpace ? camera.Owner().Rotation() : glm::inverse(Owner().Rotation()) * camera.Owner().Rotation();
     const Vec3 right = view * Vec3(1.f, 0.f, 0.f), up = view * Vec3(0.f, 1.f, 0.f);
+    const Vec3 normal = -(view * Vec3(0.f, 0.f, 1.f));
     Mesh& m = *mesh_;
     m.positions.clear();
     m.normals.clear();
     m.colors.clear();
     m.uvs.clear();
     m.indices.clear();
-    // Farthest first, so the soft edges blend over what lies behind them.
-    std::vector<const Particle*> order;
-    for (const Particle& p : particles_) order.push_back(&p);
+    // Farthest first, so the soft edges blend over what lies behind them; each distance once.
     const Vec3 eye =
         worldSpace ? camera.Owner().Position() : Owner().InverseTransformPoint(camera.Owner().Position());
-    std::sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
-        return glm::distance(a->position, eye) > glm::distance(b->position, eye);
-    });
-    for (const Particle* p : order) {
-        const float t = p->age / p->lifetime;
-        const float half = p->size * Lerp(1.f, endSize, t) * 0.5f;
-        const Color c = p->color * glm::mix(Color(1.f), endColor, t);
-        const float a = p->rotation * kDegToRad;
+    std::vector<std::pair<float, uint32_t>> order;
+    order.reserve(moving_.size());
+    for (size_t i = 0; i < moving_.size(); ++i) {
+        const Vec3 d = moving_[i].position - eye;
+        order.emplace_back(glm::dot(d, d), uint32_t(i));
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [distance, i] : order) {
+        const Moving& p = moving_[i];
+        const Look& look = looks_[i];
+        const float t = p.age / p.lifetime;
+        const float half = look.size * Lerp(1.f, endSize, t) * 0.5f;
+        const Color c = look.color * glm::mix(Color(1.f), endColor, t);
+        const float a = (look.rotation + look.spin * p.age) * kDegToRad;
         const Vec3 r = (right * std::cos(a) + up * std::sin(a)) * half;
         const Vec3 u = (up * std::cos(a) - right * std::sin(a)) * half;
         const uint32_t base = uint32_t(m.positions.size());
-        const Vec3 corners[4] = {p->position - r - u, p->position - r + u, p->position + r + u,
-                                 p->position + r - u};
+        const Vec3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
+                                 p.position + r - u};
         const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         for (int k = 0; k < 4; ++k) {
             m.positions.push_back(corners[k]);
-            m.normals.push_back(-(view * Vec3(0.f, 0.f, 1.f)));
+            m.normals.push_back(normal);
             m.colors.push_back(c);
             m.uvs.push_back(uvs[k]);
         }

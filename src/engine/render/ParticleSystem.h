@@ -61,17 +61,21 @@ public:
     void Play();
     // Stops emitting; living particles carry on unless `clear`.
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        moving_.clear();
+        looks_.clear();
+    }
     // Emits `count` particles now.
     void Emit(int count);
     // Emits `count` particles now as if this system stood at `position` (world space, or this
     // system's own space when it is not in world space): one system can dust a whole crowd.
     void EmitAt(Vec3 position, int count);
     // Emitting, or particles still alive.
-    bool IsPlaying() const { return playing_ || !particles_.empty(); }
+    bool IsPlaying() const { return playing_ || !moving_.empty(); }
     bool IsEmitting() const { return playing_; }
-    size_t ParticleCount() const { return particles_.size(); }
-    const std::vector<Particle>& Particles() const { return particles_; }
+    size_t ParticleCount() const { return moving_.size(); }
+    // The living particles as they are now, gathered when asked (tests, tools).
+    const std::vector<Particle>& Particles() const;
     // Moves the effect on by `seconds` (Update does this each frame).
     void Simulate(float seconds);
 
@@ -86,7 +90,26 @@ private:
     // A new particle from the emitter's centre, or from `at` when given.
     void Spawn(const Vec3* at);
 
-    std::vector<Particle> particles_;
+    // A particle's state in two parts: what every frame moves, packed tight, and how it looks,
+    // read only when drawn (its turn follows from its age). A frame of a long tail's dust then
+    // streams half the memory.
+    struct Moving {
+        Vec3 position;
+        Vec3 velocity;
+        float age;
+        float lifetime;
+    };
+    struct Look {
+        Color color;
+        float size;
+        float rotation;  // degrees, at birth
+        float spin;
+    };
+    Particle Gather(size_t i) const;
+
+    std::vector<Moving> moving_;
+    std::vector<Look> looks_;  // one for each of moving_, in the same order
+    mutable std::vector<Particle> gathered_;
     std::shared_ptr<Mesh> mesh_;
     float time_ = 0.f;
     float emitDebt_ = 0.f;
