@@ -243,11 +243,10 @@ bool Character::MoveLeader() {
     return reachedEnd;
 }
 
-template <typename Place>
-Character::TrailNode Character::StepBack(engine::Vec3 pos, TrailNode prev, float spacing, Place&& move) {
+Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
     if (prev == points.end()) return points.end();
     // Walk back along the trail one spacing from `pos`.
-    float remaining = spacing;
+    float remaining = Config::AnimalDistance();
     while (prev != points.end()) {
         const engine::Vec3 v = pos - *prev;
         const float m = glm::length(v);
@@ -264,23 +263,33 @@ Character::TrailNode Character::StepBack(engine::Vec3 pos, TrailNode prev, float
     return points.end();
 }
 
-Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
-    return StepBack(pos, prev, Config::AnimalDistance(), move);
-}
-
 void Character::MoveTail() {
-    // Each animal one spacing behind the one before it.
+    // Each animal one spacing behind the one before it, as NextAnimalPosition places them, but the
+    // walk back carries the heading and the length left of the piece of trail it is on from one
+    // animal to the next: a long tail works out a root and a division per piece, not per animal.
     engine::Vec3 pos = Position();
     TrailNode prev = Predecessor(point);
     const float spacing = Config::AnimalDistance();
+    float left = prev == points.end() ? 0.f : glm::length(pos - *prev);  // from pos back to *prev
+    engine::Vec3 heading(0.f);
+    bool headed = false;  // `heading` is the current piece's
     // Animals the trail cannot reach keep their places this frame.
     for (size_t i = 1; i < animals.size() && prev != points.end(); ++i) {
-        Animal* animal = animals[i];
-        prev = StepBack(pos, prev, spacing, [&](engine::Vec3 p, engine::Vec3 u) {
-            animal->Chase(p);
-            animal->Turn(u.x, u.z);
-            pos = p;
-        });
+        float remaining = spacing;
+        while (prev != points.end() && !(remaining < left)) {
+            remaining -= left;
+            pos = *prev;
+            prev = Predecessor(prev);
+            left = prev == points.end() ? 0.f : glm::length(pos - *prev);
+            headed = false;
+        }
+        if (prev == points.end()) break;  // the trail ran out before a full spacing
+        if (!headed) heading = (pos - *prev) / left;
+        headed = true;
+        pos -= heading * remaining;
+        left -= remaining;
+        animals[i]->Chase(pos);
+        animals[i]->Turn(heading.x, heading.z);
     }
     // Keep about five spacings of history behind the last animal.
     if (prev == points.end()) return;

@@ -107,10 +107,6 @@ private:
     Level* GetLevel() const;
     CameraController* Camera() const;
     void ChaseCamera(engine::Vec3 target) const;
-    // NextAnimalPosition at a given spacing, read once for a whole tail; `move` is called as a
-    // Placer is (a template, so that a long tail costs no call through std::function each).
-    template <typename Place>
-    TrailNode StepBack(engine::Vec3 pos, TrailNode prev, float spacing, Place&& move);
     void SitLater();
 
     engine::Tween stunSpin;

@@ -68,6 +68,41 @@ TEST_F(CharacterTrail, TheTailKeepsItsSpacingAndAnimalsOffTheTrailStay) {
     EXPECT_EQ(character->animals[3]->Owner().LocalPosition(), Vec3(-7.f, 0.f, 0.f));
 }
 
+// The tail walks back along the trail in one go, carrying each piece's heading from animal to
+// animal; round corners, over pieces shorter than a spacing and over a repeated point, every
+// animal stands where stepping back from the one before it would put it, facing the same way.
+TEST_F(CharacterTrail, TheTailStandsWhereSteppingBackAnimalByAnimalPutsIt) {
+    for (int i = 0; i < 12; ++i) {
+        engine::SceneObject& a = engine.world.CreateObject("Animal", &character->Owner());
+        engine.world.CreateObject("Model", &a);
+        character->animals.push_back(&a.AddComponent<Animal>());
+    }
+    character->points.clear();
+    for (Vec3 p : {Vec3(0, 0, 0), Vec3(3, 0, 0), Vec3(3, 0, 2.5f), Vec3(3.2f, 0, 2.5f), Vec3(3.2f, 0, 2.5f),
+                   Vec3(3.2f, 0, 2.7f), Vec3(5, 0, 4.1f), Vec3(5.3f, 0, 8)})
+        character->points.push_back(p);  // by hand: AddPoint would merge the repeated one
+    character->point = std::prev(character->points.end());
+    character->animals[0]->Chase({5.2f, 0, 6.7f});
+    character->MoveTail();
+
+    Vec3 pos = character->Position();
+    Character::TrailNode prev = character->Predecessor(character->point);
+    size_t placed = 1;
+    for (; placed < character->animals.size() && prev != character->points.end(); ++placed) {
+        Vec3 expected, heading;
+        prev = character->NextAnimalPosition(pos, prev, [&](Vec3 p, Vec3 u) {
+            expected = p;
+            heading = u;
+        });
+        if (prev == character->points.end()) break;
+        const Animal& animal = *character->animals[placed];
+        EXPECT_LT(glm::distance(animal.Owner().LocalPosition(), expected), 1e-4f) << placed;
+        EXPECT_GT(glm::dot(animal.Direction(), engine::Vec2(heading.x, heading.z)), 0.99999f) << placed;
+        pos = expected;
+    }
+    EXPECT_GT(placed, 12u) << "the trail should hold most of the tail";
+}
+
 TEST_F(CharacterTrail, TrimmingKeepsAboutFiveSpacingsBehindTheLastAnimal) {
     StraightTrail(40);
     character->MoveTail();
