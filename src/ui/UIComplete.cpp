@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
@@ -19,6 +20,13 @@ namespace Orvo {
 
 namespace {
 constexpr float kZoomTime = 0.45f;  // seconds
+
+// "+20", built in place: GCC 12 at -O3 warns of an overlapping copy in "+" + std::to_string(n).
+std::string Plus(int32_t n) {
+    std::string text = std::to_string(n);
+    text.insert(text.begin(), '+');
+    return text;
+}
 
 void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
@@ -53,7 +61,7 @@ void UIComplete::Init(const SceneData&) {
     const int32_t reward = LevelReward(L - 1);
     if (!bonus && profile) profile->SetCoinAmount(profile->CoinAmount() + reward);
     SetText(levelText, Title(L, bonus));
-    SetText(rewardText, "+" + std::to_string(reward), !bonus);
+    SetText(rewardText, Plus(reward), !bonus);
 
     // Nothing of the last opening is left over.
     SetShown(nextButton, false);
@@ -65,8 +73,8 @@ void UIComplete::Init(const SceneData&) {
     AssetManager* catalogue = AssetManager::Instance();
     const int32_t totalLevel = catalogue ? catalogue->TotalLevel() : 0;
     if (bonus) {
-        SetText(coinsEarnedText, "+" + std::to_string(earned));
-        SetText(coinsText, "+" + std::to_string(2 * earned));
+        SetText(coinsEarnedText, Plus(earned));
+        SetText(coinsText, Plus(2 * earned));
         SetShown(doubleReward, true);
         SetShown(nextButton, true);
     } else if (L < totalLevel + 1) {
