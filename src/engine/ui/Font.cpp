@@ -44,7 +44,9 @@ std::shared_ptr<Font> Font::Load(const std::string& assetName) {
     // Baked once a process, as long as the atlas its glyphs hold their place in: baked again for
     // every engine of a process (benchmarks, tools), a font would fill the atlas after a few.
     static std::map<std::string, std::shared_ptr<Font>> baked;
-    auto& slot = baked[std::filesystem::weakly_canonical(*file).string()];
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(*file, ec);
+    auto& slot = baked[(ec ? *file : canonical).string()];
     if (slot) return slot;
     std::ifstream in(*file, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
