@@ -128,7 +128,7 @@ void Animator::Apply() {
         }
         row = blended_.data();
     }
-    if (!following_ || source_.broken) {
+    if (!source_.row || source_.broken) {  // the first pose, or a node was taken away
         source_.row = row;
         Follow();
     } else if (row != source_.row || row == blended_.data()) {
@@ -138,7 +138,6 @@ void Animator::Apply() {
 }
 
 void Animator::Follow() {
-    following_ = true;
     source_.broken = false;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         SceneObject* o = nodes_[i].Get();

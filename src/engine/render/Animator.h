@@ -59,8 +59,7 @@ private:
     std::vector<Weak<SceneObject>> nodes_;
     std::vector<NodePose> rest_;     // the nodes' poses when bound
     std::vector<NodePose> blended_;  // the row shown during a crossfade
-    PoseSource source_;
-    bool following_ = false;
+    PoseSource source_;              // no row until the nodes follow
     const AnimationState* state_ = nullptr;
     const AnimationState* previous_ = nullptr;
     std::shared_ptr<const SampledPoses> poses_, previousPoses_;  // of state_ and previous_
