@@ -1,7 +1,7 @@
 // What the core's managers ask of the layers above them, which fill it in at start-up: the
-// player's sound and vibration switches, and what starts once analytics is usable (remote
-// configuration), and which screen start-up opens. Left empty, sound and vibration are on,
-// start-up starts nothing more and opens the gameplay screen.
+// player's sound and vibration switches, what starts with the game once start-up has stopped
+// waiting for analytics (remote configuration), and which screen start-up opens. Left empty, sound and
+// vibration are on, start-up starts nothing more and opens the gameplay screen.
 //
 //   CoreHooks::Current().sfxOn = [] { return Preference::Instance()->SfxOn(); };
 #pragma once
@@ -15,7 +15,7 @@ namespace Orvo {
 struct CoreHooks {
     std::function<bool()> sfxOn;
     std::function<bool()> vibrationOn;
-    std::function<void()> analyticsReady;
+    std::function<void()> startServices;
     // The screen start-up opens (the level editor with `orvo --editor`).
     SceneID firstScreen = SceneID::Gameplay;
 

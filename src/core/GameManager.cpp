@@ -40,24 +40,23 @@ void GameManager::Awake() {
 
 void GameManager::Update() {
     if (done) return;
-    // Past the deadline this no longer blocks: a late answer is only looked for.
     const bool answered = WaitForAnswer();
-    if (AnalyticsOK()) {
-        // Also when the answer came after the deadline: remote configuration and the ad policy
-        // start with it, although the game already runs.
-        done = true;
-        if (const auto& ready = CoreHooks::Current().analyticsReady) ready();
-        if (!opened) OpenGame();
-    } else if (answered) {
-        done = true;
-        engine::Log::Warning("Analytics reported itself unavailable; starting without it");
-        if (!opened) OpenGame();
-    } else if (!opened && std::chrono::steady_clock::now() >= Deadline()) {
-        engine::Log::Warning(
-            engine::Format("Analytics did not answer within {0} s; starting without it until it does",
-                           analyticsWaitSeconds));
-        OpenGame();
+    if (!AnalyticsOK()) {
+        if (answered) {
+            engine::Log::Warning("Analytics reported itself unavailable; starting without it");
+        } else if (std::chrono::steady_clock::now() >= Deadline()) {
+            engine::Log::Warning(
+                engine::Format("Analytics did not answer within {0} s; starting without it until it does",
+                               analyticsWaitSeconds));
+        } else {
+            return;
+        }
     }
+    // Remote configuration and the ad policy start whatever analytics answered: without them no
+    // video would ever show. Analytics events wait in their queue until it is usable.
+    done = true;
+    if (const auto& start = CoreHooks::Current().startServices) start();
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(CoreHooks::Current().firstScreen);
 }
 
 std::chrono::steady_clock::time_point GameManager::Deadline() const {
@@ -74,11 +73,6 @@ bool GameManager::WaitForAnswer() {
         answer->arrived.wait_until(lock, Deadline(), [this] { return answer->given; });
     }
     return answer->given;
-}
-
-void GameManager::OpenGame() {
-    opened = true;
-    if (SceneManager* scenes = SceneManager::Instance()) scenes->OpenScene(CoreHooks::Current().firstScreen);
 }
 
 }  // namespace Orvo

@@ -1,8 +1,8 @@
 // The program's entry point, in the start-up scene: sets the frame rate, starts the analytics and
 // social SDKs, and once analytics reports itself usable, starts what CoreHooks names (remote
-// configuration) and opens the gameplay screen. If analytics fails or does not answer in time, the
-// game starts without it after a few seconds rather than staying on the splash; an answer that
-// comes later still starts what CoreHooks names.
+// configuration, which starts the ad policy) and opens the gameplay screen. If analytics reports
+// itself unavailable, or does not answer in time, both happen all the same (after a few seconds
+// rather than staying on the splash); analytics events wait until it answers after all.
 #pragma once
 
 #include <chrono>
@@ -35,12 +35,10 @@ private:
     // Whether the SDK has answered (blocking for it, up to the deadline, when headless).
     bool WaitForAnswer();
     std::chrono::steady_clock::time_point Deadline() const;
-    void OpenGame();
 
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();
     std::chrono::steady_clock::time_point startedAt;
-    bool opened = false;  // the gameplay screen was asked for
-    bool done = false;    // nothing is left to wait for
+    bool done = false;  // the game was started
 };
 
 }  // namespace Orvo

@@ -16,7 +16,7 @@ void InstallDataHooks() {
         const Preference* preference = Preference::Instance();
         return preference && preference->VibrationOn();
     };
-    hooks.analyticsReady = [] {
+    hooks.startServices = [] {
         if (Config* config = Config::Instance()) config->Init();
     };
 }

@@ -83,11 +83,13 @@ void ReadAdNetworkSettings(const std::filesystem::path& file, SdkSettings& setti
         return;
     }
     reader.Flag(root, "", "online", settings.online);
+    reader.Flag(root, "", "rewardAfterClose", settings.rewardAfterClose);
     reader.Unit(root, "interstitial", settings.interstitial, true);
     reader.Unit(root, "rewarded", settings.rewarded, true);
     reader.Unit(root, "banner", settings.banner, false);
     for (const auto& [name, value] : root.items()) {
-        if (name != "online" && name != "interstitial" && name != "rewarded" && name != "banner") {
+        if (name != "online" && name != "rewardAfterClose" && name != "interstitial" && name != "rewarded" &&
+            name != "banner") {
             reader.Unknown(name);
         }
     }

@@ -1,6 +1,6 @@
 // How the desktop ad network behaves, read from "ads.json" in the data folder. Every key is
 // optional and keeps its default (SdkSettings.h) when left out:
-//   {"online": false,
+//   {"online": false, "rewardAfterClose": true,
 //    "interstitial": {"fill": true, "loadSeconds": 1, "showFails": false, "adSeconds": 5},
 //    "rewarded": {"fill": false},
 //    "banner": {"fill": true, "loadSeconds": 1}}

@@ -137,8 +137,10 @@ void DesktopAdNetwork::Update() {
         if (AdScreen* screen = showing->screen.Get()) screen->ShowRemaining(std::max(left, 0.f));
         if (left <= 0.f && showing->kind == Kind::RewardedVideo && !showing->rewarded) {
             showing->rewarded = true;
-            Event(0.0, "onRewardedVideoEnded", [this] { events.rewardedVideoEnded.Emit(); });
-            Event(0.0, "onRewardedVideoRewarded", [this] { events.rewardedVideoRewarded.Emit(); });
+            if (!settings.rewardAfterClose) {
+                Event(0.0, "onRewardedVideoEnded", [this] { events.rewardedVideoEnded.Emit(); });
+                RewardEvent();
+            }
         }
     }
     // What is due now goes out in order; what those deliveries ask for waits for the next frame.
@@ -185,6 +187,10 @@ void DesktopAdNetwork::Write(const std::string& name, nlohmann::json parameters)
     log.Append(kService, name, parameters);
 }
 
+void DesktopAdNetwork::RewardEvent() {
+    Event(0.0, "onRewardedVideoRewarded", [this] { events.rewardedVideoRewarded.Emit(); });
+}
+
 void DesktopAdNetwork::LoadRewardedVideo(double seconds) {
     Later(seconds, [this] {
         const std::string reason = NoFillReason(initialized, settings.online, settings.rewarded);
@@ -220,13 +226,15 @@ void DesktopAdNetwork::Open(Kind kind) {
 void DesktopAdNetwork::Finish(bool early) {
     Write(early ? "skipAd" : "closeAd");
     if (AdScreen* screen = showing->screen.Get()) screen->Close();
-    const bool rewarded = showing->kind == Kind::RewardedVideo;
+    const bool video = showing->kind == Kind::RewardedVideo;
+    const bool rewardDue = showing->rewarded && settings.rewardAfterClose;
     showing.reset();
     onClose.Reset();
     onSkip.Reset();
     onCard.Reset();
-    if (rewarded) {
+    if (video) {
         Event(0.0, "onRewardedVideoClosed", [this] { events.rewardedVideoClosed.Emit(); });
+        if (rewardDue) RewardEvent();
         LoadRewardedVideo(settings.rewarded.loadSeconds);
     } else {
         Event(0.0, "onInterstitialClosed", [this] { events.interstitialClosed.Emit(); });

@@ -2,10 +2,11 @@
 // answer some time later, availability is asked, and events come one at a time from the frame
 // update, never inside the call that caused them. Shown ads are drawn over everything (AdScreen):
 // an interstitial closes with its close button once its countdown ends; a rewarded video earns
-// its reward when its countdown ends and can be skipped ("skipAdButton") before that, which
-// closes it unrewarded. The settings (ads.json) say whether loads fill, how long they take,
-// whether shows fail, how long ads run and whether the device is online. Every call and event is
-// one line of the event log under the service "adnetwork"; the application key is never written.
+// its reward when its countdown ends (or, with "rewardAfterClose", after it is closed, as some
+// networks report it) and can be skipped ("skipAdButton") before that, which closes it unrewarded. The
+// settings (ads.json) say whether loads fill, how long they take, whether shows fail, how long ads run and
+// whether the device is online. Every call and event is one line of the event log under the service
+// "adnetwork"; the application key is never written.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +78,7 @@ private:
     void Event(double seconds, std::string name, std::function<void()> emit,
                nlohmann::json parameters = nlohmann::json::object());
     void Write(const std::string& name, nlohmann::json parameters = nlohmann::json::object());
+    void RewardEvent();
     void LoadRewardedVideo(double seconds);
     void Open(Kind kind);
     void Finish(bool early);

@@ -24,6 +24,7 @@ struct SdkSettings {
     double analyticsCheckSeconds = 0.0;  // how long the dependency check takes to answer (real time)
     int sdkLevel = 33;                   // the Android SDK level ("SDK_INT") the desktop device reports
     bool online = true;                  // the device's network reachability; offline, no ad loads
+    bool rewardAfterClose = false;       // a watched video's reward comes only after its close event
     AdUnitBehaviour interstitial{};
     AdUnitBehaviour rewarded{.adSeconds = 10.f};
     AdUnitBehaviour banner{};  // only fill and loadSeconds apply

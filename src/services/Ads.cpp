@@ -95,8 +95,8 @@ void Ads::Subscribe(sdk::AdNetwork& network) {
     on(e.rewardedVideoShowFailed.Connect([this](const std::string&) { OnRewardedVideoShowFailed(); }));
     on(e.rewardedVideoOpened.Connect([this] { OnRewardedVideoOpened(); }));
     on(e.rewardedVideoClosed.Connect([this] { RewardedVideoClosed(); }));
-    on(e.rewardedVideoEnded.Connect([this] { rewardedVideoState = RewardedVideoState::Watched; }));
-    on(e.rewardedVideoRewarded.Connect([this] { rewardedVideoState = RewardedVideoState::Watched; }));
+    on(e.rewardedVideoEnded.Connect([this] { RewardedVideoWatched(); }));
+    on(e.rewardedVideoRewarded.Connect([this] { RewardedVideoWatched(); }));
     on(e.interstitialReady.Connect([this] { OnInterstitialReady(); }));
     on(e.interstitialLoadFailed.Connect([this](const std::string&) { OnInterstitialLoadFailed(); }));
     on(e.interstitialShowSucceeded.Connect([this] { OnInterstitialShowSucceeded(); }));
@@ -122,6 +122,7 @@ void Ads::Update() {
         firstLoadAt = -1.0;
         LoadInterstitial(false);
     }
+    if (lateRewardUntil >= 0.0 && Now() >= lateRewardUntil) FinishRewardedVideo();
 }
 
 void Ads::OnApplicationPause(bool paused) {
@@ -289,13 +290,14 @@ bool Ads::RewardedVideoReady() const {
 }
 
 void Ads::ShowRewardedVideo(const std::string& place, std::function<void(RewardedVideoState)> callback) {
-    rewardedVideoTriggerPlace = place;
-    LogPlaced("ad_rw_clicked");
-    // A video already on its way: this request is answered "closed" at once.
+    if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent("ad_rw_clicked", "place", place);
+    // A video already on its way: this request is answered "closed" at once, and the events of
+    // that video keep naming its own place.
     if (rewardedVideoCallback) {
         if (callback) callback(RewardedVideoState::Closed);
         return;
     }
+    rewardedVideoTriggerPlace = place;
     // A ready video plays; else an interstitial may stand in for it.
     sdk::AdNetwork* network = Network();
     const bool videoReady = RewardedVideoReady();
@@ -341,12 +343,27 @@ void Ads::OnRewardedVideoOpened() {
     HideLoading();
 }
 
+void Ads::RewardedVideoWatched() {
+    rewardedVideoState = RewardedVideoState::Watched;
+    if (lateRewardUntil >= 0.0) FinishRewardedVideo();
+}
+
 void Ads::RewardedVideoClosed() {
+    HideLoading();
+    // Networks may report the reward just after the close; it still pays if it comes soon.
+    if (rewardedVideoState != RewardedVideoState::Watched && rewardedVideoCallback) {
+        lateRewardUntil = Now() + kLateRewardSeconds;
+        return;
+    }
+    FinishRewardedVideo();
+}
+
+void Ads::FinishRewardedVideo() {
+    lateRewardUntil = -1.0;
     if (rewardedVideoState == RewardedVideoState::Watched) {
         lastRewardedVideoShowTime = Now();
         LogPlaced(interstitialAsRewardedVideo ? "fs_as_rw_watched" : "ad_rw_watched");
     }
-    HideLoading();
     std::function<void(RewardedVideoState)> callback = std::move(rewardedVideoCallback);
     rewardedVideoCallback = nullptr;
     if (callback) callback(rewardedVideoState);
@@ -359,6 +376,7 @@ void Ads::OnRewardedVideoShowFailed() {
 }
 
 void Ads::RewardedVideoFailed() {
+    lateRewardUntil = -1.0;
     AvailabilityToast();
     HideLoading();
     std::function<void(RewardedVideoState)> callback = std::move(rewardedVideoCallback);

@@ -34,6 +34,9 @@ public:
     static constexpr const char* kNoVideo = "No video available at the moment. Try again later";
     static constexpr const char* kVideoFailed = "Video failed to show. Please retry";
 
+    // Seconds of real time a rewarded video closed unrewarded waits for a reward reported late.
+    static constexpr double kLateRewardSeconds = 1.0;
+
     float interstitialLoadDelayTime = 3.f;  // seconds of game time before the first load
     int maxInterstitialAttempts = 3;        // loads per request
     bool InterstitialAllowed = true;        // the play state clears it while a level is played
@@ -74,7 +77,10 @@ private:
     void RetryInterstitial();
     void RequestLoad();
     void FinishInterstitialRequest();
+    void RewardedVideoWatched();
     void RewardedVideoClosed();
+    // Answers the pending rewarded video with how it ended.
+    void FinishRewardedVideo();
     void RewardedVideoFailed();
     void AvailabilityToast();
     void LogPlaced(const char* name) const;
@@ -103,7 +109,8 @@ private:
     std::function<void()> onIntersitialRequestProcessed;
     bool isBannerReady = false;
 
-    double firstLoadAt = -1.0;  // game time of the delayed first load; negative when none waits
+    double firstLoadAt = -1.0;      // game time of the delayed first load; negative when none waits
+    double lateRewardUntil = -1.0;  // real time; negative unless a closed video waits for its reward
     std::vector<engine::Connection> subscriptions;
 };
 

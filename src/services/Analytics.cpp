@@ -52,34 +52,28 @@ void Analytics::Enqueue(std::deque<Event>& queue, Event event, size_t& dropped, 
 }
 
 void Analytics::LogEvent(const std::string& name) {
-    const AnalyticsSdkEvent analyticsEvent{name, std::nullopt};
-    if (AnalyticsReady()) {
-        SendToAnalytics(analyticsEvent);
-    } else {
-        Enqueue(analyticsSdkEvents, analyticsEvent, analyticsDropped, "analytics");
-    }
-    const SocialSdkEvent socialEvent{name, std::nullopt};
-    if (SocialReady()) {
-        SendToSocial(socialEvent, std::nullopt);
-    } else {
-        Enqueue(socialSdkEvents, socialEvent, socialDropped, "social");
-    }
+    Forward({name, std::nullopt}, {name, std::nullopt}, std::nullopt);
 }
 
 void Analytics::LogEvent(const std::string& name, const std::string& paramName,
                          const std::string& paramValue) {
-    const AnalyticsSdkEvent analyticsEvent{name,
-                                           std::vector<sdk::AnalyticsParameter>{{paramName, paramValue}}};
-    if (AnalyticsReady()) {
+    Forward({name, std::vector<sdk::AnalyticsParameter>{{paramName, paramValue}}},
+            {name, std::map<std::string, std::string>{{paramName, paramValue}}}, kQueuedValue);
+}
+
+// An event goes out at once only when none of the same service waits before it, so each service
+// receives the events in the order they were logged.
+void Analytics::Forward(AnalyticsSdkEvent analyticsEvent, SocialSdkEvent socialEvent,
+                        std::optional<float> directValue) {
+    if (AnalyticsReady() && analyticsSdkEvents.empty()) {
         SendToAnalytics(analyticsEvent);
     } else {
-        Enqueue(analyticsSdkEvents, analyticsEvent, analyticsDropped, "analytics");
+        Enqueue(analyticsSdkEvents, std::move(analyticsEvent), analyticsDropped, "analytics");
     }
-    const SocialSdkEvent socialEvent{name, std::map<std::string, std::string>{{paramName, paramValue}}};
-    if (SocialReady()) {
-        SendToSocial(socialEvent, kQueuedValue);
+    if (SocialReady() && socialSdkEvents.empty()) {
+        SendToSocial(socialEvent, directValue);
     } else {
-        Enqueue(socialSdkEvents, socialEvent, socialDropped, "social");
+        Enqueue(socialSdkEvents, std::move(socialEvent), socialDropped, "social");
     }
 }
 

@@ -1,7 +1,8 @@
 // Forwards the game's named events to the analytics SDK and the social SDK's app events. Either may
 // not be ready yet at start-up; events for a service that is not ready wait in order and go out from
-// the frame update as soon as it is. A service that never answers would let its queue grow for the
-// whole run, so each keeps the newest kMaxQueued events, dropping the oldest and counting them.
+// the frame update as soon as it is, and a new event waits behind them. A service that never answers would
+// let its queue grow for the whole run, so each keeps the newest kMaxQueued events, dropping the oldest and
+// counting them.
 //
 //   Analytics::Instance()->LogEvent("level_3_start");
 //   Analytics::Instance()->LogEvent("ad_rw_request", "place", "revive");
@@ -42,6 +43,10 @@ private:
         std::optional<std::map<std::string, std::string>> parameters;
     };
 
+    // Sends both events, or queues each behind those of its service still waiting; a direct social
+    // event carries `directValue`.
+    void Forward(AnalyticsSdkEvent analyticsEvent, SocialSdkEvent socialEvent,
+                 std::optional<float> directValue);
     static bool AnalyticsReady();
     static bool SocialReady();
     static void SendToAnalytics(const AnalyticsSdkEvent& event);

@@ -23,7 +23,7 @@ class GameManagerTest : public ::testing::Test {
 protected:
     void Start(sdk::AnalyticsCheck check) {
         g_gameplayInits = 0;
-        CoreHooks::Current().analyticsReady = [this] { ++readyHooks; };
+        CoreHooks::Current().startServices = [this] { ++readyHooks; };
         sdk::Sdks::Current()->settings.analyticsCheck = check;
         engine.world.RegisterScene("Gameplay", [](engine::World& w, engine::Scene&) {
             w.CreateObject("Gameplay").AddComponent<GameplayScreen>();
@@ -62,19 +62,19 @@ TEST_F(GameManagerTest, WithoutAnAnswerItWaitsThenStartsWithoutAnalytics) {
     Frames(5);
     EXPECT_FALSE(GameManager::AnalyticsOK());
     EXPECT_EQ(g_gameplayInits, 1);
+    EXPECT_EQ(readyHooks, 1) << "remote configuration and the ad policy start without analytics";
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
 }
 
-TEST_F(GameManagerTest, AnAnswerAfterTheDeadlineStillStartsRemoteConfigurationOnce) {
+TEST_F(GameManagerTest, AnAnswerAfterTheDeadlineStartsNothingTwice) {
     sdk::Sdks::Current()->settings.analyticsCheckSeconds = 0.6;
     Start(sdk::AnalyticsCheck::Available);
     std::this_thread::sleep_for(std::chrono::milliseconds(350));
     Frames(10);
     EXPECT_EQ(g_gameplayInits, 1);  // the game runs without analytics
-    EXPECT_EQ(readyHooks, 0);
-    for (int i = 0; i < 400 && readyHooks == 0; ++i) Frames(1);
-    EXPECT_TRUE(GameManager::AnalyticsOK());
     EXPECT_EQ(readyHooks, 1);
+    for (int i = 0; i < 400 && !GameManager::AnalyticsOK(); ++i) Frames(1);
+    EXPECT_TRUE(GameManager::AnalyticsOK());
     Frames(10);
     EXPECT_EQ(readyHooks, 1);
     EXPECT_EQ(g_gameplayInits, 1);  // not opened twice
@@ -86,6 +86,7 @@ TEST_F(GameManagerTest, AnUnavailableAnswerStartsAtOnceWithoutAnalytics) {
     for (int i = 0; i < 200 && g_gameplayInits == 0; ++i) Frames(1);
     EXPECT_FALSE(GameManager::AnalyticsOK());
     EXPECT_EQ(g_gameplayInits, 1);
+    EXPECT_EQ(readyHooks, 1);
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
 }
 

@@ -25,7 +25,7 @@ TEST(DataHooks, TheCoreObeysThePlayersSwitchesAndStartsRemoteConfiguration) {
     EXPECT_TRUE(sounds.Dict().empty());
 
     EXPECT_EQ(Config::Instance()->GetState(), Config::State::None);
-    hooks.analyticsReady();
+    hooks.startServices();
     EXPECT_NE(Config::Instance()->GetState(), Config::State::None);
 }
 

@@ -164,6 +164,16 @@ TEST_F(DesktopAdNetworkTest, ARewardedVideoRewardsOnlyWhenItsCountdownEnds) {
     Run(0.1);
     EXPECT_EQ(Heard(),
               (Strings{"video available", "video taken", "video opened", "video rewarded", "video closed"}));
+
+    // As some networks do, the reward may come only after the close.
+    sdks.settings.rewardAfterClose = true;
+    Run(1.1);
+    network.ShowRewardedVideo();
+    Run(3.1);
+    network.CloseAd();
+    Run(0.1);
+    EXPECT_EQ(Heard(),
+              (Strings{"video available", "video taken", "video opened", "video closed", "video rewarded"}));
 }
 
 TEST_F(DesktopAdNetworkTest, AVideoThatDoesNotFillIsNeverAvailableAndAFailingShowSaysSo) {
@@ -186,11 +196,13 @@ TEST(AdNetworkSettings, AdsJsonFillsWhatItNamesAndNamesWhatItRefuses) {
     EXPECT_TRUE(settings.rewarded.fill);
     EXPECT_EQ(settings.rewarded.adSeconds, 10.f);
 
-    test::WriteText(dir / "ads.json", R"({"online": false, "rewarded": {"fill": false, "adSeconds": 2},
+    test::WriteText(dir / "ads.json", R"({"online": false, "rewardAfterClose": true,
+        "rewarded": {"fill": false, "adSeconds": 2},
         "interstitial": {"loadSeconds": "soon", "showFails": true, "colour": 1}, "banner": 3})");
     LogCapture log;
     ReadAdNetworkSettings(dir / "ads.json", settings);
     EXPECT_FALSE(settings.online);
+    EXPECT_TRUE(settings.rewardAfterClose);
     EXPECT_FALSE(settings.rewarded.fill);
     EXPECT_EQ(settings.rewarded.adSeconds, 2.f);
     EXPECT_TRUE(settings.interstitial.showFails);

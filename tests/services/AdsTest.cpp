@@ -165,6 +165,14 @@ TEST_F(AdsTest, ARewardedVideoReportsHowItEnded) {
          },
          RewardedVideoState::Watched,
          {"ad_rw_clicked(revive)", "ad_rw_shown(revive)", "ad_rw_watched(revive)"}},
+        {"rewarded after the close, as some networks report it",
+         [](auto& e) {
+             e.rewardedVideoOpened.Emit();
+             e.rewardedVideoClosed.Emit();
+             e.rewardedVideoRewarded.Emit();
+         },
+         RewardedVideoState::Watched,
+         {"ad_rw_clicked(revive)", "ad_rw_shown(revive)", "ad_rw_watched(revive)"}},
         {"left early",
          [](auto& e) {
              e.rewardedVideoOpened.Emit();
@@ -185,13 +193,19 @@ TEST_F(AdsTest, ARewardedVideoReportsHowItEnded) {
         Outcome video;
         ads.ShowRewardedVideo("revive", video.Callback());
         EXPECT_TRUE(ads.RewardedVideoPending()) << c.name;
+        // One video at a time; the refused request leaves the pending video its own place.
         Outcome second;
-        ads.ShowRewardedVideo("revive", second.Callback());
+        ads.ShowRewardedVideo("Shop", second.Callback());
         EXPECT_EQ(second.calls, 1) << c.name;
-        EXPECT_EQ(second.state, RewardedVideoState::Closed) << c.name << ": one video at a time";
-        Logged();  // the requests
+        EXPECT_EQ(second.state, RewardedVideoState::Closed) << c.name;
+        EXPECT_EQ(Logged(), (Strings{"ad_rw_clicked(revive)", "ad_rw_clicked(Shop)"})) << c.name;
         c.play(network->events);
+        // A video closed unrewarded waits a moment for a reward reported late.
         Step(0.1);
+        if (c.state == RewardedVideoState::Closed) {
+            EXPECT_EQ(video.calls, 0) << c.name;
+            Step(Ads::kLateRewardSeconds);
+        }
         EXPECT_EQ(video.calls, 1) << c.name;
         EXPECT_EQ(video.state, c.state) << c.name;
         EXPECT_FALSE(ads.RewardedVideoPending()) << c.name;

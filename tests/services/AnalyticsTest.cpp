@@ -58,6 +58,18 @@ TEST_F(AnalyticsTest, EventsLoggedBeforeTheServicesAreReadyArriveInOrderOnceThey
     EXPECT_EQ(lines[3]["name"], "ad_rw_request");
 }
 
+TEST_F(AnalyticsTest, AnEventLoggedOnceTheServicesAreReadyWaitsBehindTheOnesStillQueued) {
+    analytics.LogEvent("level_1_start");
+    StartSdks();  // both ready, their queues not drained before the next frame
+    analytics.LogEvent("level_1_complete");
+    engine.Step(1.f / 60.f);
+    std::vector<std::string> order;
+    for (const nlohmann::json& line : ReadLog(dir.Path() / "analytics.log"))
+        order.push_back(line["service"].get<std::string>() + ": " + line["name"].get<std::string>());
+    EXPECT_EQ(order, (std::vector<std::string>{"analytics: level_1_start", "analytics: level_1_complete",
+                                               "social: level_1_start", "social: level_1_complete"}));
+}
+
 TEST_F(AnalyticsTest, EventsGoOutAtOnceWhenReadyAndADirectSocialEventCarriesNoValue) {
     StartSdks();
     analytics.LogEvent("settings_sound_off");
