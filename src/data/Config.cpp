@@ -18,7 +18,7 @@ float NarrowToFloat(double value) {
     return value > high ? float(high) : value < -high ? float(-high) : float(value);
 }
 
-// Likewise a whole number beyond 32 bits: cut to its low bits, 2^32 + 1 games would be 1.
+// Likewise a whole number beyond 32 bits saturates; keeping its low bits would make 2^32 + 1 games 1.
 int32_t NarrowToInt(int64_t value) {
     return int32_t(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
