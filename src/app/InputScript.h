@@ -67,6 +67,7 @@ public:
     void Present() override { inner_.Present(); }
     bool HasDisplay() const override { return inner_.HasDisplay(); }
     void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
+    bool OpensAppLinks() const override { return inner_.OpensAppLinks(); }
 
 private:
     using Feed = std::function<void(engine::Input&)>;

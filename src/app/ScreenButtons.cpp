@@ -5,6 +5,7 @@
 #include "core/SceneManager.h"
 #include "core/SceneNames.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "sdk/AdScreen.h"
@@ -32,12 +33,20 @@ std::string AdScreenName() {
     return ad ? std::string("Ad") + ad : std::string();
 }
 
+// The first picture on the button, or inside it, that shows a sprite asset.
+std::string PictureAsset(const engine::SceneObject& button) {
+    for (const engine::Image* image : button.GetComponentsInChildren<engine::Image>()) {
+        if (image->IsActiveAndEnabled() && !image->sprite.assetName.empty()) return image->sprite.assetName;
+    }
+    return {};
+}
+
 void AddButtons(const engine::SceneObject& root, const std::string& screen, std::vector<ScreenButton>& out) {
     for (engine::Selectable* control : root.GetComponentsInChildren<engine::Selectable>()) {
         const engine::SceneObject& object = control->Owner();
         const auto* rect = object.GetComponent<engine::RectTransform>();
         if (!rect || !object.ActiveInHierarchy() || !control->IsInteractable()) continue;
-        out.push_back({object.Name(), screen, rect->ScreenRect()});
+        out.push_back({object.Name(), screen, rect->ScreenRect(), PictureAsset(object)});
     }
 }
 }  // namespace

@@ -17,6 +17,7 @@ struct ScreenButton {
     std::string name;
     std::string screen;   // the scene name of the screen or popup holding it
     engine::UiRect rect;  // window pixels, y up
+    std::string image;    // the sprite asset its picture shows ("Sprites/Fox"); empty for a drawn one
 };
 
 // The open screens from bottom to top, then the popups, by their scene names, then the ad on

@@ -73,6 +73,7 @@ public:
     void Present() override { input_.Present(); }
     bool HasDisplay() const override { return input_.HasDisplay(); }
     void OpenUrl(const std::string& url) override { input_.OpenUrl(url); }
+    bool OpensAppLinks() const override { return input_.OpensAppLinks(); }
 
 private:
     bool Done() const;

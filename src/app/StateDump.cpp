@@ -29,9 +29,11 @@ nlohmann::json GameplayState(long frames) {
     out["buttons"] = nlohmann::json::array();
     for (const ScreenButton& b : VisibleButtons()) {
         const engine::Vec2 size = b.rect.Size();
-        out["buttons"].push_back({{"name", b.name},
-                                  {"screen", b.screen},
-                                  {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}});
+        nlohmann::json button = {{"name", b.name},
+                                 {"screen", b.screen},
+                                 {"rect", {b.rect.min.x, height - b.rect.max.y, size.x, size.y}}};
+        if (!b.image.empty()) button["image"] = b.image;
+        out["buttons"].push_back(std::move(button));
     }
     if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
     if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();

@@ -1,6 +1,7 @@
 #include "data/UITuning.h"
 
 #include "data/Config.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
@@ -8,6 +9,20 @@
 #include "engine/ui/Toggle.h"
 
 namespace Orvo {
+
+namespace {
+struct TuningShown {
+    bool shown = false;
+};
+
+void SetShown(bool shown) {
+    engine::Engine::Current().state.Get<TuningShown>().shown = shown;
+}
+}  // namespace
+
+bool UITuning::Shown() {
+    return engine::Engine::HasCurrent() && engine::Engine::Current().state.Get<TuningShown>().shown;
+}
 
 void UITuning::Start() {
     // 1. The panel is hidden whatever state the toggle came in, since a toggle already off reports
@@ -32,6 +47,11 @@ void UITuning::Start() {
 
 void UITuning::OnValueChanged(bool isOn) {
     if (engine::SceneObject* panel = TunningPanel.Get()) panel->SetActive(isOn);
+    SetShown(isOn);
+}
+
+void UITuning::OnDestroy() {
+    SetShown(false);
 }
 
 void UITuning::AddOption(const std::string& name, float value, float min, float max,

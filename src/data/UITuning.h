@@ -28,6 +28,10 @@ public:
     void Start() override;
 
     void OnValueChanged(bool isOn);  // the toggle: shows or hides the rows
+    void OnDestroy() override;
+    // True while a tuning panel is open: the debugging aids (the frame-rate readout, the key that
+    // plays the win) are on only then.
+    static bool Shown();
     void Save();
     void Load();
     // A row under `content` named after the option; a name already added only logs an error.

@@ -34,6 +34,9 @@ public:
     virtual bool HasDisplay() const = 0;
 
     virtual void OpenUrl(const std::string& url);
+    // True where an installed app can take a deep link of its own scheme ("fb://..."); desktop and
+    // browser hand every address to the web browser.
+    virtual bool OpensAppLinks() const { return false; }
 };
 
 }  // namespace engine

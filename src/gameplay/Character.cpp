@@ -5,6 +5,7 @@
 
 #include "data/Config.h"
 #include "data/Profile.h"
+#include "data/UITuning.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -93,7 +94,7 @@ Character::TrailNode Character::Predecessor(TrailNode n) {
 
 void Character::Update() {
     engine::Engine& engine = engine::Engine::Current();
-    if (engine.input.GetKeyDown(engine::Key::Space)) Win();
+    if (UITuning::Shown() && engine.input.GetKeyDown(engine::Key::Space)) Win();  // a debugging aid
     const float seconds = engine.time.DeltaTime();
     for (Animal* animal : animals) animal->EmitDust(seconds);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SceneManager.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
 #include "engine/PointerOverUi.h"
@@ -18,6 +19,8 @@ void Swiper::Awake() {
 
 Swiper::Direction Swiper::KeyDirection() {
     using engine::Key;
+    // A popup takes the keys, as its shield takes the touches.
+    if (SceneManager::Exists() && !SceneManager::Instance()->VisiblePopups().empty()) return Direction::None;
     const engine::Input& in = engine::Engine::Current().input;
     if (in.GetKeyDown(Key::Left) || in.GetKeyDown(Key::A)) return Direction::Left;
     if (in.GetKeyDown(Key::Right) || in.GetKeyDown(Key::D)) return Direction::Right;

@@ -29,7 +29,7 @@ public:
     void LateUpdate() override;
     Direction GetSwipeDirection();
     Direction CheckSwipe() const;
-    // The direction of a steering key pressed this frame, if any.
+    // The direction of a steering key pressed this frame, if any; none while a popup is open.
     static Direction KeyDirection();
 };
 

@@ -178,12 +178,13 @@ void DesktopBackend::OnIconify(GLFWwindow* w, int iconified) {
 }
 
 void DesktopBackend::OpenUrl(const std::string& url) {
-    std::string program = "xdg-open";
+    // By its full path: a program of that name earlier on PATH must not be the one run.
+    std::string program = "/usr/bin/xdg-open";
     std::string address = url;
     char* argv[] = {program.data(), address.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        engine::Log::Warning("No program to open links with (xdg-open): " + url);
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        engine::Log::Warning("No program to open links with (" + program + "): " + url);
         return;
     }
     // The opener is reaped when it ends, without holding the frame up.

@@ -1,5 +1,6 @@
 #include "ui/FPS.h"
 
+#include "data/UITuning.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -9,6 +10,8 @@ constexpr float kLongFrame = 0.2f;  // seconds
 
 void FPS::Update() {
     Count(engine::Engine::Current().time.RealtimeSinceStartup());
+    if (engine::Text* text = fpsText.Get(); text && text->Owner().ActiveSelf() != Orvo::UITuning::Shown())
+        text->Owner().SetActive(Orvo::UITuning::Shown());
 }
 
 void FPS::Count(double now) {

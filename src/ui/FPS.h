@@ -1,5 +1,6 @@
 // A frame-rate readout: frames per second of real time, measured over windows of about one
-// second; frames longer than 0.2 s (a load, the first frame) are left out.
+// second; frames longer than 0.2 s (a load, the first frame) are left out. A debugging aid: the
+// text shows only while the tuning panel is open.
 #pragma once
 
 #include "engine/Component.h"
@@ -8,7 +9,7 @@
 
 class FPS : public engine::Component {
 public:
-    engine::Weak<engine::Text> fpsText;  // may be absent
+    engine::Weak<engine::Text> fpsText;  // may be absent; not on this component's object
 
     void Update() override;
     // One frame that ended at `now` seconds of real time since start-up.

@@ -47,7 +47,8 @@ void BuildGlobal(engine::World& w) {
     engine::Text& fps =
         Label(w, root, "fpsText", "", 32.f, {1.f, 1.f, 1.f, 0.45f}, engine::TextAnchor::LowerLeft);
     Place(fps, {0.f, 0.f}, {200.f, 50.f}, {16.f, 10.f});
-    fps.Owner().AddComponent<FPS>().fpsText = fps;
+    // On the overlay's root, so it goes on measuring while the readout is hidden.
+    root.AddComponent<FPS>().fpsText = fps;
 }
 
 }  // namespace Orvo

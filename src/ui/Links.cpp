@@ -12,6 +12,16 @@ namespace {
 struct RunLinks {
     LinkSettings links;
 };
+
+// Schemes whose address is itself something to run or read: never an app's link.
+constexpr const char* kNeverAppSchemes[] = {"javascript", "data", "file", "vbscript"};
+
+bool AppSchemeAllowed(const std::string& scheme) {
+    const bool letters = !scheme.empty() && std::all_of(scheme.begin(), scheme.end(),
+                                                        [](unsigned char c) { return std::isalpha(c); });
+    return letters && std::none_of(std::begin(kNeverAppSchemes), std::end(kNeverAppSchemes),
+                                   [&](const char* never) { return scheme == never; });
+}
 }  // namespace
 
 const LinkSettings& Links() {
@@ -43,7 +53,12 @@ bool LinkAllowed(const std::string& url) {
     const std::string scheme = LinkScheme(url);
     if (scheme.empty()) return false;
     const std::string appScheme = LinkScheme(Links().socialApp);
-    return scheme == "http" || scheme == "https" || (scheme == appScheme && appScheme != "file");
+    return scheme == "http" || scheme == "https" || (scheme == appScheme && AppSchemeAllowed(appScheme));
+}
+
+bool AppLinksOpen() {
+    const engine::Backend* backend = engine::Engine::Current().GetBackend();
+    return backend && backend->OpensAppLinks();
 }
 
 bool OpenLink(const std::string& url) {

@@ -53,13 +53,15 @@ void ShopItemView::Refresh() {
 }
 
 void ShopItemView::Select() {
-    // Only an owned skin can be selected.
-    if (!data || !Owned(data->id)) return;
+    // Only an owned skin can be selected, and once: a second tap would reload the level twice.
+    if (!data || selecting || !Owned(data->id)) return;
+    selecting = true;
     if (Analytics* analytics = Analytics::Instance())
         analytics->LogEvent("character_select_shop_" + data->id);
     if (!Active(data->id)) SetActive(data->id);
     // The level starts again with it, the shop and the complete screen closed.
-    engine::DelayedCall(*this, RELOAD_DELAY, [] {
+    engine::DelayedCall(*this, RELOAD_DELAY, [this] {
+        selecting = false;
         SceneManager* manager = SceneManager::Instance();
         if (!manager) return;
         manager->ReloadScene(SceneID::Gameplay);

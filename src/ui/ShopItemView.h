@@ -37,7 +37,8 @@ public:
 
     void Set(ShopItemData item);
     void Refresh();
-    // Makes an owned skin the player's and reloads the level with it shortly after.
+    // Makes an owned skin the player's and reloads the level with it shortly after; a second call
+    // before that reload does nothing.
     void Select();
     // Pays for this slot's skin once the glow has grown, then collects it.
     void Buy();
@@ -46,6 +47,7 @@ public:
 
 private:
     bool buying = false;
+    bool selecting = false;  // between Select and its reload
 };
 
 }  // namespace Orvo

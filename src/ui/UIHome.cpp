@@ -95,9 +95,15 @@ void UIHome::Rate() {
 
 void UIHome::FB() {
     LogEvent("button_click_facebook");
+    const Orvo::LinkSettings& links = Orvo::Links();
+    // With no app to take the app link, the page opens in the browser, once: a browser would block
+    // a second window opened by the same click.
+    if (!Orvo::AppLinksOpen()) {
+        Orvo::OpenLink(links.socialWeb);
+        return;
+    }
     const engine::Time& clock = engine::Engine::Current().time;
     const double t0 = clock.TimeSinceLevelLoad();
-    const Orvo::LinkSettings& links = Orvo::Links();
     Orvo::OpenLink(links.socialApp);
     // The app took over when the game lost time to it; otherwise the page opens in the browser.
     if (clock.TimeSinceLevelLoad() - t0 <= 1.0) Orvo::OpenLink(links.socialWeb);
@@ -116,11 +122,21 @@ void UIHome::OnBuyCharacter(void*) {
     SetShown(tutorial, !shopWorthIt);
 }
 
+void UIHome::OnCharacterSkinChanged(void*) {
+    if (engine::Image* picture = character.Get()) {
+        const Orvo::Profile* profile = Orvo::Profile::Instance();
+        Orvo::ShowSkinPicture(*picture, profile ? profile->CharacterSkin() : nullptr);
+    }
+}
+
 void UIHome::OnEnable() {
     active = true;
-    if (Orvo::EventManager* bus = Orvo::EventManager::Instance())
+    if (Orvo::EventManager* bus = Orvo::EventManager::Instance()) {
         bus->Subscribe(Orvo::EventType::BuyCharacter,
                        Orvo::EventHandler::Bind<&UIHome::OnBuyCharacter>(this));
+        bus->Subscribe(Orvo::EventType::CharacterSkinChanged,
+                       Orvo::EventHandler::Bind<&UIHome::OnCharacterSkinChanged>(this));
+    }
     OnBuyCharacter(nullptr);
     if (Orvo::Preference* preference = Orvo::Preference::Instance()) {
         if (CustomToggle* t = sfxToggle.Get()) t->Set(preference->SfxOn());
@@ -129,22 +145,29 @@ void UIHome::OnEnable() {
     // The hint for new players follows their play count, whatever the shop decided.
     if (const Orvo::Statistics* statistics = Orvo::Statistics::Instance())
         SetShown(tutorial, statistics->PlayCount() < kTutorialPlays);
-    if (engine::Image* picture = character.Get()) {
-        const Orvo::Profile* profile = Orvo::Profile::Instance();
-        Orvo::ShowSkinPicture(*picture, profile ? profile->CharacterSkin() : nullptr);
-    }
+    OnCharacterSkinChanged(nullptr);
 }
 
 void UIHome::OnDisable() {
     if (!Orvo::EventManager::Exists()) return;
-    Orvo::EventManager::Instance()->Unsubscribe(Orvo::EventType::BuyCharacter,
-                                                Orvo::EventHandler::Bind<&UIHome::OnBuyCharacter>(this));
+    Orvo::EventManager* bus = Orvo::EventManager::Instance();
+    bus->Unsubscribe(Orvo::EventType::BuyCharacter, Orvo::EventHandler::Bind<&UIHome::OnBuyCharacter>(this));
+    bus->Unsubscribe(Orvo::EventType::CharacterSkinChanged,
+                     Orvo::EventHandler::Bind<&UIHome::OnCharacterSkinChanged>(this));
+}
+
+bool UIHome::Topmost() const {
+    if (!Orvo::SceneManager::Exists()) return true;
+    const Orvo::SceneManager* manager = Orvo::SceneManager::Instance();
+    const auto& screens = manager->VisibleScenes();
+    return manager->VisiblePopups().empty() && !screens.empty() && screens.back().Get() == this;
 }
 
 void UIHome::Update() {
-    // On the desktop a steering key is the first swipe, and the level is under way after it.
-    const bool started =
-        Orvo::Utils::NonUITapped() || Orvo::Swiper::KeyDirection() != Orvo::Swiper::Direction::None;
+    // On the desktop a steering key is the first swipe, and the level is under way after it; not
+    // while the shop or a popup takes the keys.
+    const bool keyed = Orvo::Swiper::KeyDirection() != Orvo::Swiper::Direction::None && Topmost();
+    const bool started = Orvo::Utils::NonUITapped() || keyed;
     if (!active || !started) return;
     active = false;
     if (Orvo::SceneManager* manager = Orvo::SceneManager::Instance()) manager->CloseScene(SceneID::Home);

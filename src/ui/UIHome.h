@@ -40,8 +40,14 @@ public:
     void Rate();
     void FB();
     void OnBuyCharacter(void* data);
+    // The shop button's picture follows the selected skin, also while home stays open under the shop.
+    void OnCharacterSkinChanged(void* data);
 
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+
+private:
+    // Nothing (shop, popup) lies over this screen.
+    bool Topmost() const;
 };

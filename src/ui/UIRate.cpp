@@ -17,9 +17,13 @@ void ShowRatingControls(const std::array<engine::Weak<engine::SceneObject>, 3>& 
     }
 }
 
-engine::Routine CloseAfterThanks() {
+// Closes the popup on top only while it is still this one: the player may have closed the rating
+// and opened another popup in the meantime.
+engine::Routine CloseAfterThanks(engine::Weak<UIRate> rate) {
     co_await engine::WaitForSeconds{kThanksTime};
-    if (SceneManager* manager = SceneManager::Instance()) manager->ClosePopup();
+    SceneManager* manager = SceneManager::Instance();
+    if (!manager || manager->VisiblePopups().empty()) co_return;
+    if (rate && manager->VisiblePopups().back().Get() == rate.Get()) manager->ClosePopup();
 }
 }  // namespace
 
@@ -28,16 +32,22 @@ void UIRate::OnEnable() {
     ShowRatingControls(buttons, true);
 }
 
+void UIRate::OnDisable() {
+    closeAfterThanks.Stop();
+}
+
 void UIRate::Rate(int count) {
     if (Analytics* analytics = Analytics::Instance())
         analytics->LogEvent(engine::Format("rate_select_{0}", count));
     if (count >= kStoreStars) OpenLink(Links().storePage);
     if (engine::Button* thanks = thankButton.Get()) thanks->Owner().SetActive(true);
     ShowRatingControls(buttons, false);
-    engine::StartRoutine(*this, CloseAfterThanks());
+    closeAfterThanks.Stop();
+    closeAfterThanks = engine::StartRoutine(*this, CloseAfterThanks(this));
 }
 
 void UIRate::Close() {
+    closeAfterThanks.Stop();
     if (SceneManager* manager = SceneManager::Instance()) manager->ClosePopup();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Popup.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "ui/Clicks.h"
@@ -21,9 +22,13 @@ public:
     static constexpr int kStoreStars = 4;  // ratings from here on open the store page
 
     void OnEnable() override;
+    void OnDisable() override;
     void Rate(int count);
     void Close();
     void OnBackButtonPressed() override { Close(); }
+
+private:
+    engine::RoutineHandle closeAfterThanks;  // the timed close of this opening
 };
 
 }  // namespace Orvo

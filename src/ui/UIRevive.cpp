@@ -29,6 +29,8 @@ int UIRevive::PercentShown(float percent) {
 
 void UIRevive::Init(const Orvo::SceneData&) {
     closed = false;
+    countedDown = false;
+    ++opening;
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (engine::Text* t = percentText.Get())
         t->SetText(std::to_string(PercentShown(gameplay ? gameplay->Percent() : 0.f)) + "%");
@@ -86,12 +88,13 @@ void UIRevive::AnimateOut() {
 }
 
 void UIRevive::Revive() {
-    if (closed) return;
+    if (closed || countedDown) return;
     tween.Pause();
     Orvo::ScreenAds::Current().ShowRewardedVideo(
-        "revive", [life = engine::Weak<UIRevive>(this)](Orvo::RewardedVideoState state) {
+        "revive", [life = engine::Weak<UIRevive>(this), asked = opening](Orvo::RewardedVideoState state) {
             UIRevive* self = life.Get();
-            if (!self) return;
+            // Once this opening has closed, the level it offered to revive is gone.
+            if (!self || self->closed || self->opening != asked) return;
             if (state != Orvo::RewardedVideoState::Watched) {
                 self->tween.Play();
                 return;
@@ -117,6 +120,7 @@ void UIRevive::Close() {
 }
 
 void UIRevive::OnCountdownFinished() {
+    countedDown = true;
     if (engine::SceneObject* hint = tapToRestart.Get()) hint->SetActive(true);
     engine::SceneObject* group = countdown.Get();
     if (!group) {

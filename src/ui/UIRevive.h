@@ -43,4 +43,6 @@ private:
     int shown = 0;              // n, the number on screen
     engine::Tween shrink;       // the countdown's end animation
     bool closed = false;        // this opening has already asked for the reload
+    bool countedDown = false;   // this opening's countdown has run out: too late for a video
+    unsigned opening = 0;       // counts the openings, so a video's late answer finds its own
 };

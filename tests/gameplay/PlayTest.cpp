@@ -7,6 +7,7 @@
 #include "PlaySession.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
+#include "data/UITuning.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -269,8 +270,14 @@ TEST(Play, WithoutItsModelsTheLevelStillPlaysAndTheMissingFilesAreNamed) {
     }
 }
 
-TEST(Play, SpacePlaysTheCelebrationWithoutChangingTheGame) {
+TEST(Play, SpacePlaysTheCelebrationOnlyWhileTheTuningPanelIsOpenAndChangesNothingElse) {
     PlaySession s("loop");
+    s.Press(Key::Space);
+    s.Step(30);
+    EXPECT_NE(s.character().Leader()->state, Animal::State::Other) << "a player's space bar does nothing";
+    const std::vector<UITuning*> panels = s.engine.world.FindObjectsOfType<UITuning>();
+    ASSERT_EQ(panels.size(), 1u);
+    panels[0]->OnValueChanged(true);
     s.Press(Key::Space);
     s.Step(30);
     EXPECT_EQ(s.state(), "play");

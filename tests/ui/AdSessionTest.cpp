@@ -93,5 +93,58 @@ TEST(AdSession, WithoutAVideoTheReviveButtonToldWhy) {
     }
 }
 
+// REVIVE tapped on every frame from shortly before the countdown runs out until the screen has
+// gone: a tap in time revives the level it was offered for; a later one starts no video, and no
+// video's answer revives the level loaded after the screen closed.
+TEST(AdSession, ReviveTappedAroundTheCountdownsEndNeverRevivesTheReloadedLevel) {
+    // The crash comes near frame 120, the revive screen two seconds later with its five seconds
+    // of countdown, its half-second shrink and its half-second close.
+    constexpr int kFirst = 520, kLast = 590;
+    const std::pair<std::string, std::string> shortVideo{"ads.json", R"({"rewarded": {"adSeconds": 0.5}})"};
+    auto tapAt = [&](int frame) {
+        test::TempFolder dir;
+        return Play(dir, "crash",
+                    "30 key Right\n" + std::to_string(frame) + " tap Revive\n" + std::to_string(frame + 60) +
+                        " tap closeAdButton\n",
+                    700, {shortVideo});
+    };
+    int revived = 0;
+    for (int frame = kFirst; frame <= kLast; ++frame) {
+        const Session s = tapAt(frame);
+        // A tap too late finds no video to close, or no REVIVE at all.
+        ASSERT_TRUE(s.status == 0 || s.status == 3) << frame << "\n" << s.log;
+        const Strings lines = Lines(s);
+        const auto start = std::find(lines.begin(), lines.end(), "analytics: level_1_start");
+        ASSERT_NE(start, lines.end()) << frame;
+        const auto reload = std::find(std::next(start), lines.end(), "analytics: level_1_start");
+        EXPECT_EQ(std::find(reload, lines.end(), "analytics: level_1_revive"), lines.end())
+            << "tapped at " << frame << "\n"
+            << testing::PrintToString(lines);
+        if (s.Count("level_1_revive") == 1) ++revived;
+    }
+    EXPECT_GT(revived, 0) << "the first taps came in time";
+    EXPECT_LT(revived, kLast - kFirst + 1) << "the last taps came too late";
+}
+
+TEST(AdSession, WithAnalyticsUnavailableAReviveStillShowsAVideoAndTheLevelGoesOn) {
+    test::TempFolder dir;
+    const Session s = Play(dir, "crash", "30 key Right\n400 tap Revive\n1020 tap closeAdButton\n", 1100, {},
+                           "--analytics unavailable");
+    ASSERT_EQ(s.status, 0) << s.log;
+    EXPECT_EQ(s.state["state"], "play");
+    EXPECT_EQ(s.state["tail"], 0);
+    // Analytics events wait for a service that never comes; the ad network's and social's arrive.
+    EXPECT_EQ(s.Count("level_1_start"), 0u);
+    Strings social;
+    for (const nlohmann::json& j : s.Lines()) {
+        if (j["service"] == "social") social.push_back(j["name"]);
+    }
+    EXPECT_TRUE(InOrder(Lines(s), {"adnetwork: showRewardedVideo", "adnetwork: onRewardedVideoRewarded"}))
+        << testing::PrintToString(Lines(s));
+    EXPECT_TRUE(InOrder(social, {"level_1_failed", "ad_rw_shown", "ad_rw_watched", "level_1_revive"}))
+        << testing::PrintToString(social);
+    EXPECT_EQ(std::count(social.begin(), social.end(), "level_1_start"), 1) << "the level was not reloaded";
+}
+
 }  // namespace
 #endif

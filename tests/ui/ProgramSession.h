@@ -44,9 +44,10 @@ struct Session {
 };
 
 // Runs the program on the test level `level` with `script`; `files` (name, text) go into the data
-// folder first (remote_config.json, ads.json, ...).
+// folder first (remote_config.json, ads.json, ...); `options` are more of its command line.
 inline Session Play(const TempFolder& dir, const std::string& level, const std::string& script, int frames,
-                    const std::vector<std::pair<std::string, std::string>>& files = {}) {
+                    const std::vector<std::pair<std::string, std::string>>& files = {},
+                    const std::string& options = "") {
     std::filesystem::create_directories(dir / "data");
     for (const auto& [name, text] : files) WriteText(dir / "data" / name, text);
     std::ofstream(dir / "input.txt") << script;
@@ -55,7 +56,7 @@ inline Session Play(const TempFolder& dir, const std::string& level, const std::
                                 (dir / "data").string() + " --frames " + std::to_string(frames) +
                                 " --level " + std::string(ORVO_TEST_DATA) + "/levels/" + level +
                                 ".json --input " + (dir / "input.txt").string() + " --dump-state " +
-                                dump.string() + " 2>" + (dir / "log.txt").string();
+                                dump.string() + " " + options + " 2>" + (dir / "log.txt").string();
     const int status = std::system(command.c_str());
     Session run{WEXITSTATUS(status), {}, ReadText(dir / "log.txt"), {}};
     std::ifstream in(dump);

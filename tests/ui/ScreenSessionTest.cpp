@@ -14,6 +14,22 @@ using test::Session;
 
 const std::vector<std::string> kHomeOverLevel{"Gameplay", "GlobalUI", "Home"};
 
+// Starts the data folder with a save holding `profile` (JSON).
+void WriteSave(const test::TempFolder& dir, const std::string& profile) {
+    std::filesystem::create_directories(dir / "data");
+    const auto failed =
+        Orvo::SaveFile::Write(dir / "data/save.dat", profile, Orvo::SaveSettings{}.passPhrase);
+    ASSERT_FALSE(failed) << *failed;
+}
+
+// The button of that name in the dump, or null.
+const nlohmann::json* Button(const Session& s, const std::string& name) {
+    for (const nlohmann::json& b : s.state["buttons"]) {
+        if (b["name"] == name) return &b;
+    }
+    return nullptr;
+}
+
 TEST(ScreenSession, TouchToStartWinGetTheRewardAndPlayTheNextLevel) {
     test::TempFolder dir;
     // The first swipe is also the touch that closes the home screen.
@@ -139,6 +155,66 @@ TEST(ScreenSession, TheShopOpenedAfterAWinIsAboveTheNewLevelsHomeAndClosingItLea
         EXPECT_EQ(left.Screens(), kHomeOverLevel) << close;
         EXPECT_EQ(left.state["state"], "play") << close;
     }
+}
+
+TEST(ScreenSession, TwoQuickTapsOnSelectChooseTheSkinOnceAndHomeShowsItsPicture) {
+    test::TempFolder dir;
+    WriteSave(dir,
+              R"({"nCoins": 300, "characterSkin": "Hen", "characterSkins": ["Hen", "Fox"], "level": 1})");
+    const Session s = Play(dir, "loop", "30 tap shopButton\n90 tap Select\n95 tap Select\n", 250);
+    ASSERT_EQ(s.status, 0) << s.log;
+    EXPECT_EQ(s.Screens(), kHomeOverLevel);
+    EXPECT_EQ(s.state["leaderModel"], "Fox");
+    EXPECT_EQ(s.Count("character_select_shop_Fox"), 1u);
+    EXPECT_EQ(s.Count("level_1_start"), 2u) << "one reload";
+    const nlohmann::json* shop = Button(s, "shopButton");
+    ASSERT_NE(shop, nullptr) << s.state.dump();
+    EXPECT_EQ(shop->value("image", ""), "Sprites/Fox") << "the picture of the skin just selected";
+}
+
+// Only the screen on top takes the keys: home stays, and the leader does not set off under them.
+TEST(ScreenSession, SteeringKeysLeaveHomeAndTheLevelAloneWhileTheShopOrAPopupIsOverHome) {
+    const struct {
+        const char* script;
+        std::vector<std::string> screens;
+    } cases[] = {
+        {"30 tap shopButton\n100 key Right\n160 tap Close\n", kHomeOverLevel},
+        {"120 tap Toggle\n160 tap Rate\n200 key Right\n", {"Gameplay", "GlobalUI", "Home", "Rate"}},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder dir;
+        WriteSave(dir, R"({"nCoins": 300, "level": 1})");
+        const Session s = Play(dir, "crash", c.script, 300);
+        ASSERT_EQ(s.status, 0) << s.log;
+        EXPECT_EQ(s.Screens(), c.screens) << c.script;
+        EXPECT_EQ(s.state["state"], "play") << c.script;
+        EXPECT_EQ(s.Count("level_1_failed"), 0u) << c.script;
+    }
+}
+
+TEST(ScreenSession, TheRatingsTimedCloseLeavesTheExitPopupOpenedAfterIt) {
+    test::TempFolder dir;
+    // Two seconds after the rating, the exit popup that back opened is still up.
+    const Session s =
+        Play(dir, "crash", "120 tap Toggle\n160 tap Rate\n200 tap Rate5\n230 tap thankButton\n260 key back\n",
+             320);
+    ASSERT_EQ(s.status, 0) << s.log;
+    EXPECT_EQ(s.Screens(), (std::vector<std::string>{"Gameplay", "GlobalUI", "Home", "Exit"}));
+    EXPECT_EQ(s.Count("rate_select_5"), 1u);
+}
+
+TEST(ScreenSession, TheSocialButtonOpensTheWebPageOnceWhereNoAppTakesTheAppLink) {
+    test::TempFolder dir;
+    const Session s = Play(dir, "crash", "120 tap Toggle\n160 tap fbButton\n", 200);
+    ASSERT_EQ(s.status, 0) << s.log;
+    std::vector<std::string> opened;
+    std::istringstream log(s.log);
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("Open URL: ") != std::string::npos)
+            opened.push_back(line.substr(line.find("Open URL: ")));
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"Open URL: https://www.facebook.com/orvo.game"});
+    EXPECT_EQ(s.Count("button_click_facebook"), 1u);
 }
 
 }  // namespace

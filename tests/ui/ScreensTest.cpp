@@ -6,6 +6,10 @@
 #include "core/EventManager.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
+#include "data/TuningPanelBuilder.h"
+#include "data/UITuning.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
 #include "level/AssetManager.h"
 #include "ui/FPS.h"
 #include "ui/Links.h"
@@ -174,6 +178,42 @@ TEST(Links, OnlyWebAddressesAndTheSocialAppsSchemeOpen) {
     LogCapture log;
     EXPECT_FALSE(OpenLink("file:///etc/passwd"));
     ASSERT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST(Links, TheSocialAppsOwnSchemeOpensOnlyWhenItIsLettersAndNeverRunsOrReadsAnything) {
+    engine::Engine engine({.seed = 1});
+    const std::pair<const char*, bool> apps[] = {
+        {"fb://page/orvo.game", true},  {"FB://page/orvo.game", true},   {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false}, {"data:text/html,<b>hi", false}, {"file:///etc/passwd", false},
+        {"vbscript:msgbox(1)", false},  {"fb2://page", false},           {"web+fb://page", false},
+    };
+    for (auto [app, allowed] : apps) {
+        LinkSettings links;
+        links.socialApp = app;
+        UseLinkSettings(links);
+        EXPECT_EQ(LinkAllowed(app), allowed) << app;
+        EXPECT_TRUE(LinkAllowed(links.socialWeb)) << app;
+    }
+}
+
+TEST(FPS, TheReadoutShowsOnlyWhileTheTuningPanelIsOpen) {
+    ScreenFixture s;
+    s.Manager().OpenScene(SceneID::GlobalUI);
+    engine::SceneObject& canvas = s.engine.world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    UITuning& tuning = BuildTuningPanel(s.engine.world, canvas);
+    s.Step(30);
+    const std::vector<FPS*> readouts = s.engine.world.FindObjectsOfType<FPS>();
+    ASSERT_EQ(readouts.size(), 1u);
+    const engine::SceneObject& text = readouts[0]->fpsText->Owner();
+    EXPECT_FALSE(text.ActiveInHierarchy());
+    tuning.toggleHide->SetIsOn(true);
+    s.Step(70);
+    EXPECT_TRUE(text.ActiveInHierarchy());
+    EXPECT_FALSE(readouts[0]->fpsText->GetText().empty()) << "it measured while hidden";
+    tuning.toggleHide->SetIsOn(false);
+    s.Step();
+    EXPECT_FALSE(text.ActiveInHierarchy());
 }
 
 TEST(FPS, SixtyFramesOfASixtiethShowSixtyAndALongFrameIsLeftOut) {

@@ -32,7 +32,9 @@ Sprite Sprite::Load(const std::string& assetName) {
                 Format("Sprite {0} could not be loaded from {1}: {2}", assetName, file->string(), error));
         slot = bitmap;
     }
-    return FromBitmap(std::move(bitmap));
+    Sprite sprite = FromBitmap(std::move(bitmap));
+    if (sprite) sprite.assetName = assetName;
+    return sprite;
 }
 
 }  // namespace engine

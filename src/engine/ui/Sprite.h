@@ -16,6 +16,7 @@ struct Sprite {
     std::shared_ptr<Bitmap> bitmap;  // none: plain colour
     UiRect rect;                     // texels of the bitmap
     Vec4 border{0.f};                // left, bottom, right, top, in texels
+    std::string assetName;           // what Load was given; empty for a sprite made in code
 
     explicit operator bool() const { return bitmap != nullptr; }
     Vec2 Size() const { return rect.Size(); }
