@@ -98,8 +98,8 @@ TEST(AdSession, WithoutAVideoTheReviveButtonToldWhy) {
 // video's answer revives the level loaded after the screen closed.
 TEST(AdSession, ReviveTappedAroundTheCountdownsEndNeverRevivesTheReloadedLevel) {
     // The crash comes near frame 120, the revive screen two seconds later with its five seconds
-    // of countdown, its half-second shrink and its half-second close.
-    constexpr int kFirst = 520, kLast = 590;
+    // of countdown (over near frame 540), its half-second shrink and its half-second close.
+    constexpr int kFirst = 530, kLast = 575;
     const std::pair<std::string, std::string> shortVideo{"ads.json", R"({"rewarded": {"adSeconds": 0.5}})"};
     auto tapAt = [&](int frame) {
         test::TempFolder dir;
