@@ -49,10 +49,10 @@ TEST(RoadEditMode, ClicksMakeNodesAndDragsAlongARowOrColumnMakeRoads) {
     EXPECT_EQ(road.Edges().size(), 1u);
     session.Drag({3.f, 0.f}, {6.f, 0.f});
     // Saving drops the node left without roads and numbers the rest anew.
-    EXPECT_EQ(session.Data()["edges"], json::parse(R"([{"begin": 0, "end": 1, "height": 0.0, "eggCount": 0},
+    EXPECT_EQ(session.Saved()["edges"], json::parse(R"([{"begin": 0, "end": 1, "height": 0.0, "eggCount": 0},
                                                       {"begin": 1, "end": 2, "height": 0.0, "eggCount": 0}])"));
     EXPECT_EQ(
-        session.Data()["nodes"],
+        session.Saved()["nodes"],
         json::array({{{"position", Point(0, 0)}}, {{"position", Point(3, 0)}}, {{"position", Point(6, 0)}}}));
 }
 
@@ -84,13 +84,14 @@ TEST(RoadEditMode, DeleteRemovesTheSelectionAndTheStartGoesWithIt) {
     EditorSession session(TestLevel("cross"));  // start: node 0 facing edge 2 (to (0, 4))
     session.Click({0.f, 2.f});
     session.Key(engine::Key::Delete);
-    json data = session.Data();
+    json data = session.Saved();
     EXPECT_EQ(data["edges"].size(), 3u);
     EXPECT_EQ(data["startEdge"], -1);
     EXPECT_EQ(data["nodes"].size(), 4u);  // (0, 4) lost its only road and is dropped on saving
+    EXPECT_EQ(session.Data()["nodes"].size(), 5u);  // but is there until then
     session.Click({0.f, 0.f});
-    session.Key(engine::Key::Delete);
-    data = session.Data();
+    session.Key(engine::Key::Backspace);  // as Delete
+    data = session.Saved();
     EXPECT_EQ(data["startNode"], -1);
     EXPECT_TRUE(data["edges"].empty());
     EXPECT_TRUE(data["nodes"].empty());

@@ -176,7 +176,11 @@ TEST(LevelEditor, TheLevelListOpensTheClickedRowsLevelAndClosesOnAPressOutside) 
     std::map<int, LevelItem*> rows;
     for (LevelItem* row : list.GetComponentsInChildren<LevelItem>()) rows[row->Index()] = row;
     ASSERT_TRUE(rows.count(1) && rows.count(2));
-    EXPECT_EQ(rows[1]->text->GetText(), "Level 1");
+    EXPECT_EQ(rows[1]->text->GetText(), "1. lv001  (editing)");
+    EXPECT_EQ(rows[2]->text->GetText(), "2. lv002");
+    ASSERT_TRUE(rows.count(3));
+    EXPECT_EQ(rows[3]->text->GetText(), "New level");  // one row past the end, and no more
+    EXPECT_FALSE(rows.count(4));
 
     const engine::UiRect inside = rows[2]->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
     const Vec2 middle = (inside.min + inside.max) * 0.5f;
