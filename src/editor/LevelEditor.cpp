@@ -171,7 +171,7 @@ bool LevelEditor::Save() {
     if (whole) KeepForUndo();
     if (!whole && !history_.Current()) return false;
     if (!modified_) return true;  // back at what is stored
-    const LevelData data = whole ? Assemble() : *history_.Current();
+    const LevelData data = whole ? PreviewSave() : *history_.Current();
     try {
         LevelFile::FromJson(LevelFile::ToJson(data), edited_.name);  // the game must be able to read it
         edited_.Store(data, AssetManager::Instance());
@@ -179,8 +179,11 @@ bool LevelEditor::Save() {
         ShowProblem(std::string("Not saved: ") + e.what());
         return false;
     }
-    // Saving tidies the level (lone nodes go): the tidied state is the one stored.
-    if (whole) history_.Record(Capture());
+    // Once stored, the modes are tidied as the level was (lone nodes go): that state is the saved one.
+    if (whole) {
+        Assemble();
+        history_.Record(Capture());
+    }
     history_.MarkSaved();
     changePending_ = false;
     modified_ = false;
@@ -256,14 +259,18 @@ void LevelEditor::FrameLevel(const LevelData& data) {
     for (const NodeData& n : data.nodes) points.push_back(n.position);
     for (const engine::Vec2i& p : data.riverPoints) points.emplace_back(p);
     for (const DecorationData& d : data.decorations) points.push_back(d.position);
-    if (points.empty()) return;
+    engine::SceneObject& eye = cam->Owner();
+    if (points.empty()) {  // a new level is drawn from the origin
+        eye.SetPosition({0.f, eye.Position().y, 0.f});
+        cam->orthographicSize = kStartSize;
+        return;
+    }
     engine::Vec2 low = points[0], high = low;
     for (const engine::Vec2& p : points) {
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
     const engine::Vec2 middle = (low + high) * 0.5f;
-    engine::SceneObject& eye = cam->Owner();
     eye.SetPosition({middle.x, eye.Position().y, middle.y});
     // The whole level with a road's width to spare, and room for the buttons and status line.
     const engine::Vec2 half = (high - low) * 0.5f + 1.5f;

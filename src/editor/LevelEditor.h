@@ -43,6 +43,7 @@ class LevelEditor : public Scene {
 public:
     static constexpr float kMinSize = 2.f;  // orthographic size, world units
     static constexpr float kMaxSize = 20.f;
+    static constexpr float kStartSize = 8.f;
     static constexpr float kPanPixels = 500.f;  // pixels that pan by one orthographic size
 
     LevelEditor();

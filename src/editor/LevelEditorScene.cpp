@@ -157,8 +157,9 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     }
     Button& levels = RowButton(w, canvas, "Levels", kActionColor, 1, 0, 1.f);
     Button& save = RowButton(w, canvas, "Save", kActionColor, 1, 1, 1.f);
-    Button& play = RowButton(w, canvas, "Play", kActionColor, 1, 2, 1.f);
-    Button& discard = RowButton(w, canvas, "Discard", kActionColor, 2, 0, 1.f);
+    // Two a row, so that the tools on the left (three in the road mode) fit beside them in portrait.
+    Button& play = RowButton(w, canvas, "Play", kActionColor, 2, 0, 1.f);
+    Button& discard = RowButton(w, canvas, "Discard", kActionColor, 2, 1, 1.f);
     editor.controls.push_back(levels.onClick.Connect([&editor] { editor.ToggleLevelList(); }));
     editor.controls.push_back(save.onClick.Connect([&editor] { editor.Save(); }));
     editor.controls.push_back(play.onClick.Connect([&editor] { editor.Play(); }));
@@ -242,7 +243,7 @@ void LevelEditorScene::Build(World& w, const LevelEditorSettings& settings) {
     eye.SetLocalEulerAngles({90.f, 0.f, 0.f});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = 8.f;
+    camera.orthographicSize = LevelEditor::kStartSize;
     camera.nearClipPlane = 1.f;
     camera.farClipPlane = 60.f;
     camera.backgroundColor = world.BackgroundColor();

@@ -4,7 +4,7 @@
 
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "level/AssetManager.h"
 
 namespace Orvo {
@@ -16,6 +16,7 @@ void LevelItem::Awake() {
 void LevelItem::SetRow(int row, const std::string& name, bool edited) {
     index_ = row + 1;
     const std::string label = name.empty() ? "New level" : std::to_string(index_) + ". " + name;
+    Owner().SetName(name.empty() ? label : name);  // as scripts tap it: "lv003", "New level"
     if (engine::Text* t = text.Get()) t->SetText(edited ? label + "  (editing)" : label);
 }
 
@@ -50,13 +51,25 @@ void LevelList::Refresh() {
     if (UIListWrapper* list = wrapList.Get(); list && list->ItemSize() > 0.f) list->SetItemCount(RowCount());
 }
 
+namespace {
+bool Under(const engine::SceneObject& o) {
+    const auto* rect = o.GetComponent<engine::RectTransform>();
+    return rect && o.ActiveInHierarchy() &&
+           rect->ScreenRect().Contains(engine::Engine::Current().input.MousePosition());
+}
+}  // namespace
+
+bool LevelList::Hovered() const {
+    return Under(Owner());
+}
+
 void LevelList::Update() {
     const float wheel = engine::Engine::Current().input.MouseScrollDelta().y;
     UIListWrapper* list = wrapList.Get();
     engine::ScrollRect* scroll = list ? list->scroll.Get() : nullptr;
     const engine::RectTransform* content = list ? list->content.Get() : nullptr;
     const engine::RectTransform* viewport = list ? list->viewport.Get() : nullptr;
-    if (!hovered_ || wheel == 0.f || !scroll || !content || !viewport) return;
+    if (wheel == 0.f || !Hovered() || !scroll || !content || !viewport) return;
     const float hidden = content->Size().y - viewport->Size().y;
     if (hidden <= 0.f) return;
     scroll->StopMovement();
@@ -66,13 +79,10 @@ void LevelList::Update() {
 
 bool LevelList::CloseOnPressOutside() {
     const engine::Input& input = engine::Engine::Current().input;
-    if (!Owner().ActiveSelf() || !input.GetMouseButtonDown(engine::MouseButton::Left) || hovered_)
+    if (!Owner().ActiveSelf() || !input.GetMouseButtonDown(engine::MouseButton::Left) || Hovered())
         return false;
     // The toggle button closes the list itself; closing here would open it again on release.
-    const engine::EventSystem* events = engine::EventSystem::Current();
-    const engine::SceneObject* under = events ? events->HoveredObject(0) : nullptr;
-    const engine::Button* toggle = toggleButton.Get();
-    if (toggle && under && (under == &toggle->Owner() || under->IsChildOf(toggle->Owner()))) return false;
+    if (const engine::Button* toggle = toggleButton.Get(); toggle && Under(toggle->Owner())) return false;
     Owner().SetActive(false);
     return true;
 }

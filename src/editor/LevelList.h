@@ -11,7 +11,6 @@
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
 namespace Orvo {
@@ -35,14 +34,16 @@ private:
     engine::Connection onClick_;
 };
 
-class LevelList : public engine::Component, public engine::PointerHoverHandler {
+class LevelList : public engine::Component {
 public:
     static constexpr float kWheelRows = 1.5f;  // rows scrolled by one turn of the wheel
 
     engine::Weak<UIListWrapper> wrapList;
     engine::Weak<engine::Button> toggleButton;
 
-    bool Hovered() const { return hovered_; }
+    // Whether the mouse is over the list (read from where it is, so that a press that moves the
+    // mouse there counts at once).
+    bool Hovered() const;
     // One row per level of the catalogue and one for a new level.
     static int RowCount();
     // Rows again from the catalogue as it is now, the list back at its top.
@@ -53,12 +54,6 @@ public:
     void OnItemVisible(engine::SceneObject& item, int index);
     void Start() override;
     void Update() override;
-    void OnPointerEnter(const engine::PointerEvent&) override { hovered_ = true; }
-    void OnPointerExit(const engine::PointerEvent&) override { hovered_ = false; }
-    void OnDisable() override { hovered_ = false; }
-
-private:
-    bool hovered_ = false;
 };
 
 }  // namespace Orvo

@@ -87,7 +87,7 @@ TEST(RoadEditMode, DeleteRemovesTheSelectionAndTheStartGoesWithIt) {
     json data = session.Saved();
     EXPECT_EQ(data["edges"].size(), 3u);
     EXPECT_EQ(data["startEdge"], -1);
-    EXPECT_EQ(data["nodes"].size(), 4u);  // (0, 4) lost its only road and is dropped on saving
+    EXPECT_EQ(data["nodes"].size(), 4u);            // (0, 4) lost its only road and is dropped on saving
     EXPECT_EQ(session.Data()["nodes"].size(), 5u);  // but is there until then
     session.Click({0.f, 0.f});
     session.Key(engine::Key::Backspace);  // as Delete
@@ -148,6 +148,16 @@ TEST(FieldEditMode, CornersSnapBesideTheRoadsAndAClickOnTheFirstClosesTheField) 
     EXPECT_EQ(fields[0]["points"],
               json::array({Point(0.2f, 0.2f), Point(3.8f, 0.2f), Point(3.8f, 3.8f), Point(0.2f, 3.8f)}));
     EXPECT_EQ(fields[0]["radius"], json::array({0.0, 0.0, 0.0, 0.0}));
+
+    // While a field is drawn, undo and redo take its corners one at a time.
+    for (Vec2 p : {Vec2(0.4f, 0.4f), Vec2(3.6f, 0.4f), Vec2(3.6f, 3.6f)}) session.Click(p);
+    session.Key(engine::Key::Z, engine::Key::LeftControl);
+    EXPECT_EQ(field.Corners().size(), 2u);
+    session.Key(engine::Key::Z, engine::Key::LeftShift);  // Shift alone is no command
+    session.Key(engine::Key::Y, engine::Key::LeftControl);
+    EXPECT_EQ(field.Corners().size(), 3u);
+    EXPECT_EQ(session.Data()["fields"].size(), 1u);  // the field made before is untouched
+    session.Key(engine::Key::Escape);
 
     session.Click({2.f, 2.f});  // inside, snapping nowhere: selects
     EXPECT_EQ(field.SelectedField(), 0);
