@@ -47,6 +47,14 @@ TEST(RoadEditMode, ClicksMakeNodesAndDragsAlongARowOrColumnMakeRoads) {
     session.Click({6.f, 0.f});
     session.Drag({0.f, 0.f}, {6.f, 0.f});
     EXPECT_EQ(road.Edges().size(), 1u);
+    // Escape calls off a road being dragged: the release makes nothing.
+    session.Press({3.f, 0.f});
+    session.MoveTo({5.f, 0.f});
+    session.MoveTo({6.f, 0.f});
+    session.Key(engine::Key::Escape);
+    session.Release();
+    EXPECT_EQ(road.Edges().size(), 1u);
+    EXPECT_EQ(road.CurrentState(), RoadEditMode::State::None);
     session.Drag({3.f, 0.f}, {6.f, 0.f});
     // Saving drops the node left without roads and numbers the rest anew.
     EXPECT_EQ(session.Saved()["edges"], json::parse(R"([{"begin": 0, "end": 1, "height": 0.0, "eggCount": 0},
