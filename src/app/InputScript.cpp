@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -55,17 +56,21 @@ InputScript ParseInputScript(const std::string& text, const std::string& fileNam
             script.events.push_back(event);
             continue;
         }
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+        std::istringstream args(rest);
         std::string a, b, c, d, extra;
-        words >> a >> b >> c >> d >> extra;
+        args >> a >> b >> c >> d >> extra;
         if (verb == "swipe") {
             auto direction = SwipeDirection(a);
             if (!direction || !b.empty()) return fail("swipe needs left, right, up or down");
             event.kind = ScriptedInput::Kind::Swipe;
             event.direction = *direction;
         } else if (verb == "tap") {
-            if (!a.empty() && b.empty() && !ParseFloat(a, event.point.x)) {
+            if (!a.empty() && !ParseFloat(a, event.point.x)) {
                 event.kind = ScriptedInput::Kind::TapButton;
-                event.button = a;
+                event.button = rest;  // a name may hold spaces ("Decor Button")
             } else if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) || !c.empty()) {
                 return fail("tap needs two pixel coordinates X Y, or a button's name");
             } else {

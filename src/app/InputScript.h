@@ -1,7 +1,8 @@
 // Timed input for scripted runs, one event per line:
 //   FRAME swipe left|right|up|down    a finger drag of 300 px from the screen centre over 6 frames
 //   FRAME tap X Y                     a press and release at pixel (X, Y), measured from the top left
-//   FRAME tap NAME                    a press and release at the centre of the visible button NAME
+//   FRAME tap NAME                    a press and release at the centre of the visible button or
+//                                     text box NAME (which it focuses); NAME may hold spaces
 //   FRAME key NAME                    a key press and release (Escape, Space, Left, A, ...); "back"
 //                                     is the device's back key (Escape); NAME+NAME presses them
 //                                     together (LeftControl+Z)

@@ -106,21 +106,31 @@ engine::SceneObject* DecorationEditMode::HitAt(Vec3 m) const {
     return nullptr;
 }
 
+std::optional<Vec2> DecorationEditMode::ClickTarget() {
+    return LevelEditor::SnapDecoration(LevelEditor::Instance()->GetMousePosition());
+}
+
 bool DecorationEditMode::DoFrame() {
     engine::Input& in = In();
     LevelEditor& editor = *LevelEditor::Instance();
-    if (engine::SceneObject* selected = selectedObject_.Get();
-        selected && in.GetKeyDown(engine::Key::Delete) && !LevelEditor::TypingInField()) {
+    if (engine::SceneObject* selected = selectedObject_.Get(); selected && DeletePressed()) {
         std::erase(markers_, engine::Weak<engine::SceneObject>(selected));
         GetWorld().Destroy(*selected);
         selectedObject_.Reset();
         MarkModified();
+    }
+    if (engine::SceneObject* selected = selectedObject_.Get();
+        selected && in.GetMouseButton(engine::MouseButton::Left) && in.GetKeyDown(engine::Key::Escape)) {
+        selected->SetLocalPosition(pickedAt_);  // the drag is called off
+        Select(nullptr);
+        return true;
     }
     if (LevelEditor::PointerOverControl()) return true;
     if (in.GetMouseButtonDown(engine::MouseButton::Left)) {
         clickPos_ = in.MousePosition();
         mousePos_ = editor.GetMousePosition();
         engine::SceneObject* hit = HitAt({mousePos_.x, 1.f, mousePos_.y});
+        if (hit) pickedAt_ = hit->LocalPosition();
         if (hit != selectedObject_.Get()) {
             Select(hit);
             if (hit) return true;
@@ -128,11 +138,13 @@ bool DecorationEditMode::DoFrame() {
     }
     if (engine::SceneObject* selected = selectedObject_.Get();
         selected && in.GetMouseButton(engine::MouseButton::Left)) {
+        // The marker follows the mouse from where it was picked, on the nearest half step.
         const Vec2 q = editor.GetMousePosition();
         const Vec2 step = q - mousePos_;
-        selected->SetLocalPosition(selected->LocalPosition() +
-                                   selected->LocalRotation() * Vec3(step.x, step.y, 0.f));
-        mousePos_ = q;
+        const Vec3 moved = pickedAt_ + selected->LocalRotation() * Vec3(step.x, step.y, 0.f);
+        const Vec2 snapped = LevelEditor::SnapDecoration({moved.x, moved.z});
+        if (!LevelEditor::Unmoved(step, Vec2(0.f)))
+            selected->SetLocalPosition({snapped.x, moved.y, snapped.y});
         MarkModified();
         return true;
     }
@@ -142,7 +154,7 @@ bool DecorationEditMode::DoFrame() {
         const DecorationData drawn =
             TreeMode() ? DecorationData::Create(0, DecorationData::Tree + 1, {})
                        : DecorationData::Create(DecorationData::Tree + 1, DecorationData::Building + 1, {});
-        Select(Create(drawn.type, editor.GetMousePosition()));
+        Select(Create(drawn.type, LevelEditor::SnapDecoration(editor.GetMousePosition())));
         MarkModified();
     }
     return false;

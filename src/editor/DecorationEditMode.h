@@ -1,5 +1,6 @@
 // The decoration mode: pick a kind (tree or building) with the mode's two buttons, click an empty
-// place to put a marker there, press a marker to select it, drag it to move it, Delete removes it.
+// place to put a marker there, press a marker to select it, drag it to move it (Escape puts it
+// back), Delete or Backspace removes it. Markers are placed and moved on half steps.
 // Markers keep the order and the type they were loaded with (a new one draws its type once, when
 // it is made), so a level opened and saved unchanged is stored unchanged.
 #pragma once
@@ -43,6 +44,7 @@ public:
     bool Load(const LevelData* data) override;
     void Save(LevelData& data) override;
     const char* Name() const override { return "decoration"; }
+    std::optional<engine::Vec2> ClickTarget() override;
     engine::SceneObject* Create(int32_t type, engine::Vec2 p);
 
     void Start() override;
@@ -56,7 +58,8 @@ private:
     std::vector<engine::Weak<engine::SceneObject>> markers_;  // both kinds, in the level's order
     engine::Weak<engine::SceneObject> selectedObject_;
     engine::Vec2 clickPos_{0.f};  // screen pixels
-    engine::Vec2 mousePos_{0.f};  // level point
+    engine::Vec2 mousePos_{0.f};  // level point at the press
+    engine::Vec3 pickedAt_{0.f};  // where the marker being dragged was picked up
 };
 
 }  // namespace Orvo

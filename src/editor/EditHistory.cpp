@@ -8,6 +8,15 @@ void EditHistory::Reset(const LevelData& state) {
     states_.clear();
     states_.push_back({state, LevelFile::ToJson(state)});
     current_ = 0;
+    MarkSaved();
+}
+
+void EditHistory::MarkSaved() {
+    saved_ = states_.empty() ? nlohmann::json() : states_[current_].json;
+}
+
+bool EditHistory::AtSaved() const {
+    return !states_.empty() && states_[current_].json == saved_;
 }
 
 bool EditHistory::Record(const LevelData& state) {

@@ -1,7 +1,8 @@
 // The editor's undo and redo: the whole level as the modes hold it, kept once after every edit.
 // A state equal to the current one is not kept again, and a new edit drops what could be redone.
+// It knows the state last stored, so that going back to it reads as saved.
 //
-//   history.Reset(captured);            // a level was opened
+//   history.Reset(captured);            // a level was opened (and is as stored)
 //   history.Record(captured);           // after an edit
 //   if (const LevelData* back = history.Undo()) LoadModes(*back);
 #pragma once
@@ -26,6 +27,9 @@ public:
     const LevelData* Redo();
     // The state kept last (or gone back to); null before Reset.
     const LevelData* Current() const { return states_.empty() ? nullptr : &states_[current_].data; }
+    // The current state is the one stored.
+    void MarkSaved();
+    bool AtSaved() const;
     bool CanUndo() const { return current_ > 0; }
     bool CanRedo() const { return current_ + 1 < states_.size(); }
 
@@ -36,6 +40,7 @@ private:
     };
     std::vector<Entry> states_;
     size_t current_ = 0;
+    nlohmann::json saved_;
 };
 
 }  // namespace Orvo

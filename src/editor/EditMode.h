@@ -3,6 +3,8 @@
 // and reads its part from a level and writes it back.
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "level/LevelData.h"
@@ -27,9 +29,18 @@ public:
     virtual void Capture(LevelData& data) { Save(data); }
     // What the mode is called on its button and in the editor's state dump ("road", "river", ...).
     virtual const char* Name() const = 0;
+    // The level point where a click would land now, snapped as the mode snaps; none where a
+    // click would make nothing.
+    virtual std::optional<engine::Vec2> ClickTarget() { return std::nullopt; }
+    // Undo and redo of the steps of a drawing not yet part of the level (a field's corners); false
+    // when there is none, and the level's own history steps instead.
+    virtual bool UndoStep() { return false; }
+    virtual bool RedoStep() { return false; }
 
 protected:
     static engine::Input& In() { return engine::Engine::Current().input; }
+    // Delete, or Backspace (laptops have no Delete), went down and no text box has the keyboard.
+    static bool DeletePressed();
     // The unit vector along `v`, or zero for a zero `v`.
     static engine::Vec2 Direction(engine::Vec2 v) {
         const float length = glm::length(v);

@@ -60,9 +60,34 @@ std::string EditedLevel::NewLevelName(const std::vector<std::string>& list) {
     return name;
 }
 
+void EditedLevel::Locate(const std::filesystem::path& assetsRoot, const std::filesystem::path& dataFolder) {
+    if (!file.empty()) {
+        stored = file;
+        storedShown = file.string();
+        return;
+    }
+    const LevelStore store = LevelStore::ForInstall(assetsRoot, dataFolder);
+    stored = store.FileOf(name);
+    storeList = store.List();
+    inCheckout = LevelStore::IsSourceCheckout(assetsRoot);
+    storedShown = stored.string();
+    shadow.clear();
+    if (!inCheckout) return;
+    std::error_code ec;
+    const std::filesystem::path tree =
+        std::filesystem::absolute(assetsRoot, ec).lexically_normal().parent_path();
+    if (!ec)
+        storedShown =
+            std::filesystem::absolute(stored, ec).lexically_normal().lexically_relative(tree).string();
+    if (dataFolder.empty()) return;
+    const std::filesystem::path copy = LevelStore::DesignerFolder(dataFolder) / (name + ".json");
+    if (std::filesystem::is_regular_file(copy, ec)) shadow = copy;
+}
+
 std::string EditedLevel::Caption() const {
     if (!file.empty()) return file.filename().string();
-    return "Level " + std::to_string(number) + " (" + name + (listed ? ")" : ", new)");
+    const std::string level = "Level " + std::to_string(number) + " (" + name + (listed ? ")" : ", new)");
+    return storedShown.empty() ? level : level + " " + storedShown;
 }
 
 LevelData EditedLevel::Read(AssetManager* catalogue) const {
@@ -70,17 +95,19 @@ LevelData EditedLevel::Read(AssetManager* catalogue) const {
     if (!file.empty() && !std::filesystem::exists(file, ec)) return {};  // a file the editor makes
     if (!file.empty()) return LevelFile::Load(file);
     if (!listed) return {};
+    if (!stored.empty() && (inCheckout || std::filesystem::exists(stored, ec)))
+        return LevelFile::Load(stored);
     if (!catalogue) throw LevelFileError("Levels/" + name + ": there is no level catalogue to read it from");
     return catalogue->ReadLevel(name);
 }
 
-void EditedLevel::Store(const LevelData& data, AssetManager* catalogue,
-                        const std::filesystem::path& assetsRoot, const std::filesystem::path& dataFolder) {
+void EditedLevel::Store(const LevelData& data, AssetManager* catalogue) {
+    if (stored.empty()) throw LevelStoreError(name + ": there is no store to save it in");
     if (!file.empty()) {
         LevelStore::Write(file, data);
         return;
     }
-    const LevelStore store = LevelStore::ForInstall(assetsRoot, dataFolder);
+    const LevelStore store(stored.parent_path(), storeList);
     store.Save(name, data);
     if (!listed) {
         store.AppendToList(name);

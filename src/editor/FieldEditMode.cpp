@@ -31,6 +31,7 @@ void MarkModified() {
 void FieldEditMode::Show(bool visible) {
     if (engine::SceneObject* line = preview.Get()) line->SetActive(false);
     state_ = State::None;
+    undone_.clear();
     Unselect();
 }
 
@@ -61,6 +62,7 @@ void FieldEditMode::Clear() {
 }
 
 void FieldEditMode::FinishEditing() {
+    undone_.clear();
     if (engine::SceneObject* line = preview.Get()) line->SetActive(false);
     for (auto& line : lines_) Destroy(line);
     lines_.clear();
@@ -92,6 +94,36 @@ void FieldEditMode::SetupLine(engine::SceneObject& line, Vec2 p0, Vec2 p1) {
     line.SetLocalPosition({(p0.x + p1.x) / 2.f, 1.f, (p0.y + p1.y) / 2.f});
     line.SetLocalScale({std::max(std::abs(dx), std::abs(dy)), 0.05f, 0.05f});
     line.SetLocalEulerAngles({0.f, std::abs(dx) > std::abs(dy) ? 0.f : 90.f, 0.f});
+}
+
+std::optional<Vec2> FieldEditMode::ClickTarget() {
+    if (SnapMousePosition() < 0.f) return std::nullopt;
+    return snapPosition_;
+}
+
+bool FieldEditMode::UndoStep() {
+    if (state_ != State::Editing || points_.empty()) return false;
+    undone_.push_back({points_.back(), radius_.back()});
+    points_.pop_back();
+    radius_.pop_back();
+    if (!lines_.empty()) {
+        Destroy(lines_.back());
+        lines_.pop_back();
+    }
+    if (points_.empty()) {
+        state_ = State::None;
+        if (engine::SceneObject* line = preview.Get()) line->SetActive(false);
+    }
+    return true;
+}
+
+bool FieldEditMode::RedoStep() {
+    if (undone_.empty()) return false;
+    const auto [p, r] = undone_.back();
+    undone_.pop_back();
+    AddPoint(p, r);
+    state_ = State::Editing;
+    return true;
 }
 
 void FieldEditMode::AddPoint(Vec2 p, float r) {
@@ -175,8 +207,7 @@ bool FieldEditMode::DoFrame() {
         FinishEditing();
         return false;
     }
-    if (state_ == State::None && in.GetKeyDown(engine::Key::Delete) && selectedFieldIndex_ >= 0 &&
-        !LevelEditor::TypingInField()) {
+    if (state_ == State::None && selectedFieldIndex_ >= 0 && DeletePressed()) {
         const auto at = size_t(selectedFieldIndex_);
         fields_.erase(fields_.begin() + long(at));
         if (Field* f = fieldObjects_[at].Get()) GetWorld().Destroy(f->Owner());
@@ -194,6 +225,7 @@ bool FieldEditMode::DoFrame() {
     lines_.clear();
     const float r = SnapMousePosition();
     if (r >= 0.f) {
+        undone_.clear();
         points_.push_back(snapPosition_);
         radius_.push_back(r);
         state_ = State::Editing;
@@ -246,6 +278,7 @@ bool FieldEditMode::DrawFrame() {
             MakeField();
             return true;
         }
+        undone_.clear();
         AddPoint(snapPosition_, r);
         return true;
     }

@@ -36,6 +36,10 @@ public:
     bool Load(const LevelData* data) override;
     void Save(LevelData& data) override;
     const char* Name() const override { return "field"; }
+    std::optional<engine::Vec2> ClickTarget() override;
+    // While a field is drawn each corner is a step of its own.
+    bool UndoStep() override;
+    bool RedoStep() override;
 
     // The corner kind at the mouse (1 river, 0 road, -1 none), with SnapPosition() set.
     float SnapMousePosition();
@@ -61,6 +65,7 @@ private:
     std::vector<engine::Weak<engine::SceneObject>> lines_;
     std::vector<engine::Vec2> points_;
     std::vector<float> radius_;
+    std::vector<std::pair<engine::Vec2, float>> undone_;  // corners taken back, to redo
     State state_ = State::None;
     float mx_ = 0.f, my_ = 0.f;
     bool snappedX_ = false, snappedY_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/SceneManager.h"
+#include "editor/LevelList.h"
 #include "editor/RiverEditMode.h"
 #include "editor/RoadEditMode.h"
 #include "engine/Engine.h"
@@ -14,6 +15,7 @@
 #include "gameplay/Gameplay.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
+#include "level/LevelStore.h"
 
 namespace Orvo {
 
@@ -36,6 +38,12 @@ bool LevelEditor::TypingInField() {
 
 bool LevelEditor::PointerOverControl() {
     return engine::IsPointerOverControl(0);
+}
+
+bool EditMode::DeletePressed() {
+    const engine::Input& in = engine::Engine::Current().input;
+    return (in.GetKeyDown(engine::Key::Delete) || in.GetKeyDown(engine::Key::Backspace)) &&
+           !LevelEditor::TypingInField();
 }
 
 LevelEditor::LevelEditor() {
@@ -62,6 +70,7 @@ void LevelEditor::SetModified(bool modified) {
 }
 
 void LevelEditor::HighlightButton(const engine::Button* button) {
+    move_.Cancel(*this);
     for (size_t i = 0; i < buttons.size() && i < modes.size(); ++i) {
         engine::Button* b = buttons[i].Get();
         EditMode* mode = modes[i].Get();
@@ -73,7 +82,20 @@ void LevelEditor::HighlightButton(const engine::Button* button) {
 }
 
 void LevelEditor::ToggleLevelList() {
-    if (engine::SceneObject* list = levelList.Get()) list->SetActive(!list->ActiveSelf());
+    engine::SceneObject* list = levelList.Get();
+    if (!list) return;
+    list->SetActive(!list->ActiveSelf());
+    if (LevelList* rows = list->GetComponent<LevelList>(); rows && list->ActiveSelf()) rows->Refresh();
+}
+
+void LevelEditor::ToggleMove() {
+    move_.Cancel(*this);
+    move_.SetOn(!move_.On());
+    if (engine::Button* b = moveButton.Get()) {
+        // Lit as a selected tool while on; it stays interactable, to be turned off again.
+        b->normalColor = move_.On() ? b->disabledColor : engine::Color(1.f);
+        b->highlightedColor = move_.On() ? b->disabledColor : engine::Color(0.96f, 0.96f, 0.96f, 1.f);
+    }
 }
 
 engine::Vec2 LevelEditor::GetMousePosition() const {
@@ -87,6 +109,10 @@ engine::Vec2 LevelEditor::GetMousePosition() const {
 engine::Vec2i LevelEditor::Grid(engine::Vec2 p) {
     auto round = [](float v) { return int(std::trunc(v + (v < 0.f ? -0.5f : 0.5f))); };
     return {round(p.x), round(p.y)};
+}
+
+engine::Vec2 LevelEditor::SnapDecoration(engine::Vec2 p) {
+    return glm::round(p * 2.f) / 2.f;
 }
 
 engine::Vec2i LevelEditor::GetGriddedMousePosition() const {
@@ -109,8 +135,13 @@ LevelData LevelEditor::PreviewSave() {
     return Write(&EditMode::PreviewSave);
 }
 
-LevelData LevelEditor::CaptureModes() {
+LevelData LevelEditor::Capture() {
     return Write(&EditMode::Capture);
+}
+
+void LevelEditor::Apply(const LevelData& data) {
+    LoadModes(&data);
+    SetModified();
 }
 
 void LevelEditor::LoadModes(const LevelData* data) {
@@ -137,19 +168,59 @@ bool LevelEditor::Save() {
     }
     // While the scene is torn down a mode may be gone already: then the state kept last is stored.
     const bool whole = std::all_of(modes.begin(), modes.end(), [](const auto& mode) { return bool(mode); });
+    if (whole) KeepForUndo();
     if (!whole && !history_.Current()) return false;
-    const LevelData data = whole ? Assemble() : *history_.Current();
+    if (!modified_) return true;  // back at what is stored
+    const LevelData data = whole ? PreviewSave() : *history_.Current();
     try {
         LevelFile::FromJson(LevelFile::ToJson(data), edited_.name);  // the game must be able to read it
-        engine::Engine& engine = engine::Engine::Current();
-        edited_.Store(data, AssetManager::Instance(), engine.assets.Root(), engine.DataFolder());
+        edited_.Store(data, AssetManager::Instance());
     } catch (const std::runtime_error& e) {
         ShowProblem(std::string("Not saved: ") + e.what());
         return false;
     }
+    // Once stored, the modes are tidied as the level was (lone nodes go): that state is the saved one.
+    if (whole) {
+        Assemble();
+        history_.Record(Capture());
+    }
+    history_.MarkSaved();
+    changePending_ = false;
     modified_ = false;
     ShowProblem("");
     return true;
+}
+
+std::string LevelEditor::KeepRecoveryCopy() {
+    const std::filesystem::path& dataFolder = engine::Engine::Current().DataFolder();
+    const bool whole = std::all_of(modes.begin(), modes.end(), [](const auto& mode) { return bool(mode); });
+    if (dataFolder.empty() || (!whole && !history_.Current())) return "";
+    const std::string name = LevelStore::IsLevelName(edited_.name) ? edited_.name : "level";
+    const std::filesystem::path file = dataFolder / "EditorRecovery" / (name + ".json");
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        LevelStore::Write(file, whole ? Capture() : *history_.Current());
+    } catch (const LevelStoreError& e) {
+        engine::Log::Error(e.what());
+        return "";
+    }
+    return file.string();
+}
+
+std::string LevelEditor::SaveOrKeep() {
+    if (Save()) return "";
+    const std::string kept = KeepRecoveryCopy();
+    const std::string message =
+        problem_ + (kept.empty() ? "; no copy of it could be kept" : "; what was unsaved is kept in " + kept);
+    engine::Log::Error(edited_.Caption() + ": " + message);
+    modified_ = false;  // what was unsaved is in the copy
+    return message;
+}
+
+void LevelEditor::Discard() {
+    move_.Cancel(*this);
+    Open(edited_);
 }
 
 void LevelEditor::Open(EditedLevel level) {
@@ -157,6 +228,17 @@ void LevelEditor::Open(EditedLevel level) {
     LevelData data;
     std::string problem;
     opened_ = true;
+    note_.clear();
+    try {
+        const engine::Engine& engine = engine::Engine::Current();
+        edited_.Locate(engine.assets.Root(), engine.DataFolder());
+        if (!edited_.shadow.empty()) {
+            note_ = "The game plays the data folder's copy " + edited_.shadow.string() +
+                    " before this file; the editor leaves that copy alone";
+        }
+    } catch (const LevelStoreError& e) {
+        problem = e.what();  // no store: saving will say so
+    }
     try {
         data = edited_.Read(AssetManager::Instance());
     } catch (const std::runtime_error& e) {
@@ -166,7 +248,7 @@ void LevelEditor::Open(EditedLevel level) {
     LoadModes(&data);
     FrameLevel(data);
     modified_ = false;
-    history_.Reset(CaptureModes());
+    history_.Reset(Capture());
     ShowProblem(problem);
 }
 
@@ -177,14 +259,18 @@ void LevelEditor::FrameLevel(const LevelData& data) {
     for (const NodeData& n : data.nodes) points.push_back(n.position);
     for (const engine::Vec2i& p : data.riverPoints) points.emplace_back(p);
     for (const DecorationData& d : data.decorations) points.push_back(d.position);
-    if (points.empty()) return;
+    engine::SceneObject& eye = cam->Owner();
+    if (points.empty()) {  // a new level is drawn from the origin
+        eye.SetPosition({0.f, eye.Position().y, 0.f});
+        cam->orthographicSize = kStartSize;
+        return;
+    }
     engine::Vec2 low = points[0], high = low;
     for (const engine::Vec2& p : points) {
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
     const engine::Vec2 middle = (low + high) * 0.5f;
-    engine::SceneObject& eye = cam->Owner();
     eye.SetPosition({middle.x, eye.Position().y, middle.y});
     // The whole level with a road's width to spare, and room for the buttons and status line.
     const engine::Vec2 half = (high - low) * 0.5f + 1.5f;
@@ -192,23 +278,24 @@ void LevelEditor::FrameLevel(const LevelData& data) {
 }
 
 void LevelEditor::Load(int32_t level) {
-    if (!Save()) return;
+    move_.Cancel(*this);
+    const std::string kept = SaveOrKeep();
     if (engine::SceneObject* list = levelList.Get()) list->SetActive(false);
     AssetManager* catalogue = AssetManager::Instance();
     if (!catalogue) return;
     Open(EditedLevel::FromList(catalogue->LevelList(), level));
+    if (!kept.empty()) ShowProblem(kept);
 }
 
 void LevelEditor::Play() {
     if (edited_.number <= 0 && edited_.file.empty()) return;
-    if (edited_.IsNew()) {
-        ShowProblem("A new level is played once it has roads and is saved");
-        return;
-    }
+    move_.Cancel(*this);
+    KeepForUndo();
+    if (edited_.IsNew() && !modified_) return;  // nothing drawn yet
     if (!Save()) return;
     if (!edited_.file.empty()) {
         if (!playFile) return;
-        playFile(CaptureModes());
+        playFile(Capture());
     } else {
         Gameplay::SetPlayerLevel(edited_.number);
     }
@@ -219,25 +306,28 @@ void LevelEditor::Play() {
 }
 
 void LevelEditor::Undo() {
+    if (EditMode* mode = activeMode_.Get(); mode && mode->UndoStep()) return;
     KeepForUndo();
     if (const LevelData* back = history_.Undo()) {
         LoadModes(back);
-        modified_ = true;
+        modified_ = !history_.AtSaved();
     }
 }
 
 void LevelEditor::Redo() {
+    if (EditMode* mode = activeMode_.Get(); mode && mode->RedoStep()) return;
     if (const LevelData* forth = history_.Redo()) {
         LoadModes(forth);
-        modified_ = true;
+        modified_ = !history_.AtSaved();
     }
 }
 
 void LevelEditor::KeepForUndo() {
     if (!changePending_) return;
     changePending_ = false;
-    const LevelData state = CaptureModes();
+    const LevelData state = Capture();
     history_.Record(state);
+    modified_ = !history_.AtSaved();
     verdict_.Changed();
     // What the level file's reader would refuse, shown while it can still be mended.
     std::string problem;
@@ -249,26 +339,16 @@ void LevelEditor::KeepForUndo() {
     if (problem != problem_) ShowProblem(problem);
 }
 
-nlohmann::json LevelEditor::DumpState() {
-    const EditMode* mode = activeMode_.Get();
-    nlohmann::json out = {{"mode", mode ? mode->Name() : ""},
-                          {"level", edited_.number},
-                          {"name", edited_.name},
-                          {"modified", modified_}};
-    out.update(verdict_.Dump());
-    out["data"] = LevelFile::ToJson(Assemble());
-    return out;
-}
-
 void LevelEditor::RefreshStatus() {
     if (engine::Text* status = statusLine.Get()) {
         std::string text = edited_.Caption() + (modified_ ? "  -  unsaved changes" : "  -  saved");
         if (const EditMode* mode = activeMode_.Get()) text += "  -  " + std::string(mode->Name());
+        if (move_.On()) text += " (move)";
         // A reader's error is on the problem line already.
         const std::string verdict = verdict_.Text();
         status->SetText(text + "  -  " + (verdict == problem_ ? "not playable" : verdict));
     }
-    if (engine::Text* problem = problemLine.Get()) problem->SetText(problem_);
+    if (engine::Text* problem = problemLine.Get()) problem->SetText(problem_.empty() ? note_ : problem_);
 }
 
 void LevelEditor::Start() {
@@ -294,13 +374,49 @@ void LevelEditor::Start() {
 void LevelEditor::Update() {
     engine::Input& input = Mouse();
     if (input.GetMouseButtonDown(engine::MouseButton::Left)) panPos_ = input.MousePosition();
-    if (!TypingInField() && input.GetKey(engine::Key::LeftControl)) {
-        if (input.GetKeyDown(engine::Key::Z)) Undo();
-        if (input.GetKeyDown(engine::Key::Y)) Redo();
-        if (input.GetKeyDown(engine::Key::S)) Save();
+    if (!TypingInField()) Keys();
+    if (ClosesLevelList()) swallowing_ = true;
+    if (swallowing_) {
+        if (!input.GetMouseButton(engine::MouseButton::Left)) swallowing_ = false;
+        return;
+    }
+    if (move_.On()) {
+        if (!move_.DoFrame(*this)) PanAndZoom();
+        return;
     }
     if (EditMode* mode = activeMode_.Get(); mode && mode->DoFrame()) return;
     PanAndZoom();
+}
+
+void LevelEditor::Keys() {
+    const engine::Input& in = Mouse();
+    using engine::Key;
+    if (in.GetKey(Key::LeftControl) || in.GetKey(Key::RightControl)) {
+        const bool shift = in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift);
+        if (in.GetKeyDown(Key::Z)) shift ? Redo() : Undo();
+        if (in.GetKeyDown(Key::Y)) Redo();
+        if (in.GetKeyDown(Key::S)) Save();
+        if (in.GetKeyDown(Key::D)) Discard();
+        return;
+    }
+    for (size_t i = 0; i < buttons.size() && i < 4; ++i) {
+        if (in.GetKeyDown(Key(int(Key::Num1) + int(i)))) HighlightButton(buttons[i].Get());
+    }
+    if (in.GetKeyDown(Key::M)) ToggleMove();
+}
+
+bool LevelEditor::ClosesLevelList() {
+    engine::SceneObject* list = levelList.Get();
+    LevelList* rows = list ? list->GetComponent<LevelList>() : nullptr;
+    return rows && rows->CloseOnPressOutside();
+}
+
+std::optional<engine::Vec2> LevelEditor::ClickTarget() {
+    if (swallowing_ || PointerOverControl()) return std::nullopt;
+    if (const engine::SceneObject* list = levelList.Get(); list && list->ActiveSelf()) return std::nullopt;
+    if (move_.On()) return move_.Target(*this);
+    EditMode* mode = activeMode_.Get();
+    return mode ? mode->ClickTarget() : std::nullopt;
 }
 
 void LevelEditor::PanAndZoom() {
@@ -314,6 +430,7 @@ void LevelEditor::PanAndZoom() {
         eye.SetPosition(eye.Position() + eye.Right() * step.x + eye.Up() * step.y);
         panPos_ = mouse;
     }
+    if (PointerOverControl()) return;  // the wheel over the level list scrolls it
     cam->orthographicSize =
         std::clamp(cam->orthographicSize - input.MouseScrollDelta().y, kMinSize, kMaxSize);
 }
@@ -322,15 +439,16 @@ void LevelEditor::LateUpdate() {
     // One undo step per gesture: a drag keeps its end, not every frame of it.
     if (!Mouse().GetMouseButton(engine::MouseButton::Left)) KeepForUndo();
     verdict_.Frame([this] { return PreviewSave(); }, edited_.name);
+    if (EditorGrid* g = grid.Get()) g->Place(ClickTarget());
     RefreshStatus();
 }
 
 void LevelEditor::OnApplicationQuit() {
-    Save();
+    SaveOrKeep();
 }
 
 void LevelEditor::OnDestroy() {
-    if (!Save()) engine::Log::Error("The level editor closed without saving " + edited_.Caption());
+    SaveOrKeep();
 }
 
 }  // namespace Orvo

@@ -1,9 +1,14 @@
 // The level editor's frame: a top-down orthographic camera the designer pans by dragging and zooms
 // with the wheel, one button per edit mode (exactly one mode is active and sees the mouse first),
-// the level list, and the level being edited: opened into the modes, saved for real (Ctrl+S, on
-// switching levels, playing, closing and quitting), with undo and redo of every edit (Ctrl+Z, Ctrl+Y) and a
-// status line naming the level, its unsaved changes, the solver's verdict on it as it stands and
-// what is wrong with it.
+// the move tool, the level list, and the level being edited: read from and saved into the one
+// store of this install (Ctrl+S, on switching levels, playing, closing and quitting; a level
+// that cannot be saved is kept as a recovery copy in the data folder when it is left), with
+// undo and redo of every edit, a discard of what is unsaved, and a status line naming the level,
+// its file, its unsaved changes, the solver's verdict on it as it stands and what is wrong with it.
+//
+// Keys (none while a text box has the keyboard): Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo,
+// Ctrl+S save, Ctrl+D discard, 1-4 the modes, M the move tool; the modes' own: Delete or
+// Backspace, Escape.
 //
 //   LevelEditor* editor = LevelEditor::Instance();
 //   editor->Load(5);   // saves the level being edited, then opens level 5 of the list
@@ -20,7 +25,9 @@
 #include "editor/EditHistory.h"
 #include "editor/EditMode.h"
 #include "editor/EditedLevel.h"
+#include "editor/EditorGrid.h"
 #include "editor/LevelVerdict.h"
+#include "editor/MoveTool.h"
 #include "engine/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -36,6 +43,7 @@ class LevelEditor : public Scene {
 public:
     static constexpr float kMinSize = 2.f;  // orthographic size, world units
     static constexpr float kMaxSize = 20.f;
+    static constexpr float kStartSize = 8.f;
     static constexpr float kPanPixels = 500.f;  // pixels that pan by one orthographic size
 
     LevelEditor();
@@ -49,7 +57,9 @@ public:
     engine::Weak<engine::SceneObject> levelList;
     engine::Weak<Theme> theme;
     engine::Weak<engine::Text> statusLine;
-    engine::Weak<engine::Text> problemLine;  // what is wrong with the level, or with saving it
+    engine::Weak<engine::Text> problemLine;   // what is wrong with the level, or with saving it
+    engine::Weak<engine::Button> moveButton;  // lit while the move tool is on
+    engine::Weak<EditorGrid> grid;
     // Set: the editor works on this file instead of the profile's level.
     std::filesystem::path levelFile;
     // Plays a level that is not in the list (a file of its own); set by the program.
@@ -76,6 +86,8 @@ public:
     engine::Vec2i GetGriddedMousePosition() const;
     // Rounds each coordinate half away from zero.
     static engine::Vec2i Grid(engine::Vec2 p);
+    // Where a decoration placed at `p` stands: the nearest half step.
+    static engine::Vec2 SnapDecoration(engine::Vec2 p);
     // True while a text box has the keyboard: keys are the designer's typing, not commands.
     static bool TypingInField();
     // The engine's test of "the mouse has not moved": squared distance below 1e-10.
@@ -95,19 +107,33 @@ public:
 
     // Stores the edited level if it changed; false (with the reason on screen) if it could not.
     bool Save();
-    // Saves, then opens level `level` of the list; a failed save keeps the level being edited.
+    // Saves (or keeps a recovery copy of what cannot be saved), then opens level `level` of the
+    // list; a number past its end is a new level.
     void Load(int32_t level);
-    // Saves and plays the edited level in the gameplay scene.
+    // Saves and plays the edited level in the gameplay scene; a new level nothing was drawn in
+    // yet is not played.
     void Play();
     void Undo();
     void Redo();
+    // Drops the unsaved changes: the level as stored is opened again.
+    void Discard();
+    bool MoveOn() const { return move_.On(); }
+    void ToggleMove();
 
     // The level as the modes' Save assembles it.
     LevelData Assemble();
     // The same, changing nothing in the modes (Save deselects and drops nodes without roads).
     LevelData PreviewSave();
-    // {"mode", "level", "name", "modified", "verdict", "swipes", "problem", "data"} for scripted
-    // sessions (LevelVerdict::Dump gives "verdict", "swipes" and "problem").
+    // The level as the modes hold it, changing nothing: what undo keeps and the dump shows.
+    LevelData Capture();
+    // Makes `data` the level in the modes, as an edit.
+    void Apply(const LevelData& data);
+    // Where the next click lands, snapped as the active mode or the move tool snaps.
+    std::optional<engine::Vec2> ClickTarget();
+    // {"mode", "level", "name", "file", "modified", "move", "verdict", "swipes", "problem", "data",
+    //  "handles", "inputs"} for scripted sessions (LevelVerdict::Dump gives "verdict", "swipes"
+    // and "problem"; EditorHandles the handles; "inputs" the visible text boxes as {"name",
+    // "text", "rect": [x, y, w, h]} in window pixels from the top left).
     nlohmann::json DumpState();
 
     void Start() override;
@@ -119,7 +145,15 @@ public:
 private:
     void Open(EditedLevel level);
     void LoadModes(const LevelData* data);
-    LevelData CaptureModes();
+    // Saves the level before it is left; what cannot be saved is kept as a recovery copy in the
+    // data folder. The message saying where, or empty.
+    std::string SaveOrKeep();
+    // The file of the recovery copy, or empty when none could be written.
+    std::string KeepRecoveryCopy();
+    void Keys();
+    // True on a press outside the open level list, which closes it: the gesture does nothing else.
+    bool ClosesLevelList();
+    nlohmann::json DumpInputs() const;
     // Each mode's part of the level, written by `part` (Save, PreviewSave or Capture).
     LevelData Write(void (EditMode::*part)(LevelData&));
     void KeepForUndo();
@@ -136,8 +170,11 @@ private:
     EditedLevel edited_;
     bool opened_ = false;
     EditHistory history_;
+    bool swallowing_ = false;  // the gesture that closed the level list, until its release
     std::string problem_;
+    std::string note_;  // shown on the problem line while there is no problem
     LevelVerdict verdict_;
+    MoveTool move_;
 };
 
 }  // namespace Orvo

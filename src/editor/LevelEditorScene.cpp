@@ -1,6 +1,7 @@
 #include "editor/LevelEditorScene.h"
 
 #include "editor/DecorationEditMode.h"
+#include "editor/EditorGrid.h"
 #include "editor/EditorTemplates.h"
 #include "editor/FieldEditMode.h"
 #include "editor/LevelEditor.h"
@@ -84,16 +85,18 @@ SceneObject& BuildRoadPanel(World& w, SceneObject& canvas, RoadEditMode& road, L
     engine::Image& card = engine::CreatePanel(w, canvas, "RoadPanel", kPalette.surface);
     Rect(card).Place({0.5f, 0.f}, {1000.f, 130.f}, {0.f, 200.f});
     SceneObject& panel = card.Owner();
-    auto field = [&](const char* label, float x, engine::ContentType type) -> engine::InputField& {
+    auto field = [&](const char* label, const char* name, float x,
+                     engine::ContentType type) -> engine::InputField& {
         engine::Text& caption = Label(w, panel, label, kLabelSize, kPalette.ink, label);
         Rect(caption).Place({0.f, 0.5f}, {170.f, 80.f}, {x, 0.f});
         engine::InputField& input = engine::CreateInputField(w, panel, "0", kPalette);
         Rect(input).Place({0.f, 0.5f}, {260.f, 90.f}, {x + 180.f, 0.f});
         input.contentType = type;
+        input.Owner().SetName(name);  // as scripts tap it
         return input;
     };
-    engine::InputField& eggs = field("Eggs", 40.f, engine::ContentType::IntegerNumber);
-    engine::InputField& height = field("Height", 520.f, engine::ContentType::DecimalNumber);
+    engine::InputField& eggs = field("Eggs", "eggsInput", 40.f, engine::ContentType::IntegerNumber);
+    engine::InputField& height = field("Height", "heightInput", 520.f, engine::ContentType::DecimalNumber);
     road.eggCountEditor = eggs;
     road.heightEditor = height;
     editor.controls.push_back(
@@ -154,10 +157,18 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     }
     Button& levels = RowButton(w, canvas, "Levels", kActionColor, 1, 0, 1.f);
     Button& save = RowButton(w, canvas, "Save", kActionColor, 1, 1, 1.f);
-    Button& play = RowButton(w, canvas, "Play", kActionColor, 1, 2, 1.f);
+    // Two a row, so that the tools on the left (three in the road mode) fit beside them in portrait.
+    Button& play = RowButton(w, canvas, "Play", kActionColor, 2, 0, 1.f);
+    Button& discard = RowButton(w, canvas, "Discard", kActionColor, 2, 1, 1.f);
     editor.controls.push_back(levels.onClick.Connect([&editor] { editor.ToggleLevelList(); }));
     editor.controls.push_back(save.onClick.Connect([&editor] { editor.Save(); }));
     editor.controls.push_back(play.onClick.Connect([&editor] { editor.Play(); }));
+    editor.controls.push_back(discard.onClick.Connect([&editor] { editor.Discard(); }));
+    // The move tool works in every mode, beside the road mode's Start.
+    Button& move = RowButton(w, canvas, "Move", kToolColor, 1, 2);
+    move.Owner().SetName("moveButton");
+    editor.moveButton = move;
+    editor.controls.push_back(move.onClick.Connect([&editor] { editor.ToggleMove(); }));
 
     // Each mode's own tools, in the second row on the left.
     SceneObject& roadTools = engine::CreateUiObject(w, canvas, "RoadTools");
@@ -232,7 +243,7 @@ void LevelEditorScene::Build(World& w, const LevelEditorSettings& settings) {
     eye.SetLocalEulerAngles({90.f, 0.f, 0.f});
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = 8.f;
+    camera.orthographicSize = LevelEditor::kStartSize;
     camera.nearClipPlane = 1.f;
     camera.farClipPlane = 60.f;
     camera.backgroundColor = world.BackgroundColor();
@@ -259,6 +270,7 @@ void LevelEditorScene::Build(World& w, const LevelEditorSettings& settings) {
     decoration.treeTemplate = w.FindTemplate(EditorTemplates::TreeMarker);
     decoration.towerTemplate = w.FindTemplate(EditorTemplates::BuildingMarker);
     editor.modes = {road, river, field, decoration};
+    editor.grid = w.CreateObject("EditorGrid", &root).AddComponent<EditorGrid>();
 
     BuildUi(w, root, editor, road, decoration);
 }

@@ -1,13 +1,16 @@
-// The editor's pop-up list of levels: one row per level ("Level 7"), pooled by UIListWrapper; a
-// row's click saves the level being edited and opens the row's level. A press outside the list
-// closes it, except on the button that toggles it.
+// The editor's pop-up list of levels: one row per level of the catalogue ("3. lv003"), the one
+// being edited marked, and one "New level" row at the end; pooled by UIListWrapper, scrolled by
+// dragging or with the wheel. A row's click saves the level being edited and opens the row's
+// level. A press outside the list closes it (the editor lets that press do nothing else), except
+// on the button that toggles it.
 #pragma once
+
+#include <string>
 
 #include "editor/UIListWrapper.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
 namespace Orvo {
@@ -19,7 +22,9 @@ public:
     engine::Weak<engine::Button> button;
 
     int Index() const { return index_; }  // the row's level number, from 1
-    void SetRow(int row);                 // row counted from 0
+    // Row counted from 0, naming the level of `name` ("" for the new level's row); `edited`
+    // marks it as the one being edited.
+    void SetRow(int row, const std::string& name, bool edited);
     void Click();
 
     void Awake() override;
@@ -29,25 +34,26 @@ private:
     engine::Connection onClick_;
 };
 
-class LevelList : public engine::Component, public engine::PointerHoverHandler {
+class LevelList : public engine::Component {
 public:
-    static constexpr int kRows = 100;
+    static constexpr float kWheelRows = 1.5f;  // rows scrolled by one turn of the wheel
 
     engine::Weak<UIListWrapper> wrapList;
     engine::Weak<engine::Button> toggleButton;
 
-    bool Hovered() const { return hovered_; }
-    // The rows: 100, or one past the catalogue's end when it is longer, for a new level.
+    // Whether the mouse is over the list (read from where it is, so that a press that moves the
+    // mouse there counts at once).
+    bool Hovered() const;
+    // One row per level of the catalogue and one for a new level.
     static int RowCount();
+    // Rows again from the catalogue as it is now, the list back at its top.
+    void Refresh();
+    // On a press outside the open list (not on its toggle button): closes it and returns true.
+    bool CloseOnPressOutside();
 
     void OnItemVisible(engine::SceneObject& item, int index);
     void Start() override;
     void Update() override;
-    void OnPointerEnter(const engine::PointerEvent&) override { hovered_ = true; }
-    void OnPointerExit(const engine::PointerEvent&) override { hovered_ = false; }
-
-private:
-    bool hovered_ = false;
 };
 
 }  // namespace Orvo

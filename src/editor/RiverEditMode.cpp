@@ -59,6 +59,30 @@ bool RiverEditMode::DoFrame() {
     return true;
 }
 
+std::optional<engine::Vec2i> RiverEditMode::RunTarget(bool& alongX, float& run) const {
+    if (points_.empty()) return std::nullopt;
+    const engine::Vec2i g = LevelEditor::Instance()->GetGriddedMousePosition();
+    const engine::Vec2i last = points_.back();
+    const Vec2 delta(g - last);
+    if (points_.size() >= 2) {
+        const Vec2 previous(points_[points_.size() - 2]);
+        if (glm::distance(Direction(previous - Vec2(last)), Direction(delta)) < 0.1f)
+            return std::nullopt;  // back along
+    }
+    alongX = std::abs(delta.x) > std::abs(delta.y);
+    run = alongX ? std::abs(delta.x) : std::abs(delta.y);
+    if (run < 1.5f) return std::nullopt;  // a run is at least 2 grid steps long
+    return alongX ? engine::Vec2i(g.x, last.y) : engine::Vec2i(last.x, g.y);
+}
+
+std::optional<Vec2> RiverEditMode::ClickTarget() {
+    if (state_ == State::None) return Vec2(LevelEditor::Instance()->GetGriddedMousePosition());
+    bool alongX = false;
+    float run = 0.f;
+    const std::optional<engine::Vec2i> target = RunTarget(alongX, run);
+    return target ? std::optional<Vec2>(Vec2(*target)) : std::nullopt;
+}
+
 bool RiverEditMode::DrawFrame() {
     engine::SceneObject* preview = line.Get();
     if (preview) preview->SetActive(false);
@@ -66,18 +90,12 @@ bool RiverEditMode::DrawFrame() {
         state_ = State::None;
         return false;
     }
-    const engine::Vec2i g = LevelEditor::Instance()->GetGriddedMousePosition();
+    bool alongX = false;
+    float run = 0.f;
+    const std::optional<engine::Vec2i> next = RunTarget(alongX, run);
+    if (!next) return true;
+    const engine::Vec2i target = *next;
     const engine::Vec2i last = points_.back();
-    const Vec2 delta(g - last);
-    if (points_.size() >= 2) {
-        const Vec2 previous(points_[points_.size() - 2]);
-        if (glm::distance(Direction(previous - Vec2(last)), Direction(delta)) < 0.1f)
-            return true;  // back along
-    }
-    const bool alongX = std::abs(delta.x) > std::abs(delta.y);
-    const engine::Vec2i target = alongX ? engine::Vec2i(g.x, last.y) : engine::Vec2i(last.x, g.y);
-    const float run = alongX ? std::abs(delta.x) : std::abs(delta.y);
-    if (run < 1.5f) return true;  // a run is at least 2 grid steps long
     if (!In().GetMouseButtonDown(engine::MouseButton::Left)) {
         if (preview) {
             preview->SetActive(true);
@@ -88,6 +106,7 @@ bool RiverEditMode::DrawFrame() {
         }
         return true;
     }
+    const Vec2 delta(LevelEditor::Instance()->GetGriddedMousePosition() - last);
     if (points_.size() >= 2 &&
         glm::distance(Direction(Vec2(last) - Vec2(points_[points_.size() - 2])), Direction(delta)) < 0.1f) {
         points_.back() = target;  // straight on: the last run grows

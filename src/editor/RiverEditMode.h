@@ -28,9 +28,13 @@ public:
     void PreviewSave(LevelData& data) override;
     void Capture(LevelData& data) override;
     const char* Name() const override { return "river"; }
+    std::optional<engine::Vec2> ClickTarget() override;
 
 private:
     bool DrawFrame();
+    // Where the next run ends with the mouse where it is, with its axis and length; none where
+    // no run can go (back along the last one, or shorter than 2 steps).
+    std::optional<engine::Vec2i> RunTarget(bool& alongX, float& run) const;
     void Remake();
 
     std::vector<engine::Vec2i> points_;

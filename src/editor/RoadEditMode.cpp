@@ -1,10 +1,8 @@
 #include "editor/RoadEditMode.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
-#include "editor/EditorText.h"
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -194,48 +192,11 @@ void RoadEditMode::UnselectEdge() {
     if (engine::SceneObject* panel = edgeEditor.Get()) panel->SetActive(false);
 }
 
-void RoadEditMode::OnEdgeSelected() {
-    if (engine::SceneObject* panel = edgeEditor.Get()) panel->SetActive(true);
-    if (engine::InputField* eggs = eggCountEditor.Get())
-        eggs->SetText(std::to_string(selectedEdge_->eggCount));
-    if (engine::InputField* height = heightEditor.Get()) height->SetText(NumberText(selectedEdge_->height));
-}
-
 void RoadEditMode::RebuildEdge(Edge& edge) {
     Destroy(edge.obj);
     if (Map* m = GetMap()) m->MakeEdge(edge);
     if (&edge == selectedEdge_) Select(edge.obj.Get());
     InitPaths();
-}
-
-void RoadEditMode::OnEggCountEdited(const std::string& text) {
-    if (!selectedEdge_) return;
-    int32_t count = 0;
-    if (!ParseWhole(text, count) || count < 0) {
-        if (engine::InputField* eggs = eggCountEditor.Get())
-            eggs->SetText(std::to_string(selectedEdge_->eggCount));
-        return;
-    }
-    if (count == selectedEdge_->eggCount) return;
-    selectedEdge_->eggCount = count;
-    RebuildEdge(*selectedEdge_);
-}
-
-void RoadEditMode::OnHeightEdited(const std::string& text) {
-    if (!selectedEdge_) return;
-    engine::InputField* input = heightEditor.Get();
-    float h = 0.f;
-    if (!ParseNumber(text, h)) {
-        if (input) input->SetText(NumberText(selectedEdge_->height));
-        return;
-    }
-    if (std::abs(h) > e && selectedEdge_->Length() < kMinBridgeLength) {
-        if (input) input->SetText("0");
-        return;
-    }
-    if (h == selectedEdge_->height) return;
-    selectedEdge_->height = h;
-    RebuildEdge(*selectedEdge_);
 }
 
 void RoadEditMode::DeleteEdge(Edge& edge) {
@@ -311,7 +272,7 @@ void RoadEditMode::ShowStartOptions(bool visible) {
 
 bool RoadEditMode::UpdateRoadEditMode() {
     engine::Input& in = In();
-    if (in.GetKeyDown(engine::Key::Delete) && !LevelEditor::TypingInField()) {
+    if (DeletePressed()) {
         if (selectedNode_) {
             DeleteNode(*selectedNode_);
             selectedNode_ = nullptr;
@@ -322,6 +283,13 @@ bool RoadEditMode::UpdateRoadEditMode() {
             InitPaths();
         }
         return false;
+    }
+    if (state_ == State::CreatingEdge && in.GetKeyDown(engine::Key::Escape)) {
+        // The road being dragged is dropped; with no node selected the drag ends in nothing.
+        state_ = State::None;
+        if (engine::SceneObject* preview = draggingEdge.Get()) preview->SetActive(false);
+        SelectNone();
+        return true;
     }
     if (LevelEditor::PointerOverControl()) return true;
     LevelEditor& editor = *LevelEditor::Instance();
@@ -372,6 +340,11 @@ bool RoadEditMode::UpdateRoadEditMode() {
         PlacePreview();
     }
     return state_ == State::CreatingEdge;
+}
+
+std::optional<Vec2> RoadEditMode::ClickTarget() {
+    if (StartToolSelected()) return std::nullopt;
+    return Vec2(LevelEditor::Instance()->GetGriddedMousePosition());
 }
 
 void RoadEditMode::PlacePreview() {

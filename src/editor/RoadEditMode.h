@@ -56,6 +56,7 @@ public:
     void PreviewSave(LevelData& data) override;
     void Capture(LevelData& data) override;
     const char* Name() const override { return "road"; }
+    std::optional<engine::Vec2> ClickTarget() override;
 
     void Click(const engine::Button* button);
     void OnEggCountEdited(const std::string& text);

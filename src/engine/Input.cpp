@@ -9,10 +9,20 @@ namespace engine {
 
 Key KeyFromName(std::string_view name) {
     static const std::pair<std::string_view, Key> named[] = {
-        {"Escape", Key::Escape}, {"Delete", Key::Delete},       {"Backspace", Key::Backspace},
-        {"Space", Key::Space},   {"Enter", Key::Enter},         {"Tab", Key::Tab},
-        {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
-        {"Down", Key::Down},     {"LeftShift", Key::LeftShift}, {"LeftControl", Key::LeftControl},
+        {"Escape", Key::Escape},
+        {"Delete", Key::Delete},
+        {"Backspace", Key::Backspace},
+        {"Space", Key::Space},
+        {"Enter", Key::Enter},
+        {"Tab", Key::Tab},
+        {"Left", Key::Left},
+        {"Right", Key::Right},
+        {"Up", Key::Up},
+        {"Down", Key::Down},
+        {"LeftShift", Key::LeftShift},
+        {"LeftControl", Key::LeftControl},
+        {"RightShift", Key::RightShift},
+        {"RightControl", Key::RightControl},
     };
     for (auto& [n, k] : named) {
         if (n == name) return k;

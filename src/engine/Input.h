@@ -71,6 +71,8 @@ enum class Key {
     Num9,
     LeftShift,
     LeftControl,
+    RightShift,
+    RightControl,
     Count,
 };
 

@@ -48,6 +48,10 @@ Key MapKey(int key) {
             return Key::LeftShift;
         case GLFW_KEY_LEFT_CONTROL:
             return Key::LeftControl;
+        case GLFW_KEY_RIGHT_SHIFT:
+            return Key::RightShift;
+        case GLFW_KEY_RIGHT_CONTROL:
+            return Key::RightControl;
         default:
             return Key::Unknown;
     }

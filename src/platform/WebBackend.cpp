@@ -53,6 +53,8 @@ Key MapKey(std::string_view code) {
         {"ArrowDown", Key::Down},
         {"ShiftLeft", Key::LeftShift},
         {"ControlLeft", Key::LeftControl},
+        {"ShiftRight", Key::RightShift},
+        {"ControlRight", Key::RightControl},
     };
     for (const auto& [name, key] : kNamed) {
         if (code == name) return key;

@@ -13,10 +13,11 @@ namespace {
 TEST(InputScript, ReadsEveryKindOfEvent) {
     const InputScript s = ParseInputScript(
         "# a comment\n10 swipe left\n\n20 tap 540 100\n30 key Escape\n40 tap nextButton\n"
-        "50 key back\n60 key LeftControl+Z\n70 drag 1 2 30 40\n80 scroll -2\n90 type 12.5\n",
+        "50 key back\n60 key LeftControl+Z\n70 drag 1 2 30 40\n80 scroll -2\n90 type 12.5\n"
+        "100 tap Decor Button \n110 key RightControl+LeftShift+Z\n",
         "x.txt");
     ASSERT_TRUE(s.error.empty()) << s.error;
-    ASSERT_EQ(s.events.size(), 9u);
+    ASSERT_EQ(s.events.size(), 11u);
     EXPECT_EQ(s.events[0].frame, 10);
     EXPECT_EQ(s.events[0].direction, engine::Vec2(-1, 0));
     EXPECT_EQ(s.events[1].point, engine::Vec2(540, 100));
@@ -29,6 +30,8 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
     EXPECT_EQ(s.events[6].to, engine::Vec2(30, 40));
     EXPECT_EQ(s.events[7].to.y, -2.f);
     EXPECT_EQ(s.events[8].text, "12.5");
+    EXPECT_EQ(s.events[9].button, "Decor Button");  // a name with a space, trailing blanks dropped
+    EXPECT_EQ(s.events[10].keys, (Keys{engine::Key::RightControl, engine::Key::LeftShift, engine::Key::Z}));
 }
 
 TEST(InputScript, NamesTheFileAndLineOfAMistake) {
@@ -36,7 +39,6 @@ TEST(InputScript, NamesTheFileAndLineOfAMistake) {
         {"ten swipe left", "x.txt:1: 'ten' is not a frame number (1 or more)"},
         {"1 swipe north", "x.txt:1: swipe needs left, right, up or down"},
         {"1 tap 5", "x.txt:1: tap needs two pixel coordinates X Y, or a button's name"},
-        {"1 tap next Button", "x.txt:1: tap needs two pixel coordinates X Y, or a button's name"},
         {"1 key Hyper", "x.txt:1: unknown key 'Hyper'"},
         {"\n\n1 jump", "x.txt:3: unknown event 'jump' (swipe, tap, drag, scroll, key or type)"},
         {"1 drag 1 2 3", "x.txt:1: drag needs four pixel coordinates X0 Y0 X1 Y1"},

@@ -47,12 +47,20 @@ TEST(RoadEditMode, ClicksMakeNodesAndDragsAlongARowOrColumnMakeRoads) {
     session.Click({6.f, 0.f});
     session.Drag({0.f, 0.f}, {6.f, 0.f});
     EXPECT_EQ(road.Edges().size(), 1u);
+    // Escape calls off a road being dragged: the release makes nothing.
+    session.Press({3.f, 0.f});
+    session.MoveTo({5.f, 0.f});
+    session.MoveTo({6.f, 0.f});
+    session.Key(engine::Key::Escape);
+    session.Release();
+    EXPECT_EQ(road.Edges().size(), 1u);
+    EXPECT_EQ(road.CurrentState(), RoadEditMode::State::None);
     session.Drag({3.f, 0.f}, {6.f, 0.f});
     // Saving drops the node left without roads and numbers the rest anew.
-    EXPECT_EQ(session.Data()["edges"], json::parse(R"([{"begin": 0, "end": 1, "height": 0.0, "eggCount": 0},
+    EXPECT_EQ(session.Saved()["edges"], json::parse(R"([{"begin": 0, "end": 1, "height": 0.0, "eggCount": 0},
                                                       {"begin": 1, "end": 2, "height": 0.0, "eggCount": 0}])"));
     EXPECT_EQ(
-        session.Data()["nodes"],
+        session.Saved()["nodes"],
         json::array({{{"position", Point(0, 0)}}, {{"position", Point(3, 0)}}, {{"position", Point(6, 0)}}}));
 }
 
@@ -84,13 +92,14 @@ TEST(RoadEditMode, DeleteRemovesTheSelectionAndTheStartGoesWithIt) {
     EditorSession session(TestLevel("cross"));  // start: node 0 facing edge 2 (to (0, 4))
     session.Click({0.f, 2.f});
     session.Key(engine::Key::Delete);
-    json data = session.Data();
+    json data = session.Saved();
     EXPECT_EQ(data["edges"].size(), 3u);
     EXPECT_EQ(data["startEdge"], -1);
-    EXPECT_EQ(data["nodes"].size(), 4u);  // (0, 4) lost its only road and is dropped on saving
+    EXPECT_EQ(data["nodes"].size(), 4u);            // (0, 4) lost its only road and is dropped on saving
+    EXPECT_EQ(session.Data()["nodes"].size(), 5u);  // but is there until then
     session.Click({0.f, 0.f});
-    session.Key(engine::Key::Delete);
-    data = session.Data();
+    session.Key(engine::Key::Backspace);  // as Delete
+    data = session.Saved();
     EXPECT_EQ(data["startNode"], -1);
     EXPECT_TRUE(data["edges"].empty());
     EXPECT_TRUE(data["nodes"].empty());
@@ -147,6 +156,16 @@ TEST(FieldEditMode, CornersSnapBesideTheRoadsAndAClickOnTheFirstClosesTheField) 
     EXPECT_EQ(fields[0]["points"],
               json::array({Point(0.2f, 0.2f), Point(3.8f, 0.2f), Point(3.8f, 3.8f), Point(0.2f, 3.8f)}));
     EXPECT_EQ(fields[0]["radius"], json::array({0.0, 0.0, 0.0, 0.0}));
+
+    // While a field is drawn, undo and redo take its corners one at a time.
+    for (Vec2 p : {Vec2(0.4f, 0.4f), Vec2(3.6f, 0.4f), Vec2(3.6f, 3.6f)}) session.Click(p);
+    session.Key(engine::Key::Z, engine::Key::LeftControl);
+    EXPECT_EQ(field.Corners().size(), 2u);
+    session.Key(engine::Key::Z, engine::Key::LeftShift);  // Shift alone is no command
+    session.Key(engine::Key::Y, engine::Key::LeftControl);
+    EXPECT_EQ(field.Corners().size(), 3u);
+    EXPECT_EQ(session.Data()["fields"].size(), 1u);  // the field made before is untouched
+    session.Key(engine::Key::Escape);
 
     session.Click({2.f, 2.f});  // inside, snapping nowhere: selects
     EXPECT_EQ(field.SelectedField(), 0);

@@ -107,8 +107,10 @@ public:
         editor().HighlightButton(editor().buttons[index].Get());
         Step();
     }
-    // The level as the modes assemble it, as the level file stores it.
+    // The level as the modes hold it, as the state dump shows it.
     nlohmann::json Data() { return editor().DumpState()["data"]; }
+    // The level as saving would store it (without nodes left with no road).
+    nlohmann::json Saved() { return LevelFile::ToJson(editor().PreviewSave()); }
 
     ::test::TempFolder dir;
     engine::Engine engine;

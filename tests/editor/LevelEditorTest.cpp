@@ -7,6 +7,7 @@
 #include "editor/EditedLevel.h"
 #include "editor/LevelList.h"
 #include "editor/RoadEditMode.h"
+#include "editor/UIListWrapper.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
 
@@ -176,7 +177,11 @@ TEST(LevelEditor, TheLevelListOpensTheClickedRowsLevelAndClosesOnAPressOutside) 
     std::map<int, LevelItem*> rows;
     for (LevelItem* row : list.GetComponentsInChildren<LevelItem>()) rows[row->Index()] = row;
     ASSERT_TRUE(rows.count(1) && rows.count(2));
-    EXPECT_EQ(rows[1]->text->GetText(), "Level 1");
+    EXPECT_EQ(rows[1]->text->GetText(), "1. lv001  (editing)");
+    EXPECT_EQ(rows[2]->text->GetText(), "2. lv002");
+    ASSERT_TRUE(rows.count(3));
+    EXPECT_EQ(rows[3]->text->GetText(), "New level");  // one row past the end, and no more
+    EXPECT_FALSE(rows.count(4));
 
     const engine::UiRect inside = rows[2]->Owner().GetComponent<engine::RectTransform>()->ScreenRect();
     const Vec2 middle = (inside.min + inside.max) * 0.5f;
@@ -197,6 +202,67 @@ TEST(LevelEditor, TheLevelListOpensTheClickedRowsLevelAndClosesOnAPressOutside) 
     session.Step();
     EXPECT_FALSE(list.ActiveSelf());
     session.Release();
+}
+
+TEST(LevelEditor, ThePressThatClosesTheListDoesNothingElseAndTheWheelScrollsIt) {
+    EditorSession session([](const fs::path& assets) {
+        fs::create_directories(assets / "Levels");
+        std::string list = "Level\n";
+        for (int i = 1; i <= 30; ++i) {
+            const std::string name = "lv" + std::string(i < 10 ? "00" : "0") + std::to_string(i);
+            fs::copy_file(TestLevel("cross"), assets / "Levels" / (name + ".json"));
+            list += name + "\n";
+        }
+        std::ofstream(assets / "LevelList.csv") << list;
+    });
+    LevelEditor& editor = session.editor();
+    session.Mode(3);
+    editor.ToggleLevelList();
+    session.Step(2);
+    UIListWrapper& rows = *editor.levelList->GetComponent<LevelList>()->wrapList.Get();
+    EXPECT_EQ(rows.ItemCount(), 31);  // the levels and one new level
+    const engine::UiRect inside = editor.levelList->GetComponent<engine::RectTransform>()->ScreenRect();
+    session.engine.input.OnMouseMove((inside.min + inside.max) * 0.5f);
+    session.Step();
+    const float size = editor.Camera()->orthographicSize;
+    for (int i = 0; i < 3; ++i) {
+        session.engine.input.OnScroll({0.f, -2.f});
+        session.Step();
+    }
+    EXPECT_GE(rows.FirstVisible(), 5);
+    EXPECT_EQ(editor.Camera()->orthographicSize, size);  // the wheel over the list does not zoom
+
+    const Vec2 outside(inside.min.x / 2.f,
+                       (inside.min.y + inside.max.y) / 2.f);  // where a decoration would go
+    for (size_t made : {0u, 1u}) {  // the first click closes the list, the second places one
+        session.engine.input.OnMouseMove(outside);
+        session.engine.input.OnMouseButton(engine::MouseButton::Left, true);
+        session.Step();
+        session.Release();
+        EXPECT_FALSE(editor.levelList->ActiveSelf());
+        EXPECT_EQ(session.Data()["decorations"].size(), made);
+    }
+}
+
+TEST(LevelEditor, DiscardReopensTheStoredLevelAndALevelThatCannotBeSavedIsKeptWhenLeft) {
+    EditorSession session(TwoLevels);
+    LevelEditor& editor = session.editor();
+    const nlohmann::json stored = session.Data();
+    session.Click({2.f, 3.f});
+    session.Key(engine::Key::D, engine::Key::RightControl);
+    EXPECT_EQ(session.Data(), stored);
+    EXPECT_FALSE(editor.Modified());
+
+    session.Click({0.f, 0.f});
+    session.Key(engine::Key::Delete);  // every road goes with the crossing: no level to store
+    editor.Load(2);
+    EXPECT_EQ(editor.Edited().name, "lv002");  // not trapped in the level that cannot be saved
+    const fs::path kept = session.dir / "data" / "EditorRecovery" / "lv001.json";
+    EXPECT_EQ(::test::ReadText(session.dir / "assets" / "Levels" / "lv001.json"),
+              ::test::ReadText(TestLevel("cross")));
+    EXPECT_EQ(nlohmann::json::parse(::test::ReadText(kept))["nodes"].size(), 4u);
+    EXPECT_NE(editor.problemLine->GetText().find(kept.string()), std::string::npos)
+        << editor.problemLine->GetText();
 }
 
 TEST(EditedLevel, NamesANewLevelAfterTheListsOwnPattern) {

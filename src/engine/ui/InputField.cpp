@@ -21,6 +21,8 @@ void InputField::SetText(std::string text) {
 void InputField::OnSelect() {
     if (!IsInteractable()) return;
     focused_ = true;
+    allSelected_ = true;
+    before_ = text_;
     caretTime_ = 0.f;
 }
 
@@ -60,20 +62,35 @@ void InputField::Update() {
     }
     const Engine& engine = Engine::Current();
     caretTime_ += engine.time.DeltaTime();
+    if (engine.input.GetKeyDown(Key::Escape)) {
+        SetText(before_);
+        EndEdit();
+        return;
+    }
     std::string edited = text_;
     for (char32_t c : DecodeUtf8(engine.input.InputString())) {
+        if (allSelected_ && Accepts("", c)) {
+            edited.clear();
+            allSelected_ = false;
+        }
         if (Accepts(edited, c)) AppendUtf8(edited, c);
     }
-    if (engine.input.GetKeyDown(Key::Backspace)) PopBackUtf8(edited);
+    if (engine.input.GetKeyDown(Key::Backspace)) {
+        if (allSelected_) edited.clear();
+        PopBackUtf8(edited);
+        allSelected_ = false;
+    }
     SetText(std::move(edited));
-    if (engine.input.GetKeyDown(Key::Enter) || engine.input.GetKeyDown(Key::Escape)) EndEdit();
+    if (engine.input.GetKeyDown(Key::Enter)) EndEdit();
 }
 
 void InputField::LateUpdate() {
     Selectable::LateUpdate();
     if (Text* t = textComponent.Get()) {
         const bool caret = focused_ && std::fmod(caretTime_, 2.f * kCaretBlink) < kCaretBlink;
-        t->SetText(caret ? text_ + "|" : text_);
+        // The selected text is shown in brackets, as the one thing typing will replace.
+        const std::string shown = AllSelected() && !text_.empty() ? "[" + text_ + "]" : text_;
+        t->SetText(caret ? shown + "|" : shown);
     }
     if (Text* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
 }

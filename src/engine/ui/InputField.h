@@ -1,6 +1,7 @@
-// A single-line text box. A tap selects it and typing edits it; Enter, Escape or a tap elsewhere
-// ends the edit, which reports the text through onEndEdit. Number fields take only what can
-// still become a number.
+// A single-line text box. A tap focuses it with all its text selected, so that typing replaces
+// the text (Backspace clears it) until the selection is given up; Enter or a tap elsewhere ends
+// the edit, Escape ends it with the text it had when focused; either way the edit is reported
+// through onEndEdit. Number fields take only what can still become a number.
 //
 //   field.contentType = ContentType::IntegerNumber;
 //   field.onEndEdit.Connect([this](const std::string& text) { OnEggCountEdited(text); });
@@ -28,6 +29,8 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     bool IsFocused() const { return focused_; }
+    // True while the whole text is selected: the next character typed replaces it.
+    bool AllSelected() const { return focused_ && allSelected_; }
 
     void OnSelect() override;
     void OnDeselect() override;
@@ -39,7 +42,9 @@ private:
     void EndEdit();
 
     std::string text_;
+    std::string before_;  // the text when the edit began, which Escape restores
     bool focused_ = false;
+    bool allSelected_ = false;
     float caretTime_ = 0.f;
 };
 

@@ -48,6 +48,26 @@ TEST_F(InputBox, TypingIntoTheSelectedFieldEndsWithEnter) {
     EXPECT_EQ(shown.GetComponent<Text>()->GetText(), "Héll");  // no caret once the edit ended
 }
 
+TEST_F(InputBox, FocusSelectsTheTextSoTypingReplacesItAndEscapeRestoresIt) {
+    field.SetText("25");
+    Tap({540.f, 960.f});
+    EXPECT_TRUE(field.AllSelected());
+    Type(U"5");
+    EXPECT_EQ(field.GetText(), "5");  // replaced, not "255"
+    Type(U"0");
+    EXPECT_EQ(field.GetText(), "50");  // the selection was given up by the first character
+    Key(Key::Escape);
+    EXPECT_EQ(field.GetText(), "25");
+    EXPECT_EQ(edits, std::vector<std::string>{"25"});
+
+    Tap({540.f, 960.f});
+    Key(Key::Backspace);  // clears the selected text
+    EXPECT_EQ(field.GetText(), "");
+    Type(U"7");
+    Key(Key::Enter);
+    EXPECT_EQ(edits.back(), "7");
+}
+
 TEST_F(InputBox, ATapElsewhereEndsTheEdit) {
     Tap({540.f, 960.f});
     Type(U"12");
