@@ -1,5 +1,6 @@
 #include "gameplay/InitState.h"
 
+#include "data/Counters.h"
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -55,7 +56,7 @@ void InitState::SkipUnplayableLevel(int32_t failedInARow) {
         // The bonus turn is given up; the next load plays the ordinary level.
         if (Statistics* statistics = Statistics::Instance()) statistics->SetBonusCount(0);
     } else {
-        Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() + 1);
+        Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
     }
     services.screens->ReloadGameplay();
 }
