@@ -1,6 +1,7 @@
 #include "gameplay/InitState.h"
 
 #include "data/Counters.h"
+#include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -26,6 +27,11 @@ void InitState::Enter() {
     }
     unplayable.inARow = 0;
     OpenPlayScreens();
+    // Progress that cannot be saved this run is told once, over the first level that shows.
+    if (Profile* profile = Profile::Instance()) {
+        if (const std::string message = profile->TakeMessageToPlayer(); !message.empty())
+            gameplay.services.screens->ShowMessage(message);
+    }
     gameplay.services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_start"));
     gameplay.Play();
 }
