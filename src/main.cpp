@@ -57,8 +57,12 @@ namespace {
 struct GameRun {
     GameRun(const app::Options& options, const std::optional<Orvo::LevelData>& levelFile)
         : soakFolder(options.soak ? std::make_unique<app::SoakDataFolder>(options.dataDir) : nullptr),
-          engine({.dataFolder = soakFolder ? soakFolder->Path() : engine::ResolveDataFolder(options.dataDir),
-                  .seed = options.seed}) {
+          dataFolder(soakFolder ? soakFolder->Path() : engine::ResolveDataFolder(options.dataDir)),
+          folderLock(dataFolder),
+          engine({.dataFolder = dataFolder, .dataFolderReadOnly = !folderLock.Held(), .seed = options.seed}) {
+        // A soak checks every save it makes: on a folder another game writes to, it would check nothing.
+        if (options.soak && !folderLock.Held())
+            throw std::runtime_error("another game has the data folder " + dataFolder.string());
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
 #ifdef __EMSCRIPTEN__
         platform::FlushDataFolderAfterEachWrite();
@@ -69,6 +73,8 @@ struct GameRun {
         const std::filesystem::path settingsFolder = engine.DataFolder();
 #endif
         app::InstallSettings settings = app::LoadInstallSettings(settingsFolder);
+        if (!folderLock.Held())
+            settings.save.readOnly = "another game has the data folder " + dataFolder.string();
         savePassPhrase = settings.save.passPhrase;
         Orvo::Profile::UseSaveSettings(settings.save);
         Orvo::Config::UseAdAppKey(settings.adAppKey);
@@ -130,6 +136,8 @@ struct GameRun {
     }
 
     std::unique_ptr<app::SoakDataFolder> soakFolder;  // outlives the engine, which saves into it
+    std::filesystem::path dataFolder;
+    engine::DataFolderLock folderLock;  // held while the engine may write into the folder
     engine::Engine engine;
     std::string savePassPhrase;
     std::unique_ptr<engine::Backend> platformBackend;

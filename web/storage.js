@@ -33,19 +33,26 @@ function orvoFlushStorage() {
 
 // The install's settings (src/app/InstallSettings.h) come as settings.json beside the page, if
 // the server has one. A server that answers every path with its page gives no JSON: none then.
+// Any other failure leaves the pass phrase unknown, so the game must not touch the save: it is
+// told why in settings.json.unavailable.
 function orvoLoadInstallSettings() {
   FS.mkdir('/install');  // platform::kInstallSettingsFolder
   addRunDependency('orvo-settings');
   fetch('settings.json', {cache: 'no-cache'})
       .then(function(response) {
-        var json = response.ok && /json/.test(response.headers.get('Content-Type') || '');
-        return json ? response.text() : null;
+        if (response.status === 404) return {};
+        if (!response.ok) return {failed: 'HTTP ' + response.status};
+        if (!/json/.test(response.headers.get('Content-Type') || '')) return {};
+        return response.text().then(function(text) {
+          return {text: text};
+        });
       })
       .catch(function() {
-        return null;
+        return {failed: 'no answer'};
       })
-      .then(function(text) {
-        if (text !== null) FS.writeFile('/install/settings.json', text);
+      .then(function(settings) {
+        if (settings.text !== undefined) FS.writeFile('/install/settings.json', settings.text);
+        if (settings.failed) FS.writeFile('/install/settings.json.unavailable', settings.failed);
         removeRunDependency('orvo-settings');
       });
 }

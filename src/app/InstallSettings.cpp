@@ -50,17 +50,39 @@ bool AppLink(const std::string& url) {
 
 InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder) {
     InstallSettings settings;
-    const std::filesystem::path file = dataFolder / "settings.json";
+    const std::filesystem::path file = dataFolder / kInstallSettingsFile;
+    // A file that is there but cannot be used says nothing of the pass phrase: the save must wait
+    // for it to be mended rather than be read with the compiled-in one.
+    const auto unusable = [&](const std::string& why) {
+        engine::Log::Error(file.string() + ": " + why +
+                           "; using the default settings, and no save is read or written");
+        settings.save.passPhraseUnknown = file.string() + ": " + why;
+        return settings;
+    };
+    if (std::ifstream failed(dataFolder / kInstallSettingsUnavailable); failed) {
+        std::stringstream why;
+        why << failed.rdbuf();
+        return unusable("could not be fetched (" + why.str() + ")");
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return settings;
     std::ifstream in(file);
-    if (!in) return settings;
+    if (!in) return unusable("cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) return unusable("cannot be read");
     const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!j.is_object()) {
-        engine::Log::Error(file.string() + ": not a JSON object; using the default settings");
-        return settings;
+    if (!j.is_object()) return unusable("not a JSON object");
+    // No default stands in for a bad pass phrase: the save waits for it to be mended.
+    if (const auto phrase = j.find("savePassPhrase"); phrase != j.end()) {
+        if (phrase->is_string() && !phrase->get<std::string>().empty()) {
+            settings.save.passPhrase = phrase->get<std::string>();
+        } else {
+            settings.save.passPhraseUnknown = file.string() + ": savePassPhrase must be a non-empty string";
+            engine::Log::Error(settings.save.passPhraseUnknown + "; no save is read or written until it is");
+        }
     }
-    ReadString(j, file, "savePassPhrase", settings.save.passPhrase, NonEmpty, "a non-empty string");
     ReadString(j, file, "adAppKey", settings.adAppKey, NonEmpty, "a non-empty string");
     ReadString(j, file, "storePage", settings.links.storePage, StorePage,
                "a web address ending with \"id=\" and the package id");

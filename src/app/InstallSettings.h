@@ -4,6 +4,10 @@
 //    "storePage": "https://...?id=com.orvo.game",       (the rating popup's store page)
 //    "socialApp": "fb://page/...", "socialWeb": "https://..."}   (the social page, app and web)
 // Missing keys keep their defaults. The pass phrase and the ad key are secrets: never log them.
+// A file that is there but cannot be used (unreadable, not a JSON object, a bad pass phrase)
+// leaves the pass phrase unknown, and with it the save untouched: see SaveSettings. In a browser,
+// the page writes "settings.json.unavailable" with the reason instead when the server had a
+// settings file but it could not be fetched, which counts the same.
 #pragma once
 
 #include <filesystem>
@@ -15,14 +19,17 @@
 
 namespace app {
 
+inline constexpr const char* kInstallSettingsFile = "settings.json";
+inline constexpr const char* kInstallSettingsUnavailable = "settings.json.unavailable";
+
 struct InstallSettings {
     Orvo::SaveSettings save;
     std::string adAppKey = Orvo::Config::kDefaultAdAppKey;  // the ad network's application key
     Orvo::LinkSettings links;
 };
 
-// The defaults when the file is missing; when it is malformed, the defaults and one error naming
-// the file and the field.
+// The defaults when the file is missing; when a value is malformed, its default and one error
+// naming the file and the field.
 InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder);
 
 }  // namespace app

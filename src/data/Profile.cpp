@@ -24,12 +24,32 @@ void Profile::Awake() {
     if (shop && !shop->CharacterSkins().empty()) firstSkin = shop->CharacterSkins().front().id;
 
     // 1.-5. Read, decrypt and parse the file, or start a new record; then repair level and skins.
-    LoadedUserData loaded =
-        LoadUserData(savePath, settings.passPhrase, firstSkin, std::chrono::system_clock::now());
+    const auto now = std::chrono::system_clock::now();
+    LoadedUserData loaded;
+    if (!settings.passPhraseUnknown.empty()) {
+        loaded = NewUserData(firstSkin, now);
+        NotSavingThisRun(settings.passPhraseUnknown, "Settings could not be read: progress is not saved.");
+    } else {
+        const DamagedSave damaged =
+            settings.readOnly.empty() ? DamagedSave::KeepAside : DamagedSave::LeaveAlone;
+        loaded = LoadUserData(savePath, settings.passPhrase, firstSkin, now, damaged);
+        if (!loaded.unreadable.empty()) {
+            NotSavingThisRun(loaded.unreadable, "Saved progress could not be read: nothing is saved.");
+        } else if (!settings.readOnly.empty()) {
+            NotSavingThisRun(settings.readOnly, "The game is open twice: this one saves nothing.");
+        }
+    }
     data = std::move(loaded.data);
     modifed = loaded.modifed;
     // 6. An id the catalogue does not know shows its first skin.
     RefreshCharacterSkin();
+}
+
+void Profile::NotSavingThisRun(const std::string& why, const std::string& message) {
+    if (savePath.empty()) return;
+    notSaving = why;
+    messageToPlayer = message;
+    engine::Log::Warning("Progress is not saved this run: " + why);
 }
 
 void Profile::Update() {
@@ -74,20 +94,18 @@ void Profile::RefreshCharacterSkin() {
 // later change; a full disk is not hammered every frame, the retries come ever later. The reason
 // is logged once per run of failures.
 void Profile::Save() {
-    if (savePath.empty()) {
+    if (savePath.empty() || !notSaving.empty()) {
         modifed = false;
         return;
     }
     if (const auto problem = SaveFile::Write(savePath, data.ToJson(), settings.passPhrase)) {
-        if (!saveFailureLogged) engine::Log::Warning("Profile not saved, will retry: " + *problem);
-        saveFailureLogged = true;
+        saveFailure.Failed(engine::LogLevel::Warning, "Profile not saved, will retry: " + *problem);
         retryDelay = std::clamp(retryDelay * 2, kFirstRetryDelay, kLongestRetryDelay);
         nextSaveTime = engine::Engine::Current().time.RealtimeSinceStartup() + retryDelay;
         return;
     }
-    if (saveFailureLogged) engine::Log::Info("Profile saved again");
+    saveFailure.Cleared("Profile saved again");
     modifed = false;
-    saveFailureLogged = false;
     retryDelay = 0.0;
     nextSaveTime = 0.0;
 }

@@ -1,6 +1,8 @@
 // The player's progress for the run: coins, the selected and owned skins, the current level. Loaded
 // from the save file when first used; every change is written back once, in the next frame update.
-// Coin and skin changes are announced on the event bus.
+// Coin and skin changes are announced on the event bus. When the save cannot be read or must not
+// be written (see SaveSettings), the run plays on from what it could read, saves nothing, and has
+// one message for the player.
 //
 //   Profile& profile = *Profile::Instance();
 //   profile.SetCoinAmount(profile.CoinAmount() + 10);   // saved next frame, CoinAmountChanged queued
@@ -11,11 +13,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Singleton.h"
 #include "data/SaveSettings.h"
 #include "data/ShopData.h"
 #include "data/UserData.h"
+#include "engine/Log.h"
 
 namespace Orvo {
 
@@ -55,15 +59,23 @@ public:
     bool Modifed() const { return modifed; }
     // The save file; empty when the engine has no data folder and the profile lives in memory only.
     const std::filesystem::path& SavePath() const { return savePath; }
+    // Why nothing is saved this run; empty while saves are written.
+    const std::string& NotSaving() const { return notSaving; }
+    // The message for the player about it, given once; empty after that or when there is none.
+    std::string TakeMessageToPlayer() { return std::exchange(messageToPlayer, {}); }
 
 private:
     void RefreshCharacterSkin();
+    // From now on nothing is saved; logs why and keeps `message` for the player.
+    void NotSavingThisRun(const std::string& why, const std::string& message);
     void Save();
 
     UserData data;
     const Orvo::CharacterSkin* characterSkin = nullptr;  // owned by the catalogue
     bool modifed = false;
-    bool saveFailureLogged = false;
+    std::string notSaving;
+    std::string messageToPlayer;
+    engine::RepeatedFailure saveFailure;
     double retryDelay = 0.0;    // seconds; 0 while saves succeed
     double nextSaveTime = 0.0;  // real time since start before which no save is tried
     std::filesystem::path savePath;

@@ -8,6 +8,12 @@ namespace Orvo {
 
 struct SaveSettings {
     std::string passPhrase = "Kwol7395";
+    // Why the pass phrase is not known (the install's settings exist but cannot be used): an
+    // existing save is then neither opened with the compiled-in one, which would take it for
+    // damaged, nor replaced. Empty when it is known.
+    std::string passPhraseUnknown;
+    // Why this run may read the save but not write it (another game has the data folder).
+    std::string readOnly;
 };
 
 }  // namespace Orvo

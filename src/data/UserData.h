@@ -50,14 +50,31 @@ void RepairUserData(UserData& data, std::optional<std::string_view> firstCatalog
 struct LoadedUserData {
     UserData data;
     bool modifed = false;  // true for a new record, which should be saved at once
+    // Why the file there could not be read at all (no permission, an I/O error, not a file): it is
+    // left as it is, and nothing may be saved over it. Empty when the file was read or is missing.
+    std::string unreadable;
 };
 
-// The repaired record in the save file, or a new one with `now` as its first-open time. A file that
-// exists but cannot be read is moved aside to "<file>.corrupt" with a warning (never the pass
-// phrase), so saving the new record does not destroy it. A record read past faulty members is
-// used, with one warning naming them, and its file is copied to "<file>.corrupt" as it was.
+// A new record, repaired, with `now` as its first-open time and marked to be saved.
+LoadedUserData NewUserData(std::optional<std::string_view> firstCatalogueSkin,
+                           std::chrono::system_clock::time_point now);
+
+// What may happen to a save file that was read but holds no save.
+enum class DamagedSave { KeepAside, LeaveAlone };
+
+// The repaired record in the save file, or a new one. A file that was read but holds no save
+// (damaged, another pass phrase) is moved aside, with a warning (never the pass phrase), so saving
+// the new record does not destroy it; a file the system would not give is left where it is and
+// named in `unreadable`. A record read past faulty members is used, with one warning naming them,
+// and its file is copied aside as it was. Aside is "<file>.corrupt-" and the UTC time of `now`
+// ("save.dat.corrupt-20270102T105300Z", "-2" and on for more in one second); the newest five
+// are kept. With DamagedSave::LeaveAlone nothing is moved or copied (a game that may not write).
 LoadedUserData LoadUserData(const std::filesystem::path& path, std::string_view passPhrase,
                             std::optional<std::string_view> firstCatalogueSkin,
-                            std::chrono::system_clock::time_point now);
+                            std::chrono::system_clock::time_point now,
+                            DamagedSave damaged = DamagedSave::KeepAside);
+
+// The files kept aside for `path`, oldest first.
+std::vector<std::filesystem::path> SavesKeptAside(const std::filesystem::path& path);
 
 }  // namespace Orvo

@@ -1,10 +1,12 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -29,6 +31,35 @@ bool Injected(WriteStep step) {
     return true;
 }
 
+// Where a write lands: the last target of a chain of symbolic links, so that a link stays a link
+// and its target is what gets replaced. Empty when the links go round in a loop.
+std::filesystem::path FinalTarget(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(target, ec)) return target;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) return {};
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {};
+}
+
+// A new file beside `target`, made by this call: its name cannot be guessed ahead, and a file or
+// link already there under that name is never opened.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string suffix(10, '0');
+        for (char& c : suffix) c = kDigits[random() % 36];
+        temp = target.string() + ".tmp-" + suffix;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 WriteFault SetWriteFault(WriteFault fault) {
@@ -40,11 +71,14 @@ void SetFileWrittenHook(std::function<void(const std::filesystem::path&)> hook) 
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = Injected(WriteStep::Create)
-                       ? -1
-                       : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::filesystem::path target = FinalTarget(path);
+    if (target.empty()) return false;
+    std::filesystem::path temp;
+    const int fd = Injected(WriteStep::Create) ? -1 : CreateTemporary(target, temp);
     if (fd < 0) return false;
+    // The new content keeps the access of the file it replaces (a private save stays private).
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
     size_t written = 0;
     while (written < content.size()) {
         const ssize_t n =
@@ -58,13 +92,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     const bool synced = !Injected(WriteStep::Flush) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !synced || Injected(WriteStep::Rename) ||
-        std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
     // Make the rename itself durable. A folder that cannot be opened or flushed at all (some file
     // systems do not support it) is no failure; an I/O error while flushing it is.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool folderSynced = true;
     if (dir >= 0) {

@@ -1,5 +1,8 @@
 // Writes a whole file so that a crash or power loss leaves either the old or the new content:
-// a temporary file beside it, flushed to disk, then renamed over the target.
+// a temporary file beside it, flushed to disk, then renamed over the target. The temporary file
+// has a name of its own each time ("<file>.tmp-" and random letters) and is made new, never
+// opened through a link planted there. A file that is a symbolic link stays one: the file it
+// finally points to is replaced, with the same access rights.
 #pragma once
 
 #include <filesystem>
@@ -8,8 +11,8 @@
 
 namespace engine {
 
-// False if any step fails; the old file is untouched unless only the last step failed, after
-// which the new content is in place but may not survive a power loss.
+// False if any step fails (or the links go round in a loop); the old file is untouched unless only
+// the last step failed, after which the new content is in place but may not survive a power loss.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // The steps of a write, in order.

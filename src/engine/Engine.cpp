@@ -26,8 +26,11 @@ Engine::Engine(EngineConfig cfg)
     : current_(*this),
       config(std::move(cfg)),
       random(config.seed ? config.seed : ClockSeed()),
-      prefs(config.dataFolder.empty() ? PreferenceStore()
-                                      : PreferenceStore(config.dataFolder / "prefs.json")),
+      prefs(config.dataFolder.empty()
+                ? PreferenceStore()
+                : PreferenceStore(config.dataFolder / "prefs.json",
+                                  config.dataFolderReadOnly ? PreferenceStore::Access::ReadOnly
+                                                            : PreferenceStore::Access::ReadWrite)),
       assets(config.assetsRoot.empty() ? AssetLoader::FindDefaultRoot() : config.assetsRoot) {
     levelClock_ = world.sceneLoaded.Connect([this](Scene&, LoadMode mode) {
         if (mode == LoadMode::Single) time.ResetLevelTime();

@@ -43,6 +43,18 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
+void RepeatedFailure::Failed(LogLevel level, const std::string& message) {
+    if (failing_) return;
+    failing_ = true;
+    Log::Write(level, message);
+}
+
+void RepeatedFailure::Cleared(const std::string& message) {
+    if (!failing_) return;
+    failing_ = false;
+    Log::Info(message);
+}
+
 namespace detail {
 std::string FormatList(std::string_view pattern, const std::string* args, size_t count) {
     std::string out;

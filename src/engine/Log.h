@@ -1,4 +1,5 @@
-// The engine's log: three levels, one sink. Tests swap the sink to read what was logged.
+// The engine's log: three levels, one sink. Tests swap the sink to read what was logged. A failure
+// that may repeat (every write, every animal) is logged through a RepeatedFailure, once.
 //
 //   Log::Warning(Format("Can not play {0}", name));
 #pragma once
@@ -23,6 +24,23 @@ public:
 
     // Replaces the sink (an empty one restores standard error); returns the previous sink.
     static Sink SetSink(Sink sink);
+};
+
+// A failure that may come again and again: logged when it starts, silent while it lasts, and logged
+// once more when it clears, so a read-only folder gives two lines, not one per write.
+//
+//   if (written) writeFailure.Cleared("Preferences written again");
+//   else writeFailure.Failed(LogLevel::Error, "Could not write preferences");
+class RepeatedFailure {
+public:
+    // Logs `message` unless this failure is logged already.
+    void Failed(LogLevel level, const std::string& message);
+    // Logs `message` as information if the failure was logged, and starts over.
+    void Cleared(const std::string& message);
+    bool Failing() const { return failing_; }
+
+private:
+    bool failing_ = false;
 };
 
 namespace detail {

@@ -5,14 +5,34 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+namespace {
+
+// Drops every key whose value no Get reads, so that what is written back is flat, however deep
+// the file was nested; returns the dropped keys.
+std::vector<std::string> KeepScalars(nlohmann::json& values) {
+    std::vector<std::string> dropped;
+    for (auto it = values.begin(); it != values.end();) {
+        if (it->is_number() || it->is_string() || it->is_boolean()) {
+            ++it;
+        } else {
+            dropped.push_back(it.key());
+            it = values.erase(it);
+        }
+    }
+    return dropped;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
+    : file_(std::move(file)), access_(access) {
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::stringstream text;
@@ -20,6 +40,17 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
     nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
     if (parsed.is_object()) {
         values_ = std::move(parsed);
+        const std::vector<std::string> dropped = KeepScalars(values_);
+        std::string keys;
+        for (const std::string& key : dropped) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+        if (!dropped.empty()) {
+            Log::Warning(Format("Preferences file {0}: dropped {1}, which hold no number, string or boolean",
+                                file_.string(), keys));
+        }
+        return;
+    }
+    if (access_ == Access::ReadOnly) {
+        Log::Error(Format("Preferences file {0} is unreadable; starting from defaults", file_.string()));
         return;
     }
     std::error_code ignored;
@@ -78,10 +109,13 @@ void PreferenceStore::DeleteAll() {
     Save();
 }
 
-void PreferenceStore::Save() const {
-    if (file_.empty()) return;
-    if (!WriteFileAtomically(file_, values_.dump(2))) {
-        Log::Error(Format("Could not write preferences to {0}", file_.string()));
+void PreferenceStore::Save() {
+    if (file_.empty() || access_ == Access::ReadOnly) return;
+    // A string set from outside may be no UTF-8: it is written with replacement characters.
+    if (WriteFileAtomically(file_, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
+        writeFailure_.Cleared(Format("Preferences written to {0} again", file_.string()));
+    } else {
+        writeFailure_.Failed(LogLevel::Error, Format("Could not write preferences to {0}", file_.string()));
     }
 }
 

@@ -1,6 +1,8 @@
-// Key-value settings and counters kept in one JSON file in the data folder. Every set is written
-// through at once, atomically. A missing file is an empty store; a corrupt one is reported once,
-// kept aside as "<file>.corrupt" and replaced by an empty store.
+// Key-value settings and counters kept in one JSON file in the data folder: one object of numbers,
+// strings and booleans. Every set is written through at once, atomically; a write that keeps
+// failing is logged when it starts failing and when it works again. A missing file is an empty
+// store; a corrupt one is reported once, kept aside as "<file>.corrupt" and replaced by an empty
+// store; a key holding anything else (null, an array, an object) is dropped with one warning.
 //
 //   prefs.SetInt("PlayCount", prefs.GetInt("PlayCount", 0) + 1);
 #pragma once
@@ -10,13 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 class PreferenceStore {
 public:
     // A store that lives in memory only (tests, tools).
     PreferenceStore() = default;
-    explicit PreferenceStore(std::filesystem::path file);
+    enum class Access { ReadWrite, ReadOnly };
+    // ReadOnly: the file is read, never written (another game holds the data folder).
+    explicit PreferenceStore(std::filesystem::path file, Access access = Access::ReadWrite);
 
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0.f) const;
@@ -32,10 +38,12 @@ public:
     static PreferenceStore& Current();
 
 private:
-    void Save() const;
+    void Save();
 
     std::filesystem::path file_;
+    Access access_ = Access::ReadWrite;
     nlohmann::json values_ = nlohmann::json::object();
+    RepeatedFailure writeFailure_;
 };
 
 }  // namespace engine

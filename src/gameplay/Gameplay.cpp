@@ -1,6 +1,7 @@
 #include "gameplay/Gameplay.h"
 
 #include "data/Config.h"
+#include "data/Counters.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Engine.h"
@@ -133,11 +134,11 @@ void Gameplay::EarnCoin(engine::Vec3 position) {
 }
 
 void Gameplay::ShowCoinAmount() {
-    services.screens->ShowCoinAmount(PlayerCoins() + EarnedCoinCount);
+    services.screens->ShowCoinAmount(SaturatingAdd(PlayerCoins(), EarnedCoinCount));
 }
 
 void Gameplay::PayEarnedCoins() {
-    SetPlayerCoins(PlayerCoins() + EarnedCoinCount);
+    SetPlayerCoins(SaturatingAdd(PlayerCoins(), EarnedCoinCount));
 }
 
 int32_t Gameplay::PlayerLevel() {

@@ -1,6 +1,7 @@
 #include "gameplay/GameplayScene.h"
 
 #include "core/SceneManager.h"
+#include "data/Counters.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
@@ -16,12 +17,12 @@ void GameplayScene::Restart() {
 }
 
 void GameplayScene::Next() {
-    Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() + 1);
+    Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
     ReloadGameplay();
 }
 
 void GameplayScene::Prev() {
-    Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() - 1);
+    Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), -1));
     ReloadGameplay();
 }
 

@@ -1,5 +1,7 @@
 #include "gameplay/InitState.h"
 
+#include "data/Counters.h"
+#include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -25,6 +27,11 @@ void InitState::Enter() {
     }
     unplayable.inARow = 0;
     OpenPlayScreens();
+    // Progress that cannot be saved this run is told once, over the first level that shows.
+    if (Profile* profile = Profile::Instance()) {
+        if (const std::string message = profile->TakeMessageToPlayer(); !message.empty())
+            gameplay.services.screens->ShowMessage(message);
+    }
     gameplay.services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_start"));
     gameplay.Play();
 }
@@ -55,7 +62,7 @@ void InitState::SkipUnplayableLevel(int32_t failedInARow) {
         // The bonus turn is given up; the next load plays the ordinary level.
         if (Statistics* statistics = Statistics::Instance()) statistics->SetBonusCount(0);
     } else {
-        Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() + 1);
+        Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
     }
     services.screens->ReloadGameplay();
 }

@@ -1,5 +1,6 @@
 #include "gameplay/WinState.h"
 
+#include "data/Counters.h"
 #include "data/Preference.h"
 #include "data/Statistics.h"
 #include "engine/Tween.h"
@@ -11,13 +12,13 @@ void WinState::Enter() {
     PlayServices& services = gameplay.services;
     // With the number of the level just won.
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_complete"));
-    if (!gameplay.IsBonusLevel) Gameplay::SetPlayerLevel(Gameplay::PlayerLevel() + 1);
+    if (!gameplay.IsBonusLevel) Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
     gameplay.PayEarnedCoins();
     services.sound->PlaySFX("level_completed");
     // One more game towards the next bonus level.
     if (Statistics* statistics = Statistics::Instance()) {
-        statistics->SetPlayCount(statistics->PlayCount() + 1);
-        statistics->SetBonusCount(statistics->BonusCount() + 1);
+        statistics->SetPlayCount(SaturatingAdd(statistics->PlayCount(), 1));
+        statistics->SetBonusCount(SaturatingAdd(statistics->BonusCount(), 1));
     }
     gameplay.ShowWinFx();
     // The complete screen after the celebration.

@@ -152,7 +152,7 @@ void Theme::CreateBuilding(engine::Vec2 p) {
 
 SceneObject* Theme::CreateAnimal(SceneObject& character) {
     if (animals.empty()) {
-        engine::Log::Error("Themes/" + name + " has no animal to add to the tail");
+        noAnimal.Failed(engine::LogLevel::Error, "Themes/" + name + " has no animal to add to the tail");
         return nullptr;
     }
     const auto index = size_t(engine::Random::Current().Range(0, int(animals.size())));

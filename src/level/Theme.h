@@ -14,6 +14,7 @@
 
 #include "engine/AssetLoader.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Material.h"
 #include "level/ThemeFile.h"
@@ -47,7 +48,7 @@ public:
     void CreateTree(engine::Vec2 p) override;
     // A random building at level point p.
     void CreateBuilding(engine::Vec2 p) override;
-    // A random animal model as a child of `character`; null (logged) when the theme has none.
+    // A random animal model as a child of `character`; null when the theme has none (logged once).
     // The caller gives it its behaviour.
     engine::SceneObject* CreateAnimal(engine::SceneObject& character);
 
@@ -61,6 +62,8 @@ public:
 private:
     // Clones a random model of `collection` under the level, facing one of the four diagonals.
     engine::SceneObject* Create(const std::vector<engine::Template>& collection);
+
+    engine::RepeatedFailure noAnimal;  // asked for with every egg
 };
 
 }  // namespace Orvo

@@ -6,6 +6,7 @@
 
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
+#include "data/Counters.h"
 #include "data/Profile.h"
 #include "data/ShopManager.h"
 #include "engine/Tween.h"
@@ -59,7 +60,7 @@ void UIComplete::Init(const SceneData&) {
 
     // The level reward, on an ordinary level only.
     const int32_t reward = LevelReward(L - 1);
-    if (!bonus && profile) profile->SetCoinAmount(profile->CoinAmount() + reward);
+    if (!bonus && profile) profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), reward));
     SetText(levelText, Title(L, bonus));
     SetText(rewardText, Plus(reward), !bonus);
 
@@ -133,7 +134,8 @@ void UIComplete::DoubleCoins() {
         if (state != RewardedVideoState::Watched) return;
         const Gameplay* gameplay = Gameplay::Instance();
         Profile* profile = Profile::Instance();
-        if (gameplay && profile) profile->SetCoinAmount(profile->CoinAmount() + gameplay->EarnedCoinCount);
+        if (gameplay && profile)
+            profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), gameplay->EarnedCoinCount));
         if (engine::SceneObject* o = offer.Get()) o->SetActive(false);
     });
 }

@@ -5,6 +5,7 @@
 
 #include "core/SceneManager.h"
 #include "data/Config.h"
+#include "data/Counters.h"
 #include "data/Profile.h"
 #include "data/ShopManager.h"
 #include "engine/Engine.h"
@@ -94,7 +95,8 @@ void UIShop::WatchAd() {
             if (state != RewardedVideoState::Watched) return;
             Profile* profile = Profile::Instance();
             const Config* config = Config::Instance();
-            if (profile && config) profile->SetCoinAmount(profile->CoinAmount() + config->AdReward());
+            if (profile && config)
+                profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), config->AdReward()));
             if (UIShop* shop = self.Get(); shop && shop->CanUnlock()) shop->SetUnlockInteractable(true);
         });
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent("watch_video_at_shop");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "app/InstallSettings.h"
@@ -44,6 +46,10 @@ TEST(InstallSettings, AMalformedFileNamesItselfAndTheFieldButNeverTheSecret) {
         LogCapture log;
         const InstallSettings settings = LoadInstallSettings(dir.Path());
         EXPECT_EQ(settings.save.passPhrase, "Kwol7395");
+        // Only what says nothing of the pass phrase keeps the save from being read.
+        const bool phraseUnknown =
+            std::string(text) == "{" || std::string(text).find("savePassPhrase") != std::string::npos;
+        EXPECT_EQ(!settings.save.passPhraseUnknown.empty(), phraseUnknown) << text;
         EXPECT_EQ(settings.adAppKey, "4f1ac07b");
         EXPECT_EQ(settings.links.storePage, Orvo::LinkSettings().storePage);
         const auto errors = log.Lines(engine::LogLevel::Error);
@@ -52,6 +58,49 @@ TEST(InstallSettings, AMalformedFileNamesItselfAndTheFieldButNeverTheSecret) {
         EXPECT_NE(errors[0].find(error), std::string::npos);
         EXPECT_EQ(errors[0].find("Kwol7395"), std::string::npos);
         EXPECT_EQ(errors[0].find("4f1ac07b"), std::string::npos);
+    }
+}
+
+// What is there but cannot be used leaves the pass phrase unknown, so the save is not opened with
+// the compiled-in one; what is not there at all is a plain install.
+TEST(InstallSettings, AFileThatCannotBeUsedLeavesThePassPhraseUnknown) {
+    struct Case {
+        const char* name;
+        std::function<void(const test::TempFolder&)> make;
+        const char* reason;  // empty: the pass phrase is known
+    };
+    const Case cases[] = {
+        {"no file", [](const test::TempFolder&) {}, ""},
+        {"a trailing comma",
+         [](const test::TempFolder& dir) {
+             test::WriteText(dir / "settings.json", R"({"savePassPhrase": "p",})");
+         },
+         "settings.json: not a JSON object"},
+        {"a folder",
+         [](const test::TempFolder& dir) { std::filesystem::create_directory(dir / "settings.json"); },
+         "settings.json: "},
+        {"an empty pass phrase",
+         [](const test::TempFolder& dir) {
+             test::WriteText(dir / "settings.json", R"({"savePassPhrase": ""})");
+         },
+         "savePassPhrase must be a non-empty string"},
+        {"a browser that could not fetch it",
+         [](const test::TempFolder& dir) { test::WriteText(dir / "settings.json.unavailable", "HTTP 503"); },
+         "could not be fetched (HTTP 503)"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder dir;
+        c.make(dir);
+        LogCapture log;
+        const InstallSettings settings = LoadInstallSettings(dir.Path());
+        if (*c.reason) {
+            EXPECT_NE(settings.save.passPhraseUnknown.find(c.reason), std::string::npos)
+                << c.name << ": " << settings.save.passPhraseUnknown;
+            EXPECT_FALSE(log.Lines(engine::LogLevel::Error).empty()) << c.name;
+        } else {
+            EXPECT_EQ(settings.save.passPhraseUnknown, "") << c.name;
+            EXPECT_TRUE(log.entries.empty()) << c.name;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "core/EventManager.h"
 #include "data/McryptReference.h"
@@ -31,6 +32,13 @@ protected:
         for (int frame = 0; frame < int(seconds * 60); ++frame) Frame();
     }
     void Store(const std::string& json) { ASSERT_EQ(SaveFile::Write(SavePath(), json, kPass), std::nullopt); }
+    // Files a save began beside the save file and never finished.
+    int TemporaryFiles() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(SavePath().parent_path()))
+            count += entry.path().filename().string().starts_with("save.dat.tmp");
+        return count;
+    }
     void ExpectFresh(const Profile& p, const std::string& why) {
         EXPECT_EQ(p.CoinAmount(), 0) << why;
         EXPECT_EQ(p.Level(), 1) << why;
@@ -120,8 +128,84 @@ TEST_F(ProfileTest, UnreadableFilesLoadAFreshProfileThatIsSavedNextFrame) {
         EXPECT_TRUE(p.Modifed()) << name;
         Frame();
         EXPECT_TRUE(SaveFile::Read(SavePath(), kPass)) << name;
-        EXPECT_EQ(test::ReadText(SavePath().string() + ".corrupt"), text) << name << ": the old file is kept";
+        ASSERT_FALSE(SavesKeptAside(SavePath()).empty()) << name;
+        EXPECT_EQ(test::ReadText(SavesKeptAside(SavePath()).back()), text)
+            << name << ": the old file is kept";
     }
+}
+
+// Whenever saving could destroy progress (a save the system would not give, a pass phrase not
+// known, another game on the folder), the run saves nothing, leaves the file as it is, and the
+// player hears of it once.
+TEST_F(ProfileTest, WhenSavingCouldLoseProgressNothingIsSavedAndThePlayerIsToldOnce) {
+    const std::string saved = test::ReferenceSeal(R"({"nCoins":999,"level":50})", "phrase");
+    struct Case {
+        const char* name;
+        SaveSettings settings;
+        std::function<void()> make;
+        int32_t coins;  // loaded
+    };
+    const Case cases[] = {
+        {"a folder where the save should be", {}, [&] { fs::create_directory(SavePath()); }, 0},
+        {"the pass phrase is not known",
+         {.passPhraseUnknown = "settings.json: not a JSON object"},
+         [&] { test::WriteText(SavePath(), saved); },
+         0},
+        {"another game has the folder",
+         {.passPhrase = "phrase", .readOnly = "another game has the data folder"},
+         [&] { test::WriteText(SavePath(), saved); },
+         999},
+        {"another game has the folder, and the save is damaged",
+         {.readOnly = "another game has the data folder"},
+         [&] { test::WriteText(SavePath(), saved); },
+         0},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(SavePath());
+        c.make();
+        const auto contents = [&] {
+            return fs::is_directory(SavePath()) ? "(a folder)" : test::ReadText(SavePath());
+        };
+        const std::string before = contents();
+        Profile::UseSaveSettings(c.settings);
+        Profile& p = Start();
+        Profile::UseSaveSettings({});
+        EXPECT_EQ(p.CoinAmount(), c.coins) << c.name;
+        EXPECT_NE(p.NotSaving(), "") << c.name;
+        EXPECT_NE(p.TakeMessageToPlayer(), "") << c.name;
+        EXPECT_EQ(p.TakeMessageToPlayer(), "") << c.name << ": told once";
+        p.SetCoinAmount(5);
+        Frame();
+        EXPECT_FALSE(p.Modifed()) << c.name;
+        EXPECT_EQ(contents(), before) << c.name;
+        EXPECT_TRUE(SavesKeptAside(SavePath()).empty()) << c.name;
+        EXPECT_EQ(TemporaryFiles(), 0) << c.name;
+    }
+    // Once the pass phrase is known again, the save is there as it was.
+    Profile::UseSaveSettings({.passPhrase = "phrase"});
+    EXPECT_EQ(Start().CoinAmount(), 999);
+    EXPECT_EQ(Profile::Instance()->Level(), 50);
+    EXPECT_EQ(Profile::Instance()->NotSaving(), "");
+    Profile::UseSaveSettings({});
+}
+
+// A save that is a link stays one, and what it points to is what the game saves.
+TEST_F(ProfileTest, ASaveThatIsALinkKeepsSavingIntoItsTarget) {
+    fs::create_directories(folder / "elsewhere");
+    const fs::path target = folder / "elsewhere" / "progress.dat";
+    fs::create_symlink(target, SavePath());
+    Start().SetCoinAmount(12);
+    Frame();
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_NE(SaveFile::Read(target, kPass).text->find("\"nCoins\":12"), std::string::npos);
+    test::WriteText(target, "damaged");
+    Profile& p = Start();
+    EXPECT_EQ(p.CoinAmount(), 0);
+    Frame();
+    EXPECT_TRUE(fs::is_symlink(SavePath())) << "a damaged target is copied aside, the link stays";
+    ASSERT_EQ(SavesKeptAside(SavePath()).size(), 1u);
+    EXPECT_EQ(test::ReadText(SavesKeptAside(SavePath())[0]), "damaged");
+    EXPECT_TRUE(SaveFile::Read(target, kPass));
 }
 
 TEST_F(ProfileTest, LoadingRepairsLevelAndSkinsWithoutMarkingTheProfileDirty) {
@@ -211,7 +295,7 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheChangeAndIsLoggedOnce) {
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_TRUE(p.Modifed());
     EXPECT_EQ(SaveFile::Read(SavePath(), kPass).text->find("\"nCoins\":5"), 1u) << "the old save is whole";
-    EXPECT_FALSE(fs::exists(SavePath().string() + ".tmp"));
+    EXPECT_EQ(TemporaryFiles(), 0);
     EXPECT_EQ(logged.find("Profile not saved"), logged.rfind("Profile not saved")) << logged;
     EXPECT_NE(logged.find(SavePath().string() + ": cannot be written"), std::string::npos) << logged;
     EXPECT_EQ(logged.find(kPass), std::string::npos);
@@ -244,7 +328,7 @@ TEST_F(ProfileTest, AFailingStepOfASaveLosesNoProgressAndIsRetriedEverLater) {
         EXPECT_EQ(logged.find("Profile not saved"), logged.rfind("Profile not saved")) << logged;
         EXPECT_NE(logged.find("Profile not saved"), std::string::npos) << logged;
         EXPECT_TRUE(p.Modifed());
-        EXPECT_FALSE(fs::exists(SavePath().string() + ".tmp"));
+        EXPECT_EQ(TemporaryFiles(), 0);
         const LoadedUserData onDisk = LoadUserData(SavePath(), kPass, "hen", {});
         EXPECT_FALSE(onDisk.modifed) << "a save is on disk and reads";
         EXPECT_EQ(onDisk.data.nCoins, failing == WriteStep::FolderFlush ? 7 : 5);
@@ -272,7 +356,12 @@ TEST_F(ProfileTest, ACrashWhileSavingLeavesThePreviousSave) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
-    EXPECT_EQ(fs::file_size(SavePath().string() + ".tmp"), 100u) << "half a save was written";
+    ASSERT_EQ(TemporaryFiles(), 1);
+    for (const auto& entry : fs::directory_iterator(SavePath().parent_path())) {
+        if (entry.path().filename().string().starts_with("save.dat.tmp-")) {
+            EXPECT_EQ(entry.file_size(), 100u) << "half a save was written";
+        }
+    }
     EXPECT_EQ(Start().CoinAmount(), 5);
     Frame();
     EXPECT_FALSE(Profile::Instance()->Modifed());

@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "data/McryptReference.h"
 #include "data/SaveSettings.h"
+#include "engine/DataFolder.h"
 
 using Orvo::SaveFile;
 using Orvo::SecurityResult;
@@ -87,6 +88,12 @@ TEST_F(SaveFileTest, ToolEncodesAndDecodes) {
     EXPECT_EQ(run("encode " + save + " < " + in + " 2> " + err), 1);
     EXPECT_NE(test::ReadText(err).find("not JSON"), std::string::npos) << test::ReadText(err);
     EXPECT_EQ(*SaveFile::Read(save, pass).text, json) << "a failed encode must leave the file alone";
+    test::WriteText(in, json);
+    {
+        const engine::DataFolderLock game(folder.Path());
+        EXPECT_EQ(run("encode " + save + " < " + in + " 2> " + err), 1);
+        EXPECT_NE(test::ReadText(err).find("a game is running on"), std::string::npos) << test::ReadText(err);
+    }
     EXPECT_EQ(run("decode 2> " + err), 2);
     EXPECT_EQ(run("transcode " + save + " 2> " + err), 2);
 }

@@ -1,6 +1,9 @@
 #include "data/UserData.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -150,8 +153,9 @@ TEST_F(LoadUserDataTest, StoredRecordIsRepairedButNotMarkedDirty) {
               R"({"nCoins":40,"characterSkin":"cat","characterSkins":["cat"],"level":1})");
 }
 
-// Losing the player's progress silently is worse than a fresh start: the unreadable file is kept.
-TEST_F(LoadUserDataTest, UnreadableFileIsKeptAsideWithAWarning) {
+// Losing the player's progress silently is worse than a fresh start: each file that was read but
+// holds no save is kept under a name of its own, never over an earlier one, the newest five.
+TEST_F(LoadUserDataTest, EachDamagedFileIsKeptAsideUnderItsOwnNameTheNewestFive) {
     struct Case {
         const char* name;
         std::string text;  // the whole file
@@ -164,18 +168,62 @@ TEST_F(LoadUserDataTest, UnreadableFileIsKeptAsideWithAWarning) {
         {"number beyond 32 bits", test::ReferenceSeal(R"({"nCoins":1,"level":9999999999})", pass),
          "level: 9999999999 is outside 32 bits"},
     };
+    std::vector<std::string> texts;  // in the order they were read
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            logged.clear();
+            test::WriteText(path(), c.text);
+            texts.push_back(c.text);
+            const LoadedUserData loaded = Load();
+            EXPECT_TRUE(loaded.modifed) << c.name;
+            EXPECT_EQ(loaded.unreadable, "") << c.name;
+            EXPECT_EQ(loaded.data.nCoins, 0) << c.name;
+            EXPECT_FALSE(fs::exists(path())) << c.name;
+            ASSERT_FALSE(Orvo::SavesKeptAside(path()).empty());
+            EXPECT_EQ(test::ReadText(Orvo::SavesKeptAside(path()).back()), texts.back()) << c.name;
+            EXPECT_NE(logged.find(path().string()), std::string::npos) << c.name << ": " << logged;
+            EXPECT_NE(logged.find(c.reason), std::string::npos) << c.name << ": " << logged;
+            EXPECT_EQ(logged.find(pass), std::string::npos) << c.name << " logged the pass phrase";
+        }
+    }
+    const std::vector<fs::path> kept = Orvo::SavesKeptAside(path());
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_EQ(kept[0].filename(), "save.dat.corrupt-20270115T080000Z-4");
+    EXPECT_EQ(kept[4].filename(), "save.dat.corrupt-20270115T080000Z-8");
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(test::ReadText(kept[i]), texts[texts.size() - 5 + i]);
+    EXPECT_FALSE(fs::exists(path().string() + ".corrupt-20270115T080000Z")) << "the oldest went";
+}
+
+// A file the system would not give says nothing of the save in it: it stays where and as it is.
+TEST_F(LoadUserDataTest, AFileThatCannotBeReadIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a link to itself", [&] { fs::create_symlink(path(), path()); }, "cannot be read"},
+        {"a folder", [&] { fs::create_directory(path()); }, "not a file"},
+        {"no permission",
+         [&] {
+             test::WriteText(path(), test::ReferenceSeal(R"({"nCoins":999})", pass));
+             fs::permissions(path(), fs::perms::none);
+         },
+         "cannot be read"},
+    };
     for (const Case& c : cases) {
+        fs::remove_all(path());
+        c.make();
+        if (std::string(c.name) == "no permission" && ::access(path().c_str(), R_OK) == 0) continue;  // root
+        const auto before = fs::symlink_status(path()).type();
         logged.clear();
-        fs::remove(path().string() + ".corrupt");
-        test::WriteText(path(), c.text);
         const LoadedUserData loaded = Load();
-        EXPECT_TRUE(loaded.modifed) << c.name;
+        EXPECT_NE(loaded.unreadable.find(path().string() + ": " + c.reason), std::string::npos)
+            << c.name << ": " << loaded.unreadable;
         EXPECT_EQ(loaded.data.nCoins, 0) << c.name;
-        EXPECT_FALSE(fs::exists(path())) << c.name;
-        EXPECT_EQ(test::ReadText(path().string() + ".corrupt"), c.text) << c.name;
-        EXPECT_NE(logged.find(path().string()), std::string::npos) << c.name << ": " << logged;
-        EXPECT_NE(logged.find(c.reason), std::string::npos) << c.name << ": " << logged;
-        EXPECT_EQ(logged.find(pass), std::string::npos) << c.name << " logged the pass phrase";
+        EXPECT_EQ(fs::symlink_status(path()).type(), before) << c.name;
+        EXPECT_TRUE(Orvo::SavesKeptAside(path()).empty()) << c.name;
+        EXPECT_NE(logged.find("left as it is"), std::string::npos) << c.name << ": " << logged;
     }
 }
 
@@ -193,5 +241,6 @@ TEST_F(LoadUserDataTest, FaultyMemberIsResetWithOneWarningAndTheFileKeptAsItWas)
     EXPECT_NE(warnings[0].find(path().string()), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("level: expected an integer, found number"), std::string::npos) << warnings[0];
     EXPECT_EQ(test::ReadText(path()), sealed) << "the save itself is untouched until the next change";
-    EXPECT_EQ(test::ReadText(path().string() + ".corrupt"), sealed);
+    ASSERT_EQ(Orvo::SavesKeptAside(path()).size(), 1u);
+    EXPECT_EQ(test::ReadText(Orvo::SavesKeptAside(path())[0]), sealed);
 }

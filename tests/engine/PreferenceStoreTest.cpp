@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "LogCapture.h"
 #include "TempFolder.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
@@ -64,6 +66,56 @@ TEST(PreferenceStore, CorruptFileIsReportedKeptAsideAndReplaced) {
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "prefs.json.corrupt"));
     prefs.SetInt("PlayCount", 1);
     EXPECT_EQ(PreferenceStore(dir.Path() / "prefs.json").GetInt("PlayCount"), 1);
+}
+
+// Only what a Get reads is kept, so what is written back is flat however deep the file was: a
+// file nested 60,000 deep once crashed every write.
+TEST(PreferenceStore, KeepsTopLevelNumbersStringsAndBooleansOnly) {
+    test::TempFolder dir;
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    std::ofstream(dir.Path() / "prefs.json") << R"({"PlayCount": 4, "name": "Hen", "on": true, "ratio": 0.5,
+        "deep": )" << deep << R"(, "none": null, "list": [1], "nested": {"PlayCount": 9}})";
+    LogCapture log;
+    PreferenceStore prefs(dir.Path() / "prefs.json");
+    const auto warnings = log.Lines(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    for (const char* key : {"\"deep\"", "\"none\"", "\"list\"", "\"nested\""})
+        EXPECT_NE(warnings[0].find(key), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("PlayCount"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(prefs.HasKey("deep"));
+    prefs.SetInt("PlayCount", 5);
+    const PreferenceStore again(dir.Path() / "prefs.json");
+    EXPECT_EQ(again.GetInt("PlayCount"), 5);
+    EXPECT_EQ(again.GetString("name"), "Hen");
+    EXPECT_FLOAT_EQ(again.GetFloat("ratio"), 0.5f);
+    EXPECT_TRUE(again.HasKey("on"));
+    EXPECT_FALSE(again.HasKey("nested"));
+}
+
+// A folder that refuses every write: one line when it starts, one when it works again.
+TEST(PreferenceStore, AWriteThatKeepsFailingIsLoggedOnceAndOnceWhenItWorksAgain) {
+    test::TempFolder dir;
+    PreferenceStore prefs(dir.Path() / "prefs.json");
+    LogCapture log;
+    const engine::WriteFault previous = engine::SetWriteFault([](engine::WriteStep) { return true; });
+    for (int i = 0; i < 1000; ++i) prefs.SetInt("PlayCount", i);
+    engine::SetWriteFault(previous);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
+    for (int i = 0; i < 10; ++i) prefs.SetInt("PlayCount", 1000 + i);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Info).size(), 1u);
+    EXPECT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(PreferenceStore(dir.Path() / "prefs.json").GetInt("PlayCount"), 1009);
+}
+
+// A game that does not hold the data folder reads the preferences and never writes them.
+TEST(PreferenceStore, AReadOnlyStoreNeverWrites) {
+    test::TempFolder dir;
+    std::ofstream(dir.Path() / "prefs.json") << R"({"PlayCount": 3})";
+    PreferenceStore prefs(dir.Path() / "prefs.json", PreferenceStore::Access::ReadOnly);
+    EXPECT_EQ(prefs.GetInt("PlayCount"), 3);
+    prefs.SetInt("PlayCount", 4);
+    EXPECT_EQ(prefs.GetInt("PlayCount"), 4);
+    EXPECT_EQ(test::ReadText(dir.Path() / "prefs.json"), R"({"PlayCount": 3})");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 //   orvo-save decode FILE [--pass P]          prints the JSON inside FILE
 //   orvo-save encode [FILE] [--pass P] < JSON  seals the JSON into FILE (atomically) or to stdout
 //
-// Errors go to stderr with exit status 1; a wrong command line exits with 2.
+// Errors go to stderr with exit status 1; a wrong command line exits with 2. Encoding into the
+// data folder of a game that is running is refused: the game would save over it.
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "data/SaveFile.h"
 #include "data/SaveSettings.h"
 #include "data/Security.h"
+#include "engine/DataFolder.h"
 
 namespace {
 
@@ -89,6 +92,13 @@ int Encode(const Command& c) {
         return 1;
     }
     if (c.file) {
+        const std::filesystem::path folder = std::filesystem::absolute(*c.file).parent_path();
+        std::error_code ec;
+        const bool gameFolder = std::filesystem::exists(folder / engine::DataFolderLock::kFileName, ec);
+        if (gameFolder && !engine::DataFolderLock(folder).Held()) {
+            std::cerr << "orvo-save: a game is running on " << folder.string() << "; close it first\n";
+            return 1;
+        }
         if (const auto problem = Orvo::SaveFile::Write(*c.file, compact, c.settings.passPhrase)) {
             std::cerr << "orvo-save: " << *problem << "\n";
             return 1;
