@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "engine/AssetLoader.h"
+#include "engine/Log.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
 #include "level/LevelStore.h"
@@ -101,6 +102,25 @@ TEST(LevelStore, TheCatalogueReadsTheDesignersLevelsFirstAndListsTheirNewOnesLas
     // A level saved again is read again: what the editor stored is what plays.
     store.Save("lv002", TwoNodes(9.f));
     EXPECT_EQ(catalogue.GetLevelData(1)->nodes[1].position.x, 9.f);
+}
+
+// A file over the bounds in the data folder would stop the game at every start if it were built.
+TEST(LevelStore, ADesignersLevelOverTheBoundsIsRefusedNamingTheFile) {
+    test::TempFolder dir;
+    Write(dir / "assets" / "LevelList.csv", "Level\nlv001\n");
+    Write(dir / "assets" / "Levels" / "lv001.json", LevelFile::ToJson(TwoNodes(4.f)).dump());
+    const fs::path designed = LevelStore::DesignerFolder(dir / "data") / "lv001.json";
+    LevelData huge = TwoNodes(4.f);
+    huge.decorations.assign(200'000, DecorationData{1, {2.5f, 2.5f}});
+    Write(designed, LevelFile::ToJson(huge).dump());
+
+    engine::AssetLoader assets(dir / "assets");
+    AssetManager catalogue(assets, LevelStore::DesignerFolder(dir / "data"));
+    std::string errors;
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel, const std::string& m) { errors += m; });
+    EXPECT_FALSE(catalogue.GetLevelData(0));
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(errors, designed.string() + ": is larger than the 4194304 bytes a level file may have");
 }
 
 }  // namespace
