@@ -25,10 +25,11 @@ class LevelFile {
 public:
     // What one level may hold, far beyond any level made by hand or generated. A file over them is
     // refused as it is read, before anything is built: building it could take minutes or all memory.
-    static constexpr size_t kMostBytes = size_t(4) << 20;
+    // The largest level the counts allow, as the editor writes it, stays within kMostBytes.
+    static constexpr size_t kMostBytes = size_t(8) << 20;
     static constexpr size_t kMostNodes = 5000;
     static constexpr size_t kMostRoads = 10000;
-    static constexpr size_t kMostFields = 1000;
+    static constexpr size_t kMostFields = 500;
     static constexpr size_t kMostFieldPoints = 100;  // each corner is rounded into 10 outline points
     static constexpr size_t kMostRiverPoints = 1000;
     static constexpr size_t kMostDecorations = 5000;

@@ -106,15 +106,15 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
         {LevelText(R"("theme": "snow")"), "theme is a string, expected an integer"},
         {LevelText(R"("decorations": null)"), "decorations is null, expected an array"},
         // Bounds: a level over them would take minutes or all memory to build.
-        {LevelText("") + std::string(LevelFile::kMostBytes, ' '), "is larger than the 4194304 bytes"},
+        {LevelText("") + std::string(LevelFile::kMostBytes, ' '), "is larger than the 8388608 bytes"},
         {LevelText("", kEdge, R"("nodes": [)" + Repeat(R"({"position": {"x": 0, "y": 0}})", 5001) + "]"),
          "nodes has 5001 entries, more than the 5000 a level may have"},
         {LevelText("", Repeat(kEdge, 10001)),
          "edges has 10001 entries, more than the 10000 a level may have"},
         {LevelText("", Repeat(R"({"begin": 0, "end": 1, "height": 0, "eggCount": 1000})", 11)),
          "edges hold 11000 eggs in all, more than the 10000 a level may have"},
-        {LevelText(R"("fields": [)" + Repeat(R"({"points": []})", 1001) + "]"),
-         "fields has 1001 entries, more than the 1000 a level may have"},
+        {LevelText(R"("fields": [)" + Repeat(R"({"points": []})", 501) + "]"),
+         "fields has 501 entries, more than the 500 a level may have"},
         {LevelText(R"("fields": [{"points": [)" + Repeat(R"({"x": 0, "y": 0})", 101) + "]}]"),
          "fields[0].points has 101 entries, more than the 100 a field may have"},
         {LevelText(R"("fields": [{"points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}], "radius": [)" +
@@ -165,7 +165,7 @@ TEST(LevelFile, ReadingStopsAtTheSizeBound) {
         ADD_FAILURE();
     } catch (const LevelFileError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Levels/lv009: is larger than the 4194304 bytes a level file may have");
+                  "Levels/lv009: is larger than the 8388608 bytes a level file may have");
     }
 }
 

@@ -111,7 +111,7 @@ TEST(LevelStore, ADesignersLevelOverTheBoundsIsRefusedNamingTheFile) {
     Write(dir / "assets" / "Levels" / "lv001.json", LevelFile::ToJson(TwoNodes(4.f)).dump());
     const fs::path designed = LevelStore::DesignerFolder(dir / "data") / "lv001.json";
     LevelData huge = TwoNodes(4.f);
-    huge.decorations.assign(200'000, DecorationData{1, {2.5f, 2.5f}});
+    huge.decorations.assign(400'000, DecorationData{1, {2.5f, 2.5f}});
     Write(designed, LevelFile::ToJson(huge).dump());
 
     engine::AssetLoader assets(dir / "assets");
@@ -120,7 +120,32 @@ TEST(LevelStore, ADesignersLevelOverTheBoundsIsRefusedNamingTheFile) {
     const auto previous = engine::Log::SetSink([&](engine::LogLevel, const std::string& m) { errors += m; });
     EXPECT_FALSE(catalogue.GetLevelData(0));
     engine::Log::SetSink(previous);
-    EXPECT_EQ(errors, designed.string() + ": is larger than the 4194304 bytes a level file may have");
+    EXPECT_EQ(errors, designed.string() + ": is larger than the 8388608 bytes a level file may have");
+}
+
+// Whatever level the editor may read, it can save and read again.
+TEST(LevelStore, TheLargestLevelTheBoundsAllowIsWrittenWithinThem) {
+    test::TempFolder dir;
+    const float longest = -1.2345679e-05f;  // as many digits as a float is written with
+    LevelData data;
+    data.nodes.assign(LevelFile::kMostNodes, NodeData{{longest, longest}});
+    data.nodes.back().position.x = 1.f;
+    data.edges.assign(LevelFile::kMostRoads, EdgeData{4998, 4999, longest, 0});
+    for (int32_t i = 0; i < LevelFile::kMostEggs / LevelFile::kMostEggsOnAnEdge; ++i) {
+        data.edges[i].eggCount = LevelFile::kMostEggsOnAnEdge;
+    }
+    data.fields.assign(LevelFile::kMostFields, FieldData{});
+    for (FieldData& f : data.fields) {
+        for (size_t i = 0; i < LevelFile::kMostFieldPoints; ++i) f.points.push_back({longest, float(i)});
+        f.radius.assign(LevelFile::kMostFieldPoints, longest);
+    }
+    for (size_t i = 0; i < LevelFile::kMostRiverPoints; ++i) {
+        data.riverPoints.push_back({-LevelFile::kMostCoordinate, -LevelFile::kMostCoordinate + int32_t(i)});
+    }
+    data.decorations.assign(LevelFile::kMostDecorations, DecorationData{INT32_MIN, {longest, longest}});
+    data.startNode = data.startEdge = data.theme = INT32_MIN;
+    LevelStore::Write(dir / "largest.json", data);
+    EXPECT_EQ(LevelFile::ToJson(LevelFile::Load(dir / "largest.json")), LevelFile::ToJson(data));
 }
 
 }  // namespace
