@@ -12,6 +12,13 @@ namespace {
 using nlohmann::json;
 using Reader = engine::JsonReader<LevelFileError>;
 
+// The deepest a level nests (root, fields, a field, its points, a point, a coordinate) with room
+// to spare, and twice the numbers, strings and flags of the largest level the bounds allow.
+constexpr int kMostDepth = 8;
+constexpr size_t kMostValues = 2 * (LevelFile::kMostNodes * 2 + LevelFile::kMostRoads * 4 +
+                                    LevelFile::kMostFields * LevelFile::kMostFieldPoints * 3 +
+                                    LevelFile::kMostRiverPoints * 2 + LevelFile::kMostDecorations * 3 + 8);
+
 [[noreturn]] void FailTooLarge(const std::string& name) {
     throw LevelFileError(name + ": is larger than the " + std::to_string(LevelFile::kMostBytes) +
                          " bytes a level file may have");
@@ -146,9 +153,22 @@ LevelData LevelFile::FromJson(const json& root, const std::string& name) {
 
 LevelData LevelFile::Parse(const std::string& text, const std::string& name) {
     if (text.size() > kMostBytes) FailTooLarge(name);
+    // Bounded as it parses, so that a file far over the bounds is refused before it is all read.
+    size_t values = 0;
+    const json::parser_callback_t bounded = [&](int depth, json::parse_event_t event, json&) {
+        if (depth > kMostDepth) {
+            throw LevelFileError(name + ": nests deeper than the " + std::to_string(kMostDepth) +
+                                 " levels a level file may have");
+        }
+        if (event == json::parse_event_t::value && ++values > kMostValues) {
+            throw LevelFileError(name + ": holds more than the " + std::to_string(kMostValues) +
+                                 " values a level file may have");
+        }
+        return true;
+    };
     json root;
     try {
-        root = json::parse(text);
+        root = json::parse(text, bounded);
     } catch (const json::exception& e) {  // also a number too large for a double
         throw LevelFileError(name + ": is not valid JSON: " + e.what());
     }

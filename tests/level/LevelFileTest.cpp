@@ -107,6 +107,9 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
         {LevelText(R"("decorations": null)"), "decorations is null, expected an array"},
         // Bounds: a level over them would take minutes or all memory to build.
         {LevelText("") + std::string(LevelFile::kMostBytes, ' '), "is larger than the 8388608 bytes"},
+        {std::string(10, '[') + std::string(10, ']'), "nests deeper than the 8 levels a level file may have"},
+        {LevelText(R"("notes": [)" + Repeat("0", 434'017) + "]"),
+         "holds more than the 434016 values a level file may have"},
         {LevelText("", kEdge, R"("nodes": [)" + Repeat(R"({"position": {"x": 0, "y": 0}})", 5001) + "]"),
          "nodes has 5001 entries, more than the 5000 a level may have"},
         {LevelText("", Repeat(kEdge, 10001)),
