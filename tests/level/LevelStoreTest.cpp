@@ -110,9 +110,10 @@ TEST(LevelStore, ADesignersLevelOverTheBoundsIsRefusedNamingTheFile) {
     Write(dir / "assets" / "LevelList.csv", "Level\nlv001\n");
     Write(dir / "assets" / "Levels" / "lv001.json", LevelFile::ToJson(TwoNodes(4.f)).dump());
     const fs::path designed = LevelStore::DesignerFolder(dir / "data") / "lv001.json";
-    LevelData huge = TwoNodes(4.f);
-    huge.decorations.assign(400'000, DecorationData{1, {2.5f, 2.5f}});
-    Write(designed, LevelFile::ToJson(huge).dump());
+    std::string huge = R"({"nodes": [{"position": {"x": 0, "y": 0}}], "edges": [], "decorations": [)";
+    for (int i = 0; i < 250'000; ++i) huge += R"({"type": 1, "position": {"x": 2.5, "y": 2.5}}, )";
+    Write(designed,
+          huge + R"({"type": 1, "position": {"x": 2.5, "y": 2.5}}], "startNode": 0, "startEdge": 0})");
 
     engine::AssetLoader assets(dir / "assets");
     AssetManager catalogue(assets, LevelStore::DesignerFolder(dir / "data"));
