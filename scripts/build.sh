@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: scripts/build.sh DIR [cmake options...]
+# Configures and builds one build folder, everything or only the targets named after "--":
+#   scripts/build.sh DIR [cmake options...] [-- TARGET...]
 set -euo pipefail
 dir=${1:?build folder}; shift
-cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+options=()
+while (($#)) && [[ $1 != -- ]]; do options+=("$1"); shift; done
+targets=()
+(($#)) && shift && targets=(--target "$@")
+cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja "${options[@]}" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 #include "engine/Log.h"
 
@@ -282,6 +283,9 @@ SceneObject* World::Instantiate(const Template& what, SceneObject* parent) {
     SceneObject* root = nullptr;
     try {
         root = &what.build(*this, parent);
+    } catch (const std::bad_alloc&) {
+        EndBuild();
+        throw;
     } catch (const std::exception& e) {
         Log::Error(Format("Template '{0}' failed to build: {1}", what.name, e.what()));
     }

@@ -87,7 +87,8 @@ public:
     Template FindTemplate(const std::string& name) const;
     bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
     // Builds a template's tree; Awake and OnEnable of its components run once it is wired.
-    // Null (logged as an error) for an empty template or one whose builder failed.
+    // Null (logged as an error) for an empty template or one whose builder failed; running out of
+    // memory is not a failure of one template and is thrown on.
     SceneObject* Instantiate(const Template& what, SceneObject* parent = nullptr);
 
     // --- scenes

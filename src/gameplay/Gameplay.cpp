@@ -1,5 +1,7 @@
 #include "gameplay/Gameplay.h"
 
+#include <new>
+
 #include "data/Config.h"
 #include "data/Counters.h"
 #include "data/Profile.h"
@@ -72,9 +74,14 @@ bool Gameplay::LoadLevel() {
     if (world) world->SelectTheme(asset->theme);
     if (world && cameraController && cameraController->Camera())
         cameraController->Camera()->backgroundColor = world->BackgroundColor();
-    level->Init(*asset);
-    // The static world costs one draw call per material.
-    if (world) world->Batch();
+    try {
+        level->Init(*asset);
+        // The static world costs one draw call per material.
+        if (world) world->Batch();
+    } catch (const std::bad_alloc&) {
+        engine::Log::Error("Not enough memory to build the level");
+        return false;
+    }
     return true;
 }
 

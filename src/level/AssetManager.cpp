@@ -100,10 +100,9 @@ LevelData AssetManager::ReadLevel(const std::string& name) {
         }
     }
     if (!file) file = assets_.Resolve(asset, {".json"});
-    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
-    if (!text)
+    if (!file)
         throw LevelFileError(engine::Format("Asset '{0}' not found in {1}", asset, assets_.Root().string()));
-    return LevelFile::Parse(*text, shownAs);
+    return LevelFile::Load(*file, shownAs);
 }
 
 std::optional<LevelData> AssetManager::LoadLevel(const std::string& name) {

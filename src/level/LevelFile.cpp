@@ -1,7 +1,6 @@
 #include "level/LevelFile.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/Json.h"
 #include "engine/JsonReader.h"
@@ -13,16 +12,58 @@ namespace {
 using nlohmann::json;
 using Reader = engine::JsonReader<LevelFileError>;
 
+// The deepest a level nests (root, fields, a field, its points, a point, a coordinate) with room
+// to spare, and twice the numbers, strings and flags of the largest level the bounds allow.
+constexpr int kMostDepth = 8;
+constexpr size_t kMostValues = 2 * (LevelFile::kMostNodes * 2 + LevelFile::kMostRoads * 4 +
+                                    LevelFile::kMostFields * LevelFile::kMostFieldPoints * 3 +
+                                    LevelFile::kMostRiverPoints * 2 + LevelFile::kMostDecorations * 3 + 8);
+
+[[noreturn]] void FailTooLarge(const std::string& name) {
+    throw LevelFileError(name + ": is larger than the " + std::to_string(LevelFile::kMostBytes) +
+                         " bytes a level file may have");
+}
+
+// The array `key` of `object` is refused by its length before any of it is read.
+void CheckLength(const Reader& r, const json& object, const std::string& where, const char* key, size_t most,
+                 const char* holder) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_array() || it->size() <= most) return;
+    r.Fail(Reader::Join(where, key), "has " + std::to_string(it->size()) + " entries, more than the " +
+                                         std::to_string(most) + " " + holder + " may have");
+}
+
+template <typename T>
+void CheckCoordinate(const Reader& r, T value, const std::string& where) {
+    if (value < -T(LevelFile::kMostCoordinate) || value > T(LevelFile::kMostCoordinate)) {
+        r.Fail(where, "= " + json(value).dump() + " is outside -" +
+                          std::to_string(LevelFile::kMostCoordinate) + " to " +
+                          std::to_string(LevelFile::kMostCoordinate));
+    }
+}
+
+engine::Vec2 ReadPoint(const Reader& r, const json& j, const std::string& where) {
+    const engine::Vec2 p = r.Vec2(j, where);
+    CheckCoordinate(r, p.x, where + ".x");
+    CheckCoordinate(r, p.y, where + ".y");
+    return p;
+}
+
 }  // namespace
 
 LevelData LevelFile::FromJson(const json& root, const std::string& name) {
     const Reader r(name);
     r.Object(root, "the level");
+    CheckLength(r, root, "", "nodes", kMostNodes, "a level");
+    CheckLength(r, root, "", "edges", kMostRoads, "a level");
+    CheckLength(r, root, "", "fields", kMostFields, "a level");
+    CheckLength(r, root, "", "riverPoints", kMostRiverPoints, "a level");
+    CheckLength(r, root, "", "decorations", kMostDecorations, "a level");
     LevelData data;
 
     data.nodes = r.List<NodeData>(root, "", "nodes", false, [&](const json& j, const std::string& at) {
         r.Object(j, at);
-        return NodeData{r.Vec2(r.Member(j, at, "position"), at + ".position")};
+        return NodeData{ReadPoint(r, r.Member(j, at, "position"), at + ".position")};
     });
     if (data.nodes.empty()) r.Fail("nodes", "is empty; a level needs at least one node");
     const auto nodeCount = int32_t(data.nodes.size());
@@ -53,12 +94,20 @@ LevelData LevelFile::FromJson(const json& root, const std::string& name) {
         }
         return e;
     });
+    int32_t eggs = 0;  // each edge's count is bounded, so the sum of up to kMostRoads of them fits
+    for (const EdgeData& e : data.edges) eggs += e.eggCount;
+    if (eggs > kMostEggs) {
+        r.Fail("edges", "hold " + std::to_string(eggs) + " eggs in all, more than the " +
+                            std::to_string(kMostEggs) + " a level may have");
+    }
 
     data.fields = r.List<FieldData>(root, "", "fields", true, [&](const json& j, const std::string& at) {
         r.Object(j, at);
         FieldData f;
+        CheckLength(r, j, at, "points", kMostFieldPoints, "a field");
+        CheckLength(r, j, at, "radius", kMostFieldPoints, "a field");
         f.points = r.List<engine::Vec2>(j, at, "points", false, [&](const json& p, const std::string& where) {
-            return r.Vec2(p, where);
+            return ReadPoint(r, p, where);
         });
         if (f.points.size() < 2) {
             r.Fail(at + ".points",
@@ -77,8 +126,13 @@ LevelData LevelFile::FromJson(const json& root, const std::string& name) {
         return f;
     });
 
-    data.riverPoints = r.List<engine::Vec2i>(
-        root, "", "riverPoints", true, [&](const json& j, const std::string& at) { return r.Vec2i(j, at); });
+    data.riverPoints =
+        r.List<engine::Vec2i>(root, "", "riverPoints", true, [&](const json& j, const std::string& at) {
+            const engine::Vec2i p = r.Vec2i(j, at);
+            CheckCoordinate(r, p.x, at + ".x");
+            CheckCoordinate(r, p.y, at + ".y");
+            return p;
+        });
     for (size_t i = 1; i < data.riverPoints.size(); ++i) {
         if (data.riverPoints[i] == data.riverPoints[i - 1]) {
             r.Fail(Reader::Index("riverPoints", i),
@@ -91,28 +145,48 @@ LevelData LevelFile::FromJson(const json& root, const std::string& name) {
         r.List<DecorationData>(root, "", "decorations", true, [&](const json& j, const std::string& at) {
             r.Object(j, at);
             return DecorationData{r.Int(r.Member(j, at, "type"), at + ".type"),
-                                  r.Vec2(r.Member(j, at, "position"), at + ".position")};
+                                  ReadPoint(r, r.Member(j, at, "position"), at + ".position")};
         });
     if (root.contains("theme")) data.theme = r.Int(root["theme"], "theme");
     return data;
 }
 
 LevelData LevelFile::Parse(const std::string& text, const std::string& name) {
+    if (text.size() > kMostBytes) FailTooLarge(name);
+    // Bounded as it parses, so that a file far over the bounds is refused before it is all read.
+    size_t values = 0;
+    const json::parser_callback_t bounded = [&](int depth, json::parse_event_t event, json&) {
+        if (depth > kMostDepth) {
+            throw LevelFileError(name + ": nests deeper than the " + std::to_string(kMostDepth) +
+                                 " levels a level file may have");
+        }
+        if (event == json::parse_event_t::value && ++values > kMostValues) {
+            throw LevelFileError(name + ": holds more than the " + std::to_string(kMostValues) +
+                                 " values a level file may have");
+        }
+        return true;
+    };
     json root;
     try {
-        root = json::parse(text);
+        root = json::parse(text, bounded);
     } catch (const json::exception& e) {  // also a number too large for a double
         throw LevelFileError(name + ": is not valid JSON: " + e.what());
     }
     return FromJson(root, name);
 }
 
-LevelData LevelFile::Load(const std::filesystem::path& path) {
+LevelData LevelFile::Load(const std::filesystem::path& path, const std::string& name) {
+    const std::string shown = name.empty() ? path.string() : name;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelFileError(path.string() + ": can not be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    if (!in) throw LevelFileError(shown + ": can not be opened");
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, size_t(in.gcount()));
+        if (text.size() > kMostBytes) FailTooLarge(shown);
+    }
+    if (in.bad()) throw LevelFileError(shown + ": can not be read");
+    return Parse(text, shown);
 }
 
 json LevelFile::ToJson(const LevelData& data) {

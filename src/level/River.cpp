@@ -19,8 +19,9 @@ std::vector<RiverPiece> River::Layout(const std::vector<engine::Vec2i>& points) 
     std::vector<RiverPiece> pieces;
     if (points.size() < 2) return pieces;
     // 2. The first run, with no corner before it.
+    // In floats: grid points far apart would overflow a difference taken in 32-bit integers.
     pieces.push_back(Straight(points[0], points[1]));
-    engine::Vec2 d = engine::Vec2(points[1] - points[0]);
+    engine::Vec2 d = engine::Vec2(points[1]) - engine::Vec2(points[0]);
     // 3. Each further run, and a corner where it meets the one before.
     for (size_t i = 2; i < points.size(); ++i) {
         const engine::Vec2 corner = points[i - 1];

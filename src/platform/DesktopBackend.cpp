@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/audio/AudioDevice.h"
 
 extern char** environ;
 
@@ -94,6 +95,8 @@ DesktopBackend::DesktopBackend(int width, int height, const std::string& title) 
     glfwSetCharCallback(window_, OnChar);
     glfwSetWindowIconifyCallback(window_, OnIconify);
     start_ = lastFrame_ = glfwGetTime();
+    // A window is someone playing: the one kind of run with sound.
+    engine::AudioDevice::Get().SetEnabled(true);
 }
 
 DesktopBackend::~DesktopBackend() {

@@ -10,7 +10,7 @@ HeadlessBackend::HeadlessBackend(engine::Vec2 screen, float frameTime)
     : screen_(screen),
       frameTime_(frameTime),
       startWall_(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()) {
-    // Headless runs are silent: no sound device is opened and none is missed.
+    // Silent, also after a window earlier in the process turned sound on.
     engine::AudioDevice::Get().SetEnabled(false);
 }
 

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/audio/AudioDevice.h"
+
 namespace platform {
 
 namespace {
@@ -88,6 +90,7 @@ WebBackend::WebBackend(const std::string& canvas) : canvas_(canvas) {
     if (context_ <= 0) throw std::runtime_error("this browser gives no WebGL 2 context");
     emscripten_webgl_make_context_current(context_);
     FitCanvas();
+    engine::AudioDevice::Get().SetEnabled(true);
 
     const char* target = canvas_.c_str();
     emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
 
 #include "TempFolder.h"
 #include "core/SceneManager.h"
@@ -26,9 +28,10 @@ struct RecordedScreens : ScreenService {
     }
 };
 
-// A catalogue whose list names `levels`, of which only "lvA" exists.
+// A catalogue whose list names `levels`, of which only "lvA" exists; `templates` may replace the
+// world's templates before the first level is built.
 struct Catalogue {
-    explicit Catalogue(const std::string& levels) {
+    explicit Catalogue(const std::string& levels, const std::function<void(engine::World&)>& templates = {}) {
         std::filesystem::create_directories(assets / "Levels");
         std::filesystem::copy_file(std::string(ORVO_TEST_DATA) + "/catalogue/Levels/lvA.json",
                                    assets / "Levels/lvA.json");
@@ -36,6 +39,7 @@ struct Catalogue {
         engine = std::make_unique<engine::Engine>(
             engine::EngineConfig{.dataFolder = data.Path(), .assetsRoot = assets.Path(), .seed = 1});
         WorldTemplates::Register(engine->world);
+        if (templates) templates(engine->world);
         GameplaySceneBuilder::Register(engine->world, std::nullopt, {.screens = screens});
         SceneManager::Instance()->OpenScene(SceneID::Gameplay);
         for (int i = 0; i < 30; ++i) engine->Step(1.f / 60.f);
@@ -53,6 +57,27 @@ TEST(UnplayableLevel, IsToldToThePlayerAndTheNextLevelOfTheCatalogueIsPlayed) {
     ASSERT_NE(Gameplay::Instance(), nullptr);
     EXPECT_TRUE(Gameplay::Instance()->Playing());
     EXPECT_EQ(c.screens->opened, (std::vector<SceneID>{SceneID::GlobalUI, SceneID::Home}));
+}
+
+// Memory that runs out while the world is built fails that level, not one piece of it: a level
+// with holes in its roads would be played.
+TEST(UnplayableLevel, RunningOutOfMemoryWhileItsWorldIsBuiltSkipsTheLevel) {
+    bool failed = false;
+    Catalogue c("lvA\nlvA\n", [&](engine::World& w) {
+        w.RegisterTemplate("RoadStraight",
+                           [&](engine::World& w, engine::SceneObject* p) -> engine::SceneObject& {
+                               if (!failed) {
+                                   failed = true;
+                                   throw std::bad_alloc();
+                               }
+                               return w.CreateObject("RoadStraight", p);
+                           });
+    });
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(c.screens->messages,
+              std::vector<std::string>{"This level could not be loaded. On to the next one!"});
+    EXPECT_EQ(Profile::Instance()->Level(), 2);
+    EXPECT_TRUE(Gameplay::Instance()->Playing());
 }
 
 TEST(UnplayableLevel, WhenNoneCanBeBuiltTheHomeScreenShowsAndNothingReloadsForEver) {

@@ -43,6 +43,13 @@ TEST(LevelFile, WritesWhatItReads) {
     EXPECT_FALSE(LevelFile::ToJson(LevelFile::Parse(LevelText(""), "t")).contains("fields"));
 }
 
+// `item` n times, as the entries of a JSON array.
+std::string Repeat(const std::string& item, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += (i ? ", " : "") + item;
+    return out;
+}
+
 TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
     struct Case {
         std::string text, message;
@@ -98,6 +105,38 @@ TEST(LevelFile, MalformedFilesNameTheFileAndTheField) {
         {LevelText(R"("decorations": [{"type": 1}])"), "decorations[0].position is missing"},
         {LevelText(R"("theme": "snow")"), "theme is a string, expected an integer"},
         {LevelText(R"("decorations": null)"), "decorations is null, expected an array"},
+        // Bounds: a level over them would take minutes or all memory to build.
+        {LevelText("") + std::string(LevelFile::kMostBytes, ' '), "is larger than the 8388608 bytes"},
+        {std::string(10, '[') + std::string(10, ']'), "nests deeper than the 8 levels a level file may have"},
+        {LevelText(R"("notes": [)" + Repeat("0", 434'017) + "]"),
+         "holds more than the 434016 values a level file may have"},
+        {LevelText("", kEdge, R"("nodes": [)" + Repeat(R"({"position": {"x": 0, "y": 0}})", 5001) + "]"),
+         "nodes has 5001 entries, more than the 5000 a level may have"},
+        {LevelText("", Repeat(kEdge, 10001)),
+         "edges has 10001 entries, more than the 10000 a level may have"},
+        {LevelText("", Repeat(R"({"begin": 0, "end": 1, "height": 0, "eggCount": 1000})", 11)),
+         "edges hold 11000 eggs in all, more than the 10000 a level may have"},
+        {LevelText(R"("fields": [)" + Repeat(R"({"points": []})", 501) + "]"),
+         "fields has 501 entries, more than the 500 a level may have"},
+        {LevelText(R"("fields": [{"points": [)" + Repeat(R"({"x": 0, "y": 0})", 101) + "]}]"),
+         "fields[0].points has 101 entries, more than the 100 a field may have"},
+        {LevelText(R"("fields": [{"points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}], "radius": [)" +
+                   Repeat("1", 101) + "]}]"),
+         "fields[0].radius has 101 entries, more than the 100 a field may have"},
+        {LevelText(R"("riverPoints": [)" + Repeat(R"({"x": 0, "y": 0})", 1001) + "]"),
+         "riverPoints has 1001 entries, more than the 1000 a level may have"},
+        {LevelText(R"("decorations": [)" + Repeat(R"({"type": 1, "position": {"x": 0, "y": 0}})", 5001) +
+                   "]"),
+         "decorations has 5001 entries, more than the 5000 a level may have"},
+        {LevelText("", kEdge,
+                   R"("nodes": [{"position": {"x": 0, "y": 0}}, {"position": {"x": 100000.5, "y": 0}}])"),
+         "nodes[1].position.x = 100000.5 is outside -100000 to 100000"},
+        {LevelText(R"("fields": [{"points": [{"x": 0, "y": 0}, {"x": 1, "y": -1e6}]}])"),
+         "fields[0].points[1].y = -1000000.0 is outside -100000 to 100000"},
+        {LevelText(R"("riverPoints": [{"x": 2147483647, "y": 0}, {"x": -2147483648, "y": 0}])"),
+         "riverPoints[0].x = 2147483647 is outside -100000 to 100000"},
+        {LevelText(R"("decorations": [{"type": 1, "position": {"x": 0, "y": -250000}}])"),
+         "decorations[0].position.y = -250000.0 is outside -100000 to 100000"},
     };
     for (const Case& c : cases) {
         try {
@@ -120,6 +159,17 @@ TEST(LevelFile, ReadingAFileNamesItsPath) {
         EXPECT_EQ(std::string(e.what()), path + ": edges[1].end = 9 is outside nodes (2)");
     }
     EXPECT_THROW(LevelFile::Load(ORVO_TEST_DATA "/levels/none.json"), LevelFileError);
+}
+
+// Whatever the file is, no more than the size bound is read before it is refused.
+TEST(LevelFile, ReadingStopsAtTheSizeBound) {
+    try {
+        LevelFile::Load("/dev/zero", "Levels/lv009");
+        ADD_FAILURE();
+    } catch (const LevelFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Levels/lv009: is larger than the 8388608 bytes a level file may have");
+    }
 }
 
 TEST(LevelFile, TheFixtureBuildsItsGraph) {

@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "engine/AssetLoader.h"
+#include "engine/Log.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
 #include "level/LevelStore.h"
@@ -101,6 +102,51 @@ TEST(LevelStore, TheCatalogueReadsTheDesignersLevelsFirstAndListsTheirNewOnesLas
     // A level saved again is read again: what the editor stored is what plays.
     store.Save("lv002", TwoNodes(9.f));
     EXPECT_EQ(catalogue.GetLevelData(1)->nodes[1].position.x, 9.f);
+}
+
+// A file over the bounds in the data folder would stop the game at every start if it were built.
+TEST(LevelStore, ADesignersLevelOverTheBoundsIsRefusedNamingTheFile) {
+    test::TempFolder dir;
+    Write(dir / "assets" / "LevelList.csv", "Level\nlv001\n");
+    Write(dir / "assets" / "Levels" / "lv001.json", LevelFile::ToJson(TwoNodes(4.f)).dump());
+    const fs::path designed = LevelStore::DesignerFolder(dir / "data") / "lv001.json";
+    std::string huge = R"({"nodes": [{"position": {"x": 0, "y": 0}}], "edges": [], "decorations": [)";
+    for (int i = 0; i < 250'000; ++i) huge += R"({"type": 1, "position": {"x": 2.5, "y": 2.5}}, )";
+    Write(designed,
+          huge + R"({"type": 1, "position": {"x": 2.5, "y": 2.5}}], "startNode": 0, "startEdge": 0})");
+
+    engine::AssetLoader assets(dir / "assets");
+    AssetManager catalogue(assets, LevelStore::DesignerFolder(dir / "data"));
+    std::string errors;
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel, const std::string& m) { errors += m; });
+    EXPECT_FALSE(catalogue.GetLevelData(0));
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(errors, designed.string() + ": is larger than the 8388608 bytes a level file may have");
+}
+
+// Whatever level the editor may read, it can save and read again.
+TEST(LevelStore, TheLargestLevelTheBoundsAllowIsWrittenWithinThem) {
+    test::TempFolder dir;
+    const float longest = -1.2345679e-05f;  // as many digits as a float is written with
+    LevelData data;
+    data.nodes.assign(LevelFile::kMostNodes, NodeData{{longest, longest}});
+    data.nodes.back().position.x = 1.f;
+    data.edges.assign(LevelFile::kMostRoads, EdgeData{4998, 4999, longest, 0});
+    for (int32_t i = 0; i < LevelFile::kMostEggs / LevelFile::kMostEggsOnAnEdge; ++i) {
+        data.edges[i].eggCount = LevelFile::kMostEggsOnAnEdge;
+    }
+    data.fields.assign(LevelFile::kMostFields, FieldData{});
+    for (FieldData& f : data.fields) {
+        for (size_t i = 0; i < LevelFile::kMostFieldPoints; ++i) f.points.push_back({longest, float(i)});
+        f.radius.assign(LevelFile::kMostFieldPoints, longest);
+    }
+    for (size_t i = 0; i < LevelFile::kMostRiverPoints; ++i) {
+        data.riverPoints.push_back({-LevelFile::kMostCoordinate, -LevelFile::kMostCoordinate + int32_t(i)});
+    }
+    data.decorations.assign(LevelFile::kMostDecorations, DecorationData{INT32_MIN, {longest, longest}});
+    data.startNode = data.startEdge = data.theme = INT32_MIN;
+    LevelStore::Write(dir / "largest.json", data);
+    EXPECT_EQ(LevelFile::ToJson(LevelFile::Load(dir / "largest.json")), LevelFile::ToJson(data));
 }
 
 }  // namespace

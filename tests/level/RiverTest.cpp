@@ -42,6 +42,15 @@ TEST(River, CornerYawsFollowTheDirectionsLeavingTheCorner) {
     }
 }
 
+// Runs are measured in floats: in 32-bit integers this first run's length would wrap and turn
+// the river back on itself at the corner.
+TEST(River, FarApartPointsDoNotOverflowTheRunsLength) {
+    const auto pieces = River::Layout({{-2'000'000'000, 0}, {2'000'000'000, 0}, {2'000'000'000, 8}});
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_FLOAT_EQ(pieces[0].scale.x, 4e9f);
+    EXPECT_EQ(pieces[2].yaw, 180.f);  // arrives along +x, leaves to +y
+}
+
 TEST(River, MakeReplacesTheOldRiverAndOnePointBuildsNothing) {
     engine::Engine e({.seed = 1});
     for (const char* name : {"RiverStraight", "RiverCorner"}) {

@@ -15,7 +15,6 @@
 #include "data/ShopData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
@@ -96,7 +95,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder =
         argc == 2 ? argv[1] : std::filesystem::path(ORVO_SOURCE_ASSETS) / "Sprites";
     try {
-        engine::AudioDevice::Get().SetEnabled(false);
         engine::Engine engine({.assetsRoot = ORVO_SOURCE_ASSETS, .seed = 1});
         const auto json = engine.assets.LoadJson("ShopData");
         if (!json) return 1;  // the loader said why

@@ -7,7 +7,6 @@
 #include "app/UiDemoScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
@@ -36,7 +35,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        engine::AudioDevice::Get().SetEnabled(false);
         engine::Engine engine({.seed = 1});
         app::RegisterUiDemoScene(engine.world);
         if (!engine.world.HasScene(scene)) {

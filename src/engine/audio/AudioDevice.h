@@ -1,6 +1,7 @@
 // The program's one OpenAL device: a pool of voices that one-shots play on, and the buffers of
-// the clips played so far. It opens on the first play; without a sound device the game stays
-// silent and says so once. Headless runs disable it, so nothing opens at all.
+// the clips played so far. It is off until a backend with a window or a page turns it on, so
+// headless runs and tools open no device at all; once on, it opens on the first play, and
+// without a sound device the game stays silent and says so once.
 //
 //   AudioDevice::Get().Play(*clip, 1.2f, 0.8f, sourceId);
 #pragma once
@@ -20,7 +21,7 @@ public:
     static AudioDevice& Get();
     ~AudioDevice();
 
-    // Off: never opens a device and plays nothing, without a warning (headless runs).
+    // Off (the default): never opens a device and plays nothing, without a warning.
     void SetEnabled(bool enabled);
     // Opens the device unless that failed before; false means silence.
     bool Open();
@@ -42,7 +43,7 @@ private:
 
     void* device_ = nullptr;   // ALCdevice
     void* context_ = nullptr;  // ALCcontext
-    bool enabled_ = true;
+    bool enabled_ = false;
     bool failed_ = false;
     std::vector<unsigned> voices_;
     std::vector<uint64_t> voiceOwners_;
