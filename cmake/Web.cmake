@@ -87,7 +87,7 @@ function(orvo_web_page)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -lidbfs.js
     --pre-js ${page}/storage.js
-    -sEXPORTED_FUNCTIONS=_main,_orvo_dump_state
+    -sEXPORTED_FUNCTIONS=_main,_orvo_dump_state,_orvo_page_hidden
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     --preload-file ${CMAKE_BINARY_DIR}/assets@/assets
   )
