@@ -64,8 +64,8 @@ function(orvo_web_assets out)
   set(${out} ${outputs} PARENT_SCOPE)
 endfunction()
 
-# The program becomes orvo.js, orvo.wasm and orvo.data (the assets) beside the
-# page in web/, once the root has defined it.
+# The program becomes orvo.js, orvo.wasm and orvo.data (the assets) beside the page in web/, its
+# manifest, icons and service worker, once the root has defined it.
 function(orvo_web_page)
   set(page ${CMAKE_SOURCE_DIR}/web)
   orvo_web_assets(assets)
@@ -94,8 +94,22 @@ function(orvo_web_page)
   # The assets are packed at the link, so a changed one links again.
   set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${assets})
   set_target_properties(orvo PROPERTIES SUFFIX .js)
-  foreach(file index.html page.js page.css)
+  set(files index.html page.js page.css manifest.webmanifest
+            icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+  foreach(file ${files})
     configure_file(${page}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
   endforeach()
+  # The service worker keeps all of it, and the program, for a start without network; its hash
+  # changes with any of them. `orvo_web` is the whole page.
+  set(inputs)
+  foreach(file ${files})
+    list(APPEND inputs ${CMAKE_BINARY_DIR}/${file})
+  endforeach()
+  list(APPEND files orvo.js orvo.wasm orvo.data)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${page}/sw.js -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${files}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/web-service-worker.cmake
+    DEPENDS orvo ${inputs} ${page}/sw.js ${CMAKE_SOURCE_DIR}/cmake/web-service-worker.cmake VERBATIM)
+  add_custom_target(orvo_web ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvo_web_page)
