@@ -55,10 +55,14 @@
     });
   });
 
-  // After one visit the game starts without network: the service worker keeps this build.
+  // After one visit the game starts without network: the service worker keeps this build. Each
+  // start looks for a new build, which then takes over on the start after.
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', function() {
-      navigator.serviceWorker.register('sw.js').catch(function(error) {
+      navigator.serviceWorker.register('sw.js').then(function(registration) {
+        // Offline, or the host is away: next time. (A browser that keeps workers out gives none.)
+        if (registration) registration.update().catch(function() {});
+      }, function(error) {
         console.warn('orvo: the game will need the network to start: ' + error.message);
       });
     });

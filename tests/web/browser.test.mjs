@@ -7,10 +7,10 @@
 // desktop build's orvo-save ($ORVO_SAVE_TOOL, else build/orvo-save).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {extname, join, normalize} from 'node:path';
+import {dirname, extname, join, normalize} from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {launchChromium} from './chromium.mjs';
@@ -105,6 +105,14 @@ const storeSave = (page, bytes) => page.evaluate((bytes) => new Promise((done, f
     write.oncomplete = () => done();
   };
 }), bytes);
+
+// Until `predicate`, which may answer through a promise, holds in the page (or 30 s passed).
+async function until(page, predicate, arg) {
+  for (const end = Date.now() + 30_000; Date.now() < end; await page.waitForTimeout(100)) {
+    if (await page.evaluate(predicate, arg)) return;
+  }
+  throw new Error(`never: ${predicate}`);
+}
 
 const samePlace = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 1e-4);
 
@@ -385,3 +393,45 @@ test('starts again with the network off after one visit', bounded, async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('a new build takes over on the start after it was fetched, its cache replacing the old', bounded,
+     async () => {
+       // A copy of the build, which the test then makes into a new one: another style sheet, and the
+       // service worker that names it by another hash.
+       const folder = mkdtempSync(join(scratch, 'site-'));
+       const worker = readFileSync(join(buildFolder, 'sw.js'), 'utf8');
+       const files = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"')).slice(1);
+       for (const file of [...files, 'sw.js']) {
+         mkdirSync(dirname(join(folder, file)), {recursive: true});
+         copyFileSync(join(buildFolder, file), join(folder, file));
+       }
+       const host = await plainServer(folder);
+       const context = await browser.newContext(installable);
+       const caches = (page) => page.evaluate(() => caches.keys());
+       const first = await openGame(context, host.url);
+       await first.page.evaluate(() => navigator.serviceWorker.ready);
+       const old = await caches(first.page);
+
+       const next = 'feedfacefeedface';
+       writeFileSync(join(folder, 'sw.js'), worker.replace(/const build = '[0-9a-f]+'/, `const build = '${next}'`));
+       writeFileSync(join(folder, 'page.css'), readFileSync(join(folder, 'page.css'), 'utf8') + '\n/* next */\n');
+       await first.page.close();
+       // This start still runs the old build; the browser fetches the new one beside it.
+       const second = await openGame(context, host.url);
+       await second.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+       await until(second.page, () => navigator.serviceWorker.getRegistration().then((r) => !!r?.waiting));
+       assert.deepEqual((await caches(second.page)).sort(), [...old, `orvo-${next}`].sort(), 'both, for now');
+       const style = (page) => page.evaluate(() => fetch('page.css').then((r) => r.text()));
+       assert.ok(!(await style(second.page)).includes('/* next */'), 'the old build answers with its files');
+       await second.page.close();
+
+       const third = await openGame(context, host.url);
+       await until(third.page,
+                   async (name) => JSON.stringify(await caches.keys()) === JSON.stringify([name]), `orvo-${next}`);
+       await third.page.reload();
+       await third.page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+       assert.ok((await style(third.page)).includes('/* next */'), 'the new build answers the new files');
+       assert.deepEqual([...first.errors, ...second.errors, ...third.errors], []);
+       await context.close();
+       await host.close();
+     });
