@@ -1,4 +1,4 @@
-# The browser build (Emscripten, WebGL 2, OpenAL, threads on web workers). It defines the same
+# The browser build (Emscripten, WebGL 2, OpenAL, no threads, so any static host serves it). It defines the same
 # target names that the desktop build finds through pkg-config and find_package, so every library
 # links unchanged; the page, its scripts and the packed assets are set on `orvo` at the end.
 
@@ -16,10 +16,10 @@ endforeach()
 # gets them below, as its launcher's environment).
 set(ENV{NODE_PATH} /usr/share/nodejs)
 
-# Every object shares the threads' memory and can throw. Optimised as one program at the link,
-# the code to download is a tenth smaller.
-add_compile_options(-pthread -fexceptions -flto)
-add_link_options(-pthread -fexceptions -flto)
+# Every object can throw. Optimised as one program at the link, the code to download is a tenth
+# smaller.
+add_compile_options(-fexceptions -flto)
+add_link_options(-fexceptions -flto)
 
 # What this Emscripten's standard library lacks or names otherwise.
 include_directories(SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
@@ -64,8 +64,8 @@ function(orvo_web_assets out)
   set(${out} ${outputs} PARENT_SCOPE)
 endfunction()
 
-# The program becomes orvo.js, orvo.wasm, orvo.worker.js and orvo.data (the assets) beside the
-# page in web/, once the root has defined it.
+# The program becomes orvo.js, orvo.wasm and orvo.data (the assets) beside the page in web/, its
+# manifest, icons and service worker, once the root has defined it.
 function(orvo_web_page)
   set(page ${CMAKE_SOURCE_DIR}/web)
   orvo_web_assets(assets)
@@ -83,21 +83,33 @@ function(orvo_web_page)
     "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${ORVO_CLOSURE};NODE_PATH=$ENV{NODE_PATH}")
   target_link_options(orvo PRIVATE
     --closure=1
-    -sENVIRONMENT=web,worker
-    # The SDK stand-ins answer on threads of their own; the pool has them ready at once.
-    -sPTHREAD_POOL_SIZE=4
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -Wno-pthreads-mem-growth
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -lidbfs.js
     --pre-js ${page}/storage.js
-    -sEXPORTED_FUNCTIONS=_main,_orvo_dump_state
+    -sEXPORTED_FUNCTIONS=_main,_orvo_dump_state,_orvo_page_hidden
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     --preload-file ${CMAKE_BINARY_DIR}/assets@/assets
   )
   # The assets are packed at the link, so a changed one links again.
   set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${assets})
   set_target_properties(orvo PROPERTIES SUFFIX .js)
-  foreach(file index.html page.js page.css)
+  set(files index.html page.js page.css manifest.webmanifest
+            icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+  foreach(file ${files})
     configure_file(${page}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
   endforeach()
+  # The service worker keeps all of it, and the program, for a start without network; its hash
+  # changes with any of them. `orvo_web` is the whole page.
+  set(inputs)
+  foreach(file ${files})
+    list(APPEND inputs ${CMAKE_BINARY_DIR}/${file})
+  endforeach()
+  list(APPEND files orvo.js orvo.wasm orvo.data)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${page}/sw.js -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${files}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/web-service-worker.cmake
+    DEPENDS orvo ${inputs} ${page}/sw.js ${CMAKE_SOURCE_DIR}/cmake/web-service-worker.cmake VERBATIM)
+  add_custom_target(orvo_web ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvo_web_page)

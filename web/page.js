@@ -1,5 +1,5 @@
-// The page around the game: the loading bar, notices, sound after the first gesture and the
-// window.orvo hook that tests and the page use.
+// The page around the game: the loading bar, notices, sound after the first gesture and none while
+// hidden, the service worker, and the window.orvo hook that tests and the page use.
 (function() {
   'use strict';
   var loading = document.getElementById('loading');
@@ -33,7 +33,10 @@
     window.AudioContext = TrackedAudioContext;
     if (window.webkitAudioContext) window.webkitAudioContext = TrackedAudioContext;
   }
+  var gestured = false;
   function resumeSound() {
+    gestured = true;
+    if (document.hidden) return;
     audioContexts.forEach(function(context) {
       if (context.state === 'suspended') context.resume();
     });
@@ -41,6 +44,29 @@
   ['touchend', 'pointerup', 'keydown'].forEach(function(type) {
     window.addEventListener(type, resumeSound, {capture: true, passive: true});
   });
+  // A hidden page is silent (the game holds its sounds where they are), and plays on when shown.
+  document.addEventListener('visibilitychange', function() {
+    if (!document.hidden) {
+      if (gestured) resumeSound();
+      return;
+    }
+    audioContexts.forEach(function(context) {
+      if (context.state === 'running') context.suspend();
+    });
+  });
+
+  // After one visit the game starts without network: the service worker keeps this build. Each
+  // start looks for a new build, which then takes over on the start after.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function() {
+      navigator.serviceWorker.register('sw.js').then(function(registration) {
+        // Offline, or the host is away: next time. (A browser that keeps workers out gives none.)
+        if (registration) registration.update().catch(function() {});
+      }, function(error) {
+        console.warn('orvo: the game will need the network to start: ' + error.message);
+      });
+    });
+  }
 
   var started = false;
   window.Module = {
@@ -72,22 +98,18 @@
     },
   };
 
-  var flushes = {started: 0, finished: 0};
-  window.Module.onStorageFlushStarted = function() {
-    flushes.started++;
-  };
-  window.Module.onStorageFlushed = function() {
-    flushes.finished++;
-  };
-
   window.orvo = {
     // The running level as --dump-state writes it.
     dumpState: function() {
       return window.Module.dumpState ? window.Module.dumpState() : null;
     },
-    // True while a write of the data folder to the browser's storage is still under way.
+    // True while a write of the data folder to the browser's storage is under way or to be retried.
     storageBusy: function() {
-      return flushes.finished < flushes.started;
+      return window.Module.storageState ? window.Module.storageState() !== 'stored' : false;
+    },
+    // 'stored', 'storing' or 'retrying' (a write failed and is tried again later).
+    storageState: function() {
+      return window.Module.storageState ? window.Module.storageState() : 'stored';
     },
     // 'none' before the game opened sound, else 'running' once every audio context plays.
     soundState: function() {

@@ -3,7 +3,9 @@
 // the game plays on and the page is told, through Module.onStorageRefused, once.
 
 var orvoDataFolder = '/orvo';
-var orvoFlush = {running: false, again: false, refused: false};
+// A flush that fails (the storage full or busy for a moment) is tried again after `delay`, which
+// doubles from half a second to half a minute until one succeeds.
+var orvoFlush = {running: false, again: false, refused: false, retry: null, delay: 0, warned: false};
 
 function orvoStorageRefused(error) {
   if (orvoFlush.refused) return;
@@ -18,18 +20,44 @@ function orvoFlushStorage() {
     orvoFlush.again = true;
     return;
   }
+  clearTimeout(orvoFlush.retry);
+  orvoFlush.retry = null;
   orvoFlush.running = true;
-  if (Module['onStorageFlushStarted']) Module['onStorageFlushStarted']();
-  FS.syncfs(false, function(error) {
+  orvoFlush.again = false;
+  var finished = function(error) {
     orvoFlush.running = false;
-    if (Module['onStorageFlushed']) Module['onStorageFlushed']();
-    if (error) return orvoStorageRefused(error);
-    if (orvoFlush.again) {
-      orvoFlush.again = false;
-      orvoFlushStorage();
+    if (error) {
+      if (!orvoFlush.warned) console.warn('orvo: progress not stored yet, will retry: ' + (error.message || error));
+      orvoFlush.warned = true;
+      orvoFlush.delay = Math.min(Math.max(orvoFlush.delay * 2, 500), 30000);
+      orvoFlush.retry = setTimeout(orvoFlushStorage, orvoFlush.delay);
+    } else {
+      if (orvoFlush.warned) console.info('orvo: progress stored again');
+      orvoFlush.warned = false;
+      orvoFlush.delay = 0;
+      if (orvoFlush.again) orvoFlushStorage();
     }
-  });
+  };
+  try {
+    FS.syncfs(false, finished);
+  } catch (error) {
+    finished(error);
+  }
 }
+
+// Where the data folder stands: 'stored' in IndexedDB, 'storing' (a flush under way) or 'retrying'
+// (a flush failed and waits for its next try).
+Module['storageState'] = function() {
+  return orvoFlush.running ? 'storing' : orvoFlush.retry !== null ? 'retrying' : 'stored';
+};
+
+// A page hidden or closing may never run again: what is waiting is flushed now, not after its delay.
+document.addEventListener('visibilitychange', function() {
+  if (document.visibilityState === 'hidden' && orvoFlush.retry !== null) orvoFlushStorage();
+});
+window.addEventListener('pagehide', function() {
+  if (orvoFlush.retry !== null) orvoFlushStorage();
+});
 
 // The install's settings (src/app/InstallSettings.h) come as settings.json beside the page, if
 // the server has one. A server that answers every path with its page gives no JSON: none then.

@@ -56,6 +56,10 @@ void Profile::Update() {
     if (modifed && engine::Engine::Current().time.RealtimeSinceStartup() >= nextSaveTime) Save();
 }
 
+void Profile::OnApplicationPause(bool paused) {
+    if (paused && modifed) Save();
+}
+
 void Profile::SetCoinAmount(int32_t coins) {
     data.nCoins = coins;
     if (EventManager* bus = EventManager::Instance()) bus->Annouce(EventType::CoinAmountChanged);

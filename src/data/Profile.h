@@ -33,6 +33,8 @@ public:
     void Awake() override;
     // Saves if anything changed since the last save; after a failed save, not before the retry delay.
     void Update() override;
+    // Going to the background saves a change at once: the game may never come back to its next frame.
+    void OnApplicationPause(bool paused) override;
 
     // The wait before retrying a failed save doubles from the first to the longest.
     static constexpr double kFirstRetryDelay = 0.5, kLongestRetryDelay = 30.0;  // seconds

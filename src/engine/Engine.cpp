@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ void Engine::Step(const FrameClock& clock) {
 void Engine::SetApplicationPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (paused) resumed_ = true;
+    AudioDevice::Get().SetPaused(paused);
     world.BroadcastApplicationPause(paused);
 }
 
@@ -93,9 +96,17 @@ bool Engine::RunFrame(Backend& backend, long frames) {
         backend_ = nullptr;
         return false;
     }
-    const FrameClock clock = backend.NextFrame(time.TargetFrameRate());
+    FrameClock clock = backend.NextFrame(time.TargetFrameRate());
     backend.PollEvents(input);
     SetApplicationPaused(backend.Paused());
+    // In the background nothing moves: no updates, tweens, routines or timers, and nothing drawn.
+    if (paused_) return true;
+    if (resumed_) {
+        // Timers on the real-time clock (ad capping, retries) count only the time the game ran.
+        realtimeBehind_ = clock.realtime - (time.RealtimeSinceStartup() + clock.deltaTime);
+        resumed_ = false;
+    }
+    clock.realtime -= realtimeBehind_;
     Step(clock);
     if (backend.HasDisplay()) {
         backend.BeginDraw(clearColor);

@@ -65,6 +65,8 @@ public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     // The application went to the background or came back; components hear of each change once.
+    // While paused, RunFrame runs no frame, sounds hold where they are, and the real-time clock
+    // stands still: the first frame after the pause counts as one frame, however long it was.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return paused_; }
     const std::filesystem::path& DataFolder() const { return config.dataFolder; }
@@ -106,6 +108,8 @@ private:
     Connection levelClock_;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool resumed_ = false;         // the next frame is the first after a pause
+    double realtimeBehind_ = 0.0;  // seconds the backend's clock ran while paused
 };
 
 }  // namespace engine

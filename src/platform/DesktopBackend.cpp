@@ -119,7 +119,12 @@ engine::FrameClock DesktopBackend::NextFrame(int targetFrameRate) {
 
 void DesktopBackend::PollEvents(engine::Input& input) {
     input_ = &input;
-    glfwPollEvents();
+    // A minimised window runs no frames: wait for the events that bring it back instead of polling.
+    if (iconified_) {
+        glfwWaitEventsTimeout(0.25);
+    } else {
+        glfwPollEvents();
+    }
     int w = 0, h = 0;
     glfwGetFramebufferSize(window_, &w, &h);
     float dpi = 96.f;

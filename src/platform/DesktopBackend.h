@@ -1,4 +1,5 @@
-// The desktop backend: a GLFW window with an OpenGL ES 3 context; the mouse acts as one finger.
+// The desktop backend: a GLFW window with an OpenGL ES 3 context; the mouse acts as one finger. A
+// minimised window pauses the game (a window that merely lost the focus plays on).
 #pragma once
 
 #include <string>

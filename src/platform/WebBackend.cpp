@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <emscripten.h>
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -32,6 +34,20 @@ EM_JS(void, orvo_open_url, (const char* url), { window.open(UTF8ToString(url), '
 // density-independent pixel, 1/160 inch, so swipe lengths in inches feel the same as in the app.
 EM_JS(double, orvo_css_pixels_per_inch, (),
       { return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 160 : 96; });
+
+// The page tells the game when it is hidden or shown: another app or tab in front, the screen off,
+// the page closing or going into the browser's back-forward cache (pagehide, which a closing page
+// may send without a visibilitychange first).
+// clang-format off
+EM_JS(void, orvo_watch_page, (), {
+    var tell = function() { _orvo_page_hidden(document.hidden ? 1 : 0); };
+    document.addEventListener('visibilitychange', tell);
+    window.addEventListener('pageshow', tell);
+    window.addEventListener('pagehide', function() { _orvo_page_hidden(1); });
+});
+// clang-format on
+
+WebBackend* g_shown = nullptr;  // the backend the page's visibility goes to
 
 // KeyboardEvent.code names the physical key, whatever the layout.
 Key MapKey(std::string_view code) {
@@ -104,12 +120,14 @@ WebBackend::WebBackend(const std::string& canvas) : canvas_(canvas) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    g_shown = this;
+    orvo_watch_page();
     cssPixelsPerInch_ = orvo_css_pixels_per_inch();
     start_ = lastFrame_ = emscripten_get_now() / 1000.0;
 }
 
 WebBackend::~WebBackend() {
+    g_shown = nullptr;
     emscripten_html5_remove_all_event_listeners();
     emscripten_webgl_destroy_context(context_);
 }
@@ -201,9 +219,21 @@ EM_BOOL WebBackend::OnKey(int type, const EmscriptenKeyboardEvent* e, void* data
     return PageWouldUse(key);
 }
 
-EM_BOOL WebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
-    static_cast<WebBackend*>(data)->hidden_ = e->hidden;
-    return EM_FALSE;
+void WebBackend::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    // A hidden page may still be given frames, and a closing one gets none: the game stops now,
+    // and goes on from the next frame once shown again.
+    if (hidden) {
+        emscripten_pause_main_loop();
+    } else {
+        emscripten_resume_main_loop();
+    }
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().SetApplicationPaused(hidden);
 }
 
 }  // namespace platform
+
+extern "C" EMSCRIPTEN_KEEPALIVE void orvo_page_hidden(int hidden) {
+    if (platform::g_shown) platform::g_shown->SetHidden(hidden != 0);
+}

@@ -1,7 +1,7 @@
 // The browser backend (Emscripten): a WebGL 2 context on the page's canvas, kept at the canvas's
 // size in device pixels so frames stay sharp on high-density screens; fingers from the page's
 // touch events, the mouse acting as one finger as on desktop, and the keyboard. The browser paces
-// the frames; a hidden tab counts as paused.
+// the frames; a hidden page pauses the game at once (no frames, sound held, clocks stopped).
 #pragma once
 
 #include <emscripten/html5.h>
@@ -26,12 +26,13 @@ public:
     void Present() override {}
     bool HasDisplay() const override { return true; }
     void OpenUrl(const std::string& url) override;
+    // The page was hidden or shown again.
+    void SetHidden(bool hidden);
 
 private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
-    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     // Page coordinates (CSS pixels, y down) to framebuffer pixels (y up).
     engine::Vec2 ToPixels(double clientX, double clientY) const;
     // Matches the drawing buffer to the canvas's CSS size times the device pixel ratio.

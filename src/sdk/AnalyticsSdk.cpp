@@ -1,6 +1,5 @@
 #include "sdk/AnalyticsSdk.h"
 
-#include <chrono>
 #include <exception>
 
 #include "engine/Log.h"
@@ -12,21 +11,16 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(DependencyContinuation continuat
     const DependencyStatus status = settings_.analyticsCheck == AnalyticsCheck::Available
                                         ? DependencyStatus::Available
                                         : DependencyStatus::Unavailable;
-    const auto delay = std::chrono::duration<double>(settings_.analyticsCheckSeconds);
-    // Assigning joins a check still under way first.
-    check_ = std::jthread([continuation = std::move(continuation), status, delay](std::stop_token stop) {
-        // A slow check still gives way at once to an SDK that is going.
-        const auto answerAt = std::chrono::steady_clock::now() + delay;
-        while (std::chrono::steady_clock::now() < answerAt) {
-            if (stop.stop_requested()) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        try {
-            continuation(status);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Analytics dependency check continuation failed: ") + e.what());
-        }
-    });
+    background_.Post(
+        [continuation = std::move(continuation), status] {
+            try {
+                continuation(status);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("Analytics dependency check continuation failed: ") +
+                                   e.what());
+            }
+        },
+        settings_.analyticsCheckSeconds);
 }
 
 void AnalyticsSdk::LogEvent(const std::string& name) {

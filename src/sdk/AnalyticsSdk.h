@@ -1,5 +1,5 @@
-// Stand-in for the analytics SDK: a dependency check that answers from a worker thread, as the
-// real one does, and an event sink that writes to the event log while collection is on.
+// Stand-in for the analytics SDK: a dependency check that answers in the background (sdk/Background.h),
+// as the real one does, and an event sink that writes to the event log while collection is on.
 //
 //   AnalyticsSdk& analytics = sdks.Analytics();
 //   analytics.CheckAndFixDependenciesAsync([&analytics](DependencyStatus status) {
@@ -10,9 +10,9 @@
 #include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "sdk/Background.h"
 #include "sdk/EventLog.h"
 #include "sdk/SdkSettings.h"
 
@@ -36,9 +36,9 @@ public:
     AnalyticsSdk(const AnalyticsSdk&) = delete;
     AnalyticsSdk& operator=(const AnalyticsSdk&) = delete;
 
-    // Checks, and fixes where it can, what the SDK depends on. `continuation` runs once on a worker
-    // thread with the answer (never, if the settings say the check never answers), so it may only
-    // touch thread-safe state: an atomic flag, SetAnalyticsCollectionEnabled.
+    // Checks, and fixes where it can, what the SDK depends on. `continuation` runs once in the
+    // background with the answer (never, if the settings say the check never answers), so it may
+    // only touch thread-safe state: an atomic flag, SetAnalyticsCollectionEnabled.
     void CheckAndFixDependenciesAsync(DependencyContinuation continuation);
 
     // Safe from any thread. Events logged while collection is off are dropped.
@@ -57,7 +57,7 @@ private:
     EventLog& log_;
     std::atomic<bool> collecting_ = false;
     std::string userId_;
-    std::jthread check_;  // last, so it is joined before the rest goes
+    Background background_;  // last, so a check under way ends before the rest goes
 };
 
 }  // namespace sdk

@@ -44,17 +44,7 @@ int64_t RemoteConfigValue::LongValue() const {
     return value_.is_boolean() && value_.get<bool>() ? 1 : 0;
 }
 
-RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)), worker_([this] { Run(); }) {}
-
-RemoteConfig::~RemoteConfig() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        requests_.clear();
-    }
-    wake_.notify_all();
-    worker_.join();
-}
+RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::filesystem::path RemoteConfig::ChosenFile(const std::filesystem::path& dataFolder) {
     if (const char* chosen = std::getenv("ORVO_REMOTE_CONFIG"); chosen && *chosen) return chosen;
@@ -62,7 +52,7 @@ std::filesystem::path RemoteConfig::ChosenFile(const std::filesystem::path& data
 }
 
 void RemoteConfig::SetDefaultsAsync(Json defaults, Completion done) {
-    Post([this, defaults = std::move(defaults), done = std::move(done)] {
+    background_.Post([this, defaults = std::move(defaults), done = std::move(done)] {
         bool ok = defaults.is_object();
         if (ok) {
             std::lock_guard lock(mutex_);
@@ -73,7 +63,7 @@ void RemoteConfig::SetDefaultsAsync(Json defaults, Completion done) {
 }
 
 void RemoteConfig::FetchAndActivateAsync(Completion done) {
-    Post([this, done = std::move(done)] {
+    background_.Post([this, done = std::move(done)] {
         const bool ok = FetchAndActivate();
         if (done) done(ok);
     });
@@ -84,28 +74,6 @@ RemoteConfigValue RemoteConfig::GetValue(const std::string& key) const {
     if (const auto it = active_.find(key); it != active_.end()) return RemoteConfigValue(*it);
     if (const auto it = defaults_.find(key); it != defaults_.end()) return RemoteConfigValue(*it);
     return RemoteConfigValue(Json());
-}
-
-void RemoteConfig::Post(std::function<void()> request) {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        requests_.push_back(std::move(request));
-    }
-    wake_.notify_one();
-}
-
-void RemoteConfig::Run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
-        if (stopping_) return;
-        std::function<void()> request = std::move(requests_.front());
-        requests_.pop_front();
-        lock.unlock();
-        request();
-        lock.lock();
-    }
 }
 
 bool RemoteConfig::FetchAndActivate() {

@@ -1,24 +1,23 @@
 // Stand-in for the remote-configuration service. Defaults are registered by key; a fetch reads the
 // "remote" values from a JSON object in a file (the file named by $ORVO_REMOTE_CONFIG, else
-// remote_config.json in the data folder) and activates them. Both requests complete on the
-// service's own thread, which the destructor joins; completions must only record that they ran.
+// remote_config.json in the data folder) and activates them. Both requests complete in the
+// background (sdk/Background.h), in order; completions must only record that they ran.
 //
 //   sdk::RemoteConfig remote(sdk::RemoteConfig::ChosenFile(engine.DataFolder()));
 //   remote.SetDefaultsAsync({{"games_for_rating", 20}}, [&](bool) { defaultsSet = true; });
 //   int64_t games = remote.GetValue("games_for_rating").LongValue();   // once a completion ran
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "sdk/Background.h"
 
 namespace sdk {
 
@@ -41,7 +40,7 @@ public:
 
     explicit RemoteConfig(std::filesystem::path file);
     // Waits for the request under way; requests not yet started are dropped without completing.
-    ~RemoteConfig();
+    ~RemoteConfig() = default;
     RemoteConfig(const RemoteConfig&) = delete;
     RemoteConfig& operator=(const RemoteConfig&) = delete;
 
@@ -59,20 +58,15 @@ public:
     RemoteConfigValue GetValue(const std::string& key) const;
 
 private:
-    void Post(std::function<void()> request);
-    void Run();
     bool FetchAndActivate();
     // Activates every value that fits its key's default; returns what was ignored and why.
     std::vector<std::string> Activate(const nlohmann::json& fetched);
 
     const std::filesystem::path file_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> requests_;
-    bool stopping_ = false;
+    mutable std::mutex mutex_;  // the values, read on the main thread while a request writes them
     nlohmann::json defaults_ = nlohmann::json::object();
     nlohmann::json active_ = nlohmann::json::object();
-    std::thread worker_;  // last: starts after, and is joined before, everything it uses
+    Background background_;  // last: the request under way ends before everything it uses goes
 };
 
 }  // namespace sdk

@@ -7,7 +7,7 @@ namespace sdk {
 void SocialSdk::Init() {
     if (initStarted_) return;
     initStarted_ = true;
-    init_ = std::jthread([this] { initialized_ = true; });
+    background_.Post([this] { initialized_ = true; });
 }
 
 void SocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum,

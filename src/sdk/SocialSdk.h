@@ -1,4 +1,4 @@
-// Stand-in for the social SDK: an initialisation that completes on a worker thread and app events
+// Stand-in for the social SDK: an initialisation that completes in the background and app events
 // written to the event log (service "social").
 #pragma once
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "sdk/Background.h"
 #include "sdk/EventLog.h"
 
 namespace sdk {
@@ -34,7 +34,7 @@ private:
     EventLog& log_;
     std::atomic<bool> initialized_ = false;
     bool initStarted_ = false;
-    std::jthread init_;  // last, so it is joined before the rest goes
+    Background background_;  // last, so it ends before the rest goes
 };
 
 }  // namespace sdk

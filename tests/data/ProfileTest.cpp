@@ -83,6 +83,16 @@ TEST_F(ProfileTest, FirstRunSelectsAndOwnsTheFirstSkinAndIsWrittenNextFrame) {
     EXPECT_EQ(logged, "");
 }
 
+TEST_F(ProfileTest, AChangeIsSavedAtOnceWhenTheGameGoesToTheBackground) {
+    Profile& p = Start();
+    Frame();
+    p.SetCoinAmount(40);
+    game->SetApplicationPaused(true);  // no next frame may come
+    EXPECT_FALSE(p.Modifed());
+    EXPECT_EQ(*SaveFile::Read(SavePath(), kPass).text,
+              R"({"nCoins":40,"characterSkin":"hen","characterSkins":["hen"],"level":1})");
+}
+
 TEST_F(ProfileTest, TwoSavesOfOneStateDifferAndBothLoad) {
     Profile& p = Start();
     p.SetCoinAmount(25);

@@ -56,16 +56,21 @@ double Rms(const std::vector<int16_t>& s, size_t from, size_t to) {
     return to > from ? std::sqrt(sum / double(to - from)) / 32768.0 : 0.0;
 }
 
-TEST(AudioRecording, OverlappingOneShotsAreHeardInTheWaveOutput) {
-    const auto dir = std::filesystem::temp_directory_path() / ("orvo-audio-" + std::to_string(::getpid()));
+// OpenAL Soft writes what is played to `out` (in `dir`) instead of a sound card.
+void RecordTo(const std::filesystem::path& dir, const std::filesystem::path& out) {
     std::filesystem::create_directories(dir);
-    const auto out = dir / "out.wav";
     {
         std::ofstream conf(dir / "alsoft.conf");
         conf << "[general]\ndrivers=wave\nchannels=mono\nfrequency=44100\n[wave]\nfile=" << out.string()
              << "\n";
     }
     ::setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+}
+
+TEST(AudioRecording, OverlappingOneShotsAreHeardInTheWaveOutput) {
+    const auto dir = std::filesystem::temp_directory_path() / ("orvo-audio-" + std::to_string(::getpid()));
+    const auto out = dir / "out.wav";
+    RecordTo(dir, out);
 
     Engine engine({.seed = 1});
     AudioDevice::Get().SetEnabled(true);
@@ -93,6 +98,24 @@ TEST(AudioRecording, OverlappingOneShotsAreHeardInTheWaveOutput) {
     }
     EXPECT_LT(Rms(r.samples, 0, second / 10), 0.001);  // the first 100 ms are silent
     EXPECT_GT(loudest, 0.02);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AudioRecording, ASoundHoldsWhileTheGameIsInTheBackgroundAndGoesOnAfter) {
+    const auto dir = std::filesystem::temp_directory_path() / ("orvo-pause-" + std::to_string(::getpid()));
+    RecordTo(dir, dir / "out.wav");
+    Engine engine({.seed = 1});
+    AudioDevice::Get().SetEnabled(true);
+    ASSERT_TRUE(AudioDevice::Get().Open()) << "OpenAL Soft's wave output did not open";
+    auto& sfx = engine.world.CreateObject("SoundManager").AddComponent<AudioSource>();
+    sfx.PlayOneShot("Sounds/level_completed");  // 1.6 s long
+    ASSERT_EQ(sfx.PlayingCount(), 1);
+    engine.SetApplicationPaused(true);
+    EXPECT_EQ(sfx.PlayingCount(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1800));  // longer than the sound
+    engine.SetApplicationPaused(false);
+    EXPECT_EQ(sfx.PlayingCount(), 1) << "it goes on from where it was held";
+    AudioDevice::Get().Close();
     std::filesystem::remove_all(dir);
 }
 

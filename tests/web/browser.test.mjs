@@ -1,30 +1,61 @@
-// The browser build in real Chromium (headless, no display or sound card needed): it loads, plays
-// with touch swipes, keeps its progress in IndexedDB across a reload, shares its save file with the
-// desktop game, and still plays where the browser refuses storage. Needs build-web/ (scripts/web
-// --build-only) and, for the save file, the desktop build's orvo-save ($ORVO_SAVE_TOOL, else
-// build/orvo-save).
+// The browser build in real Chromium (headless, no display or sound card needed), served as any
+// static host would serve it: it loads, plays with touch swipes, keeps its progress in IndexedDB
+// across a reload (retrying writes that fail), shares its save file with the desktop game, still
+// plays where the browser refuses storage, installs (manifest and icons), starts again without
+// network after one visit, and stops while hidden. It reports the download's size and the time to
+// the first frame of play. Needs build-web/ (scripts/web --build-only) and, for the save file, the
+// desktop build's orvo-save ($ORVO_SAVE_TOOL, else build/orvo-save).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, extname, join, normalize} from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {launchChromium} from './chromium.mjs';
-import {serve} from '../../web/serve.mjs';
 
 const buildFolder = process.env.ORVO_WEB_BUILD || 'build-web';
 // Software WebGL is slow, and the leader runs over eggs only at a fair frame rate, so the page is a
 // small phone's at one pixel per CSS pixel.
-const phone = {viewport: {width: 180, height: 390}, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
+// The service worker is kept out where a test routes the page's own requests, which it would answer.
+const phone = {viewport: {width: 180, height: 390}, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+               serviceWorkers: 'block'};
+const installable = {...phone, serviceWorkers: 'allow'};
 
 const saveTool = process.env.ORVO_SAVE_TOOL || 'build/orvo-save';
 // Each test ends by itself well before this; a hung browser fails the test instead of the run.
 const bounded = {timeout: 240_000};
 
+// A plain static host: each file with the type its name gives, and no other header (no cross-origin
+// isolation, no caching rules). close() takes it off the network, connections and all.
+function plainServer(folder) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png',
+                 '.wasm': 'application/wasm', '.json': 'application/json',
+                 '.webmanifest': 'application/manifest+json'};
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
+    const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
+    let body;
+    try {
+      body = readFileSync(file);
+    } catch {
+      return response.writeHead(404).end();
+    }
+    response.writeHead(200, {'Content-Type': types[extname(file)] || 'application/octet-stream'}).end(body);
+  });
+  return new Promise((done) => server.listen(0, '127.0.0.1', () => done({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((closed) => {
+      server.close(closed);
+      server.closeAllConnections();
+    }),
+  })));
+}
+
 let server, browser, scratch;
 before(async () => {
-  server = await serve(buildFolder, 0);
+  server = await plainServer(buildFolder);
   browser = await launchChromium();
   scratch = mkdtempSync(join(tmpdir(), 'orvo-web-test-'));
 }, {timeout: 90_000});
@@ -36,7 +67,7 @@ after(async () => {
 
 const state = (page) => page.evaluate(() => window.orvo.dumpState());
 
-async function openGame(context) {
+async function openGame(context, url = server.url) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -44,7 +75,7 @@ async function openGame(context) {
   page.on('console', (message) => {
     if (message.text().startsWith('[error]')) errors.push(message.text());
   });
-  await page.goto(server.url);
+  await page.goto(url);
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
   return {page, errors};
 }
@@ -74,6 +105,14 @@ const storeSave = (page, bytes) => page.evaluate((bytes) => new Promise((done, f
     write.oncomplete = () => done();
   };
 }), bytes);
+
+// Until `predicate`, which may answer through a promise, holds in the page (or 30 s passed).
+async function until(page, predicate, arg) {
+  for (const end = Date.now() + 30_000; Date.now() < end; await page.waitForTimeout(100)) {
+    if (await page.evaluate(predicate, arg)) return;
+  }
+  throw new Error(`never: ${predicate}`);
+}
 
 const samePlace = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 1e-4);
 
@@ -109,6 +148,26 @@ async function swipe(page, direction) {
   await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   await client.detach();
 }
+
+test('reports the download and the time to the first frame of play', bounded, async (t) => {
+  // As gzip -9 packs them (zlib, which most hosts use, comes out a few per cent larger).
+  const gzipped = (...files) => files.reduce(
+      (sum, file) => sum + execFileSync('gzip', ['-9c', join(buildFolder, file)], {maxBuffer: 1 << 26}).length, 0);
+  const code = gzipped('orvo.js', 'orvo.wasm'), assets = gzipped('orvo.data');
+  const context = await browser.newContext(installable);
+  const page = await context.newPage();
+  await page.goto(server.url);
+  // Polled every animation frame, so the figure is good to a frame.
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null,
+                             {polling: 'raf', timeout: 60_000});
+  const firstFrame = await page.evaluate(() => performance.now());  // since the navigation started
+  const kb = (bytes) => (bytes / 1000).toFixed(0) + ' KB';
+  t.diagnostic(`code ${kb(code)} gzip (orvo.js + orvo.wasm), asset package ${kb(assets)} gzip (orvo.data)`);
+  t.diagnostic(`navigation to the first frame of play: ${firstFrame.toFixed(0)} ms (software WebGL)`);
+  assert.ok(code <= 600_000, `the code is ${kb(code)}, over 600 KB`);
+  assert.ok(assets <= 1_000_000, `the asset package is ${kb(assets)}, over 1 MB`);
+  await context.close();
+});
 
 test('plays with touch swipes and keeps the progress across a reload', bounded, async () => {
   const context = await browser.newContext(phone);
@@ -210,4 +269,169 @@ test('the install\'s pass phrase, served beside the page, seals the save', {...b
        assert.throws(() => decode(), 'the default pass phrase does not open it');
        assert.deepEqual(errors, []);
        await context.close();
+     });
+
+// Hides or shows the page as switching apps or tabs does; the page's own listeners hear it.
+const setHidden = (page, hidden) => page.evaluate((hidden) => {
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+  Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => hidden ? 'hidden' : 'visible'});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+test('a hidden page stops its frames and sound, and goes on where it was when shown', bounded, async () => {
+  const context = await browser.newContext(phone);
+  const {page, errors} = await openGame(context);
+  const before = await waitAtIntersection(page);
+  await swipe(page, 'right');  // the leader runs, the eggs it takes make sounds
+  await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 20, before.frames);
+  assert.equal(await page.evaluate(() => window.orvo.soundState()), 'running');
+  await setHidden(page, true);
+  const hidden = await state(page);
+  await page.waitForTimeout(1500);
+  const still = await state(page);
+  assert.equal(still.frames, hidden.frames, 'no frame ran while hidden');
+  assert.deepEqual(still.leader, hidden.leader, 'the leader stood still');
+  assert.equal(await page.evaluate(() => window.orvo.soundState()), 'suspended', 'no sound while hidden');
+
+  await setHidden(page, false);
+  await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 10, hidden.frames);
+  const shown = await state(page);
+  assert.equal(shown.state, 'play', 'the same run goes on');
+  assert.ok(!samePlace(shown.leader, hidden.leader), 'the leader runs on from where it stood');
+  assert.equal(await page.evaluate(() => window.orvo.soundState()), 'running', 'sound plays on');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a write to storage that fails is retried ever later, and at once when the page hides', bounded,
+     async () => {
+       const context = await browser.newContext(phone);
+       // IndexedDB refuses every write (a full disk, say) until the test lets it through.
+       await context.addInitScript(() => {
+         window.refusedWrites = [];
+         window.refuseWrites = true;
+         const put = IDBObjectStore.prototype.put;
+         IDBObjectStore.prototype.put = function(...args) {
+           if (!window.refuseWrites) return put.apply(this, args);
+           window.refusedWrites.push(performance.now());
+           throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+         };
+       });
+       const {page, errors} = await openGame(context);  // the fresh profile is saved at once
+       // The writes of one flush come together; flushes are at least 0.5 s, 1 s, 2 s apart.
+       const flushes = async () => (await page.evaluate(() => window.refusedWrites))
+           .reduce((starts, at) => (starts.length && at - starts.at(-1) < 300 ? starts : [...starts, at]), []);
+       await page.waitForFunction(() => window.orvo.storageState() === 'retrying');
+       await page.waitForFunction(() => window.refusedWrites.length && performance.now() -
+                                  window.refusedWrites[0] > 3700, null, {timeout: 20_000});
+       const starts = await flushes();
+       assert.ok(starts.length >= 4, `${starts.length} flushes`);
+       [500, 1000, 2000].forEach((least, i) =>
+         assert.ok(starts[i + 1] - starts[i] >= least * 0.95, `retry ${i + 1} came ${starts[i + 1] - starts[i]} ms after`));
+       assert.equal((await state(page)).state, 'play', 'the game plays on meanwhile');
+
+       // The next retry is seconds away; hiding the page flushes now.
+       await page.evaluate(() => window.refuseWrites = false);
+       await setHidden(page, true);
+       assert.equal(await page.evaluate(() => window.orvo.storageState()), 'storing');
+       await storageSettled(page);
+       const file = join(scratch, 'retried-save.dat');
+       writeFileSync(file, Buffer.from(await storedSave(page)));
+       if (existsSync(saveTool)) {
+         const saved = JSON.parse(execFileSync(saveTool, ['decode', file], {encoding: 'utf8'}));
+         assert.deepEqual(saved, (await state(page)).profile);
+       }
+       assert.deepEqual(errors, []);
+       await context.close();
+     });
+
+test('installs: the page links a valid manifest with its icons', bounded, async () => {
+  const context = await browser.newContext(installable);
+  const {page, errors} = await openGame(context);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const client = await context.newCDPSession(page);
+  const {errors: manifestErrors, data} = await client.send('Page.getAppManifest');
+  assert.deepEqual(manifestErrors, []);
+  const {installabilityErrors} = await client.send('Page.getInstallabilityErrors');
+  // A test's browser context is a private one, where Chromium installs nothing whatever the page.
+  const found = installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+  assert.deepEqual(found, [], 'Chromium would offer to install it');
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.name, 'orvo');
+  assert.ok(['standalone', 'fullscreen'].includes(manifest.display));
+  assert.equal(manifest.orientation, 'portrait');
+  assert.equal(new URL(manifest.start_url, server.url).href, server.url);
+  for (const colour of [manifest.theme_color, manifest.background_color]) assert.match(colour, /^#[0-9a-f]{6}$/);
+  const icons = await page.evaluate(async (icons) => Promise.all(icons.map(async (icon) => {
+    const picture = await createImageBitmap(await (await fetch(icon.src)).blob());
+    return {sizes: icon.sizes, purpose: icon.purpose, drawn: `${picture.width}x${picture.height}`};
+  })), manifest.icons);
+  for (const size of ['192x192', '512x512']) {
+    assert.ok(icons.some((icon) => icon.sizes === size && icon.drawn === size), `an icon of ${size}`);
+  }
+  assert.ok(icons.some((icon) => icon.purpose === 'maskable' && icon.drawn === icon.sizes), 'a maskable icon');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('starts again with the network off after one visit', bounded, async () => {
+  const host = await plainServer(buildFolder);  // an origin of its own, to take off the network
+  const context = await browser.newContext(installable);
+  const {page, errors} = await openGame(context, host.url);
+  // The service worker has kept the build once it is ready.
+  const kept = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    return {names, files: (await (await caches.open(names[0])).keys()).length};
+  });
+  const build = /const build = '([0-9a-f]+)'/.exec(readFileSync(join(buildFolder, 'sw.js'), 'utf8'))[1];
+  assert.deepEqual(kept.names, [`orvo-${build}`], 'one cache, named by the build');
+  await host.close();
+  await assert.rejects(page.evaluate(() => fetch('no-such-file').then((r) => r.status)), 'the network is off');
+  await page.reload();
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a new build takes over on the start after it was fetched, its cache replacing the old', bounded,
+     async () => {
+       // A copy of the build, which the test then makes into a new one: another style sheet, and the
+       // service worker that names it by another hash.
+       const folder = mkdtempSync(join(scratch, 'site-'));
+       const worker = readFileSync(join(buildFolder, 'sw.js'), 'utf8');
+       const files = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"')).slice(1);
+       for (const file of [...files, 'sw.js']) {
+         mkdirSync(dirname(join(folder, file)), {recursive: true});
+         copyFileSync(join(buildFolder, file), join(folder, file));
+       }
+       const host = await plainServer(folder);
+       const context = await browser.newContext(installable);
+       const caches = (page) => page.evaluate(() => caches.keys());
+       const first = await openGame(context, host.url);
+       await first.page.evaluate(() => navigator.serviceWorker.ready);
+       const old = await caches(first.page);
+
+       const next = 'feedfacefeedface';
+       writeFileSync(join(folder, 'sw.js'), worker.replace(/const build = '[0-9a-f]+'/, `const build = '${next}'`));
+       writeFileSync(join(folder, 'page.css'), readFileSync(join(folder, 'page.css'), 'utf8') + '\n/* next */\n');
+       await first.page.close();
+       // This start still runs the old build; the browser fetches the new one beside it.
+       const second = await openGame(context, host.url);
+       await second.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+       await until(second.page, () => navigator.serviceWorker.getRegistration().then((r) => !!r?.waiting));
+       assert.deepEqual((await caches(second.page)).sort(), [...old, `orvo-${next}`].sort(), 'both, for now');
+       const style = (page) => page.evaluate(() => fetch('page.css').then((r) => r.text()));
+       assert.ok(!(await style(second.page)).includes('/* next */'), 'the old build answers with its files');
+       await second.page.close();
+
+       const third = await openGame(context, host.url);
+       await until(third.page,
+                   async (name) => JSON.stringify(await caches.keys()) === JSON.stringify([name]), `orvo-${next}`);
+       await third.page.reload();
+       await third.page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+       assert.ok((await style(third.page)).includes('/* next */'), 'the new build answers the new files');
+       assert.deepEqual([...first.errors, ...second.errors, ...third.errors], []);
+       await context.close();
+       await host.close();
      });

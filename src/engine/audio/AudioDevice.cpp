@@ -119,4 +119,13 @@ int AudioDevice::PlayingCount(uint64_t owner) const {
     return n;
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    for (unsigned v : voices_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(v, AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING) alSourcePause(v);
+        if (!paused && state == AL_PAUSED) alSourcePlay(v);
+    }
+}
+
 }  // namespace engine

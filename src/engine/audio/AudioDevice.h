@@ -36,6 +36,8 @@ public:
     void SetPitch(uint64_t owner, float pitch);
     void Stop(uint64_t owner);
     int PlayingCount(uint64_t owner) const;
+    // Holds every sound where it is (the application went to the background), or plays on.
+    void SetPaused(bool paused);
 
 private:
     AudioDevice() = default;
