@@ -333,7 +333,8 @@ test('a write to storage that fails is retried ever later, and at once when the 
        // The next retry is seconds away; hiding the page flushes now.
        await page.evaluate(() => window.refuseWrites = false);
        await setHidden(page, true);
-       assert.equal(await page.evaluate(() => window.orvo.storageState()), 'storing');
+       // Under way or already done: either way, not waiting for the retry seconds away.
+       assert.match(await page.evaluate(() => window.orvo.storageState()), /^(storing|stored)$/);
        await storageSettled(page);
        const file = join(scratch, 'retried-save.dat');
        writeFileSync(file, Buffer.from(await storedSave(page)));
