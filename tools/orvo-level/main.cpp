@@ -6,7 +6,8 @@
 //   orvo-level solve [--max-states N] FILE...
 //       one JSON object per file: the fewest swipes of a win and a script that plays it; exit 0
 //       when every file is winnable, 1 when one is not or the search hit its bound
-//   orvo-level stats [--max-states N] FILE...   a table of what makes each level hard
+//   orvo-level stats [--max-states N] [--playouts N] [--json] FILE...
+//       a table of what makes each level hard, or with --json one JSON object per level
 // Exit 2 on a bad file or option.
 #include <algorithm>
 #include <charconv>
@@ -35,7 +36,7 @@ constexpr const char* kUsage =
     "usage: orvo-level check FILE...\n"
     "       orvo-level paths FILE\n"
     "       orvo-level solve [--max-states N] FILE...\n"
-    "       orvo-level stats [--max-states N] FILE...\n";
+    "       orvo-level stats [--max-states N] [--playouts N] [--json] FILE...\n";
 
 int IndexOf(const std::vector<Orvo::Node*>& nodes, const Orvo::Node* node) {
     auto it = std::find(nodes.begin(), nodes.end(), node);
@@ -107,23 +108,36 @@ int Paths(const std::string& file) {
     return 0;
 }
 
-// The files after the command, and the search bound of --max-states; none on a bad option.
+// The files after the command, the search bound of --max-states, the playouts of --playouts and
+// --json; none on a bad option.
 struct SearchArgs {
     std::vector<std::string> files;
     SolveOptions options;
+    PlayoutOptions playouts;
+    bool json = false;
 };
+
+template <typename Number>
+bool ParseCount(const std::string& option, const std::string& value, Number& out) {
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    if (ec == std::errc() && end == value.data() + value.size() && out >= 1) return true;
+    std::cerr << "orvo-level: " << option << " needs a whole number of 1 or more\n";
+    return false;
+}
 
 std::optional<SearchArgs> ParseSearchArgs(const std::vector<std::string>& args) {
     SearchArgs out;
+    const bool stats = args[0] == "stats";
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] != "--max-states") {
-            out.files.push_back(args[i]);
-            continue;
-        }
-        const std::string value = i + 1 < args.size() ? args[++i] : "";
-        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out.options.maxStates);
-        if (ec != std::errc() || end != value.data() + value.size() || out.options.maxStates < 1) {
-            std::cerr << "orvo-level: --max-states needs a whole number of 1 or more\n";
+        const std::string& option = args[i];
+        const bool valued = option == "--max-states" || (stats && option == "--playouts");
+        if (stats && option == "--json") {
+            out.json = true;
+        } else if (!valued) {
+            out.files.push_back(option);
+        } else if (const std::string value = i + 1 < args.size() ? args[++i] : "";
+                   option == "--max-states" ? !ParseCount(option, value, out.options.maxStates)
+                                            : !ParseCount(option, value, out.playouts.playouts)) {
             return std::nullopt;
         }
     }
@@ -179,13 +193,14 @@ int Stats(const SearchArgs& args) {
     for (const std::string& file : args.files) {
         try {
             rows.push_back(Measure(std::filesystem::path(file).stem().string(), Orvo::LevelFile::Load(file),
-                                   args.options));
+                                   args.options, args.playouts));
+            if (args.json) std::cout << ToJson(rows.back()).dump() << std::endl;
         } catch (const std::exception& e) {
             std::cerr << "orvo-level: " << e.what() << "\n";
             bad = true;
         }
     }
-    PrintTable(rows, std::cout);
+    if (!args.json) PrintTable(rows, std::cout);
     return bad ? 2 : 0;
 }
 
