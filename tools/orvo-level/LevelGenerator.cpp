@@ -55,7 +55,11 @@ struct Layout {
     std::vector<Vec2> nodes;
     std::vector<bool> removed;
     std::vector<Road> roads;
+    // The river runs along riverY from the left, and with a bend turns up at bendX to riverY2
+    // and on to the right.
     std::optional<float> riverY;
+    std::optional<float> bendX;
+    float riverY2 = 0.f;
     int crossings = 0;
 
     int Id(int i, int j) const { return j * nx + i; }
@@ -219,12 +223,36 @@ bool RampAlong(const Layout& l, Vec2 a, Vec2 b) {
     return false;
 }
 
-Orvo::FieldData Rectangle(float x0, float y0, float x1, float y1) {
+// Corners clockwise; the one at `bank` (if any) follows the river bank.
+Orvo::FieldData Polygon(std::vector<Vec2> points, std::optional<size_t> bank = std::nullopt) {
     Orvo::FieldData f;
-    f.points = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    f.points = std::move(points);
     for (Vec2& p : f.points) p = {Tenth(p.x), Tenth(p.y)};
-    f.radius.assign(4, 0.f);
+    f.radius.assign(f.points.size(), 0.f);
+    if (bank) f.radius[*bank] = 1.f;
     return f;
+}
+
+Orvo::FieldData Rectangle(float x0, float y0, float x1, float y1) {
+    return Polygon({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}});
+}
+
+// The river's centre line, from far left to far right.
+std::vector<Vec2> RiverLine(const Layout& l, float left, float right) {
+    if (!l.riverY) return {};
+    if (!l.bendX) return {{left, *l.riverY}, {right, *l.riverY}};
+    return {{left, *l.riverY}, {*l.bendX, *l.riverY}, {*l.bendX, l.riverY2}, {right, l.riverY2}};
+}
+
+bool CrossesRiver(const Layout& l, Vec2 a, Vec2 b) {
+    const std::vector<Vec2> line = RiverLine(l, -1e6f, 1e6f);
+    for (size_t k = 0; k + 1 < line.size(); ++k) {
+        const Vec2 c = line[k], d = line[k + 1];
+        if ((a.x == b.x) == (c.x == d.x)) continue;  // parallel
+        const Vec2 meet = a.x == b.x ? Vec2(a.x, c.y) : Vec2(c.x, a.y);
+        if (SegmentDistance(meet, a, b) < 0.01f && SegmentDistance(meet, c, d) < 0.01f) return true;
+    }
+    return false;
 }
 
 // A field in most grid cells, kept off the roads; the river splits a cell into two fields along
@@ -237,9 +265,39 @@ void PlaceFields(const Layout& l, Random& rng, LevelData& data) {
             auto inset = [&](Vec2 a, Vec2 b) { return RampAlong(l, a, b) ? kRampInset : kRoadInset; };
             const float left = x0 + inset({x0, y0}, {x0, y1}), right = x1 - inset({x1, y0}, {x1, y1});
             const float bottom = y0 + inset({x0, y0}, {x1, y0}), top = y1 - inset({x0, y1}, {x1, y1});
-            if (l.riverY && *l.riverY > y0 && *l.riverY < y1) {
-                data.fields.push_back(Rectangle(left, bottom, right, *l.riverY - kRiverHalfWidth));
-                data.fields.push_back(Rectangle(left, *l.riverY + kRiverHalfWidth, right, top));
+            const float w = kRiverHalfWidth;
+            const float bend = l.bendX.value_or(1e9f);
+            const float y = l.riverY.value_or(-1e9f), y2 = l.riverY2;
+            const bool bendHere = l.riverY && l.bendX && bend > x0 && bend < x1;
+            if (bendHere && y > y0 && y < y1) {
+                // The river comes in from the left and turns up: a field inside the bend, and
+                // one around its outside, both rounded along the bank.
+                data.fields.push_back(Rectangle(left, y + w, bend - w, top));
+                data.fields.back().radius[3] = 1.f;
+                data.fields.push_back(Polygon({{left, bottom},
+                                               {left, y - w},
+                                               {bend + w, y - w},
+                                               {bend + w, top},
+                                               {right, top},
+                                               {right, bottom}},
+                                              2));
+            } else if (bendHere && y2 > y0 && y2 < y1) {
+                // It comes up from below and turns right.
+                data.fields.push_back(Rectangle(bend + w, bottom, right, y2 - w));
+                data.fields.back().radius[0] = 1.f;
+                data.fields.push_back(Polygon({{left, bottom},
+                                               {left, top},
+                                               {right, top},
+                                               {right, y2 + w},
+                                               {bend - w, y2 + w},
+                                               {bend - w, bottom}},
+                                              4));
+            } else if (const std::optional<float> across = x1 <= bend   ? l.riverY
+                                                           : x0 >= bend ? std::optional(y2)
+                                                                        : std::nullopt;
+                       l.riverY && across && *across > y0 && *across < y1) {
+                data.fields.push_back(Rectangle(left, bottom, right, *across - w));
+                data.fields.push_back(Rectangle(left, *across + w, right, top));
             } else {
                 data.fields.push_back(Rectangle(left, bottom, right, top));
             }
@@ -253,7 +311,10 @@ void PlaceDecorations(const Layout& l, Random& rng, LevelData& data, Vec2 low, V
     for (int tries = 0; tries < 300 && int(data.decorations.size()) < count; ++tries) {
         const Vec2 p{Tenth(low.x - 3.f + float(rng.Unit()) * (high.x - low.x + 6.f)),
                      Tenth(low.y - 3.f + float(rng.Unit()) * (high.y - low.y + 6.f))};
-        bool clear = !l.riverY || std::abs(p.y - *l.riverY) > 1.2f;
+        const std::vector<Vec2> river = RiverLine(l, low.x - 6.f, high.x + 6.f);
+        bool clear = true;
+        for (size_t k = 0; k + 1 < river.size(); ++k)
+            clear = clear && SegmentDistance(p, river[k], river[k + 1]) > 1.2f;
         for (const Road& r : l.roads)
             clear = clear && SegmentDistance(p, l.nodes[size_t(r.a)], l.nodes[size_t(r.b)]) > 0.9f;
         for (const Orvo::DecorationData& d : data.decorations)
@@ -278,7 +339,15 @@ std::optional<LevelData> Lay(Random& rng, const std::set<Feature>& features, dou
     }
     l.removed.assign(l.nodes.size(), false);
     Thin(l, rng, crossing ? 0.8 + 0.15 * rng.Unit() : 0.6 + 0.3 * rng.Unit());
-    if (river) l.riverY = (float(1 + rng.Below(uint32_t(l.ny - 2))) + 0.5f) * l.step;
+    if (river) {
+        const int gap = 1 + int(rng.Below(uint32_t(l.ny - 2)));
+        l.riverY = l.riverY2 = (float(gap) + 0.5f) * l.step;
+        // Half the rivers bend up a row between two columns, where there is a row to bend to.
+        if (gap + 2 < l.ny && rng.Chance(0.5)) {
+            l.bendX = (float(rng.Below(uint32_t(l.nx - 1))) + 0.5f) * l.step;
+            l.riverY2 = *l.riverY + l.step;
+        }
+    }
     if (crossing) {
         // With both asked for, a bridge over one road and a tunnel under another.
         const bool both = tunnel && features.count(Feature::Bridge) && !river;
@@ -289,8 +358,7 @@ std::optional<LevelData> Lay(Random& rng, const std::set<Feature>& features, dou
     }
     if (l.riverY) {
         for (Road& r : l.roads) {
-            const float ya = l.nodes[size_t(r.a)].y, yb = l.nodes[size_t(r.b)].y;
-            if (std::min(ya, yb) < *l.riverY && std::max(ya, yb) > *l.riverY) r.height = kBridge;
+            if (CrossesRiver(l, l.nodes[size_t(r.a)], l.nodes[size_t(r.b)])) r.height = kBridge;
         }
     }
     PlaceEggs(l, rng, difficulty);
@@ -325,7 +393,7 @@ std::optional<LevelData> Lay(Random& rng, const std::set<Feature>& features, dou
         low = glm::min(low, n.position);
         high = glm::max(high, n.position);
     }
-    if (l.riverY) data.riverPoints = {{int(low.x) - 6, int(*l.riverY)}, {int(high.x) + 6, int(*l.riverY)}};
+    for (Vec2 p : RiverLine(l, low.x - 6.f, high.x + 6.f)) data.riverPoints.push_back({int(p.x), int(p.y)});
     PlaceFields(l, rng, data);
     PlaceDecorations(l, rng, data, low, high);
     return data;
