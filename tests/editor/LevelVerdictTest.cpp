@@ -36,6 +36,14 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
     EXPECT_EQ(state["swipes"], fewest);
     EXPECT_NE(Status(session).find("winnable in " + std::to_string(fewest) + " swipes"), std::string::npos)
         << Status(session);
+    // Then random players, in the frames after: no road of the loop loses.
+    for (int i = 0; i < 4000 && state["randomWin"].is_null(); ++i) {
+        session.Step();
+        state = session.editor().DumpState();
+    }
+    EXPECT_EQ(state["randomWin"], 1.);
+    EXPECT_NE(Status(session).find(" swipes · 100 % of random players win"), std::string::npos)
+        << Status(session);
 
     // Without the road (2, 0)-(2, 2) the loop is two dead ends: no way takes every egg.
     session.Click({2.f, 1.f});
@@ -43,10 +51,13 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
     state = session.editor().DumpState();
     EXPECT_EQ(state["verdict"], "solving");
     EXPECT_TRUE(state["swipes"].is_null());
+    EXPECT_TRUE(state["randomWin"].is_null());
     EXPECT_NE(Status(session).find("solving…"), std::string::npos) << Status(session);
     state = Verdict(session);
     EXPECT_EQ(state["verdict"], "not winnable");
     EXPECT_NE(Status(session).find("not winnable"), std::string::npos) << Status(session);
+    session.Step(20);
+    EXPECT_TRUE(session.editor().DumpState()["randomWin"].is_null());  // measured on winnable levels only
 
     session.Key(engine::Key::Z, engine::Key::LeftControl);
     EXPECT_EQ(session.editor().DumpState()["verdict"], "solving");
