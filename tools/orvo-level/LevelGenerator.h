@@ -39,7 +39,8 @@ struct GenerateTargets {
     // Each of these is in the level, and none other: a level without features has flat roads only.
     std::set<Feature> features;
     int32_t attempts = 400;  // layouts tried before giving up
-    long maxStates = 20000;  // the solver's bound on each
+    // The solver's bound on each: well inside the default, so what is made stays proven with room.
+    long maxStates = 8000;
 };
 
 struct GeneratedLevel {
