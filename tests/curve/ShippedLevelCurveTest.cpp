@@ -2,7 +2,7 @@
 // each one, as `orvo-level stats` measures it, stays within its stretch of the list's curve.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/AssetLoader.h"
@@ -17,6 +17,10 @@ struct Stretch {
     double most;      // random win of each level at most
     double mostMean;  // and of their mean
 };
+
+void PrintTo(const Stretch& s, std::ostream* out) {
+    *out << "levels " << s.first << " to " << s.last;
+}
 
 class ShippedLevelCurve : public testing::TestWithParam<Stretch> {};
 
