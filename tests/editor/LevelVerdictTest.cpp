@@ -1,12 +1,15 @@
 // The solver's verdict in the editor's status line and state dump: worked out over frames with the
 // editor's engine current around them, started afresh by each edit, and the reason instead when
-// the level cannot be played.
+// the level cannot be played; then the share of random players who win it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "EditorSession.h"
 #include "editor/RoadEditMode.h"
 #include "engine/ui/RectTransform.h"
+
 #include "gameplay/LevelSolver.h"
+#include "gameplay/RandomPlayouts.h"
 
 namespace Orvo::test {
 namespace {
@@ -36,14 +39,6 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
     EXPECT_EQ(state["swipes"], fewest);
     EXPECT_NE(Status(session).find("winnable in " + std::to_string(fewest) + " swipes"), std::string::npos)
         << Status(session);
-    // Then random players, in the frames after: no road of the loop loses.
-    for (int i = 0; i < 4000 && state["randomWin"].is_null(); ++i) {
-        session.Step();
-        state = session.editor().DumpState();
-    }
-    EXPECT_EQ(state["randomWin"], 1.);
-    EXPECT_NE(Status(session).find(" swipes · 100 % of random players win"), std::string::npos)
-        << Status(session);
 
     // Without the road (2, 0)-(2, 2) the loop is two dead ends: no way takes every egg.
     session.Click({2.f, 1.f});
@@ -64,6 +59,23 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
     state = Verdict(session);
     EXPECT_EQ(state["verdict"], "winnable");
     EXPECT_EQ(state["swipes"], fewest);
+}
+
+TEST(LevelVerdict, AddsTheShareOfRandomPlayersWhoWinOnceMeasured) {
+    EditorSession session(TestLevel("crash"));
+    const double share = RandomWin(LevelFile::Load(TestLevel("crash")));
+    ASSERT_GT(share, 0.);
+    ASSERT_LT(share, 1.);
+    nlohmann::json state = Verdict(session);
+    ASSERT_EQ(state["verdict"], "winnable");
+    for (int i = 0; i < 4000 && state["randomWin"].is_null(); ++i) {
+        session.Step();
+        state = session.editor().DumpState();
+    }
+    EXPECT_EQ(state["randomWin"], share);
+    const std::string percent = std::to_string(std::lround(share * 100.));
+    EXPECT_NE(Status(session).find(" · " + percent + " % of random players win"), std::string::npos)
+        << Status(session);
 }
 
 TEST(LevelVerdict, TheEditorsControlsAnswerTheMouseWhileTheSolverPlaysItsOwnGameplayScene) {

@@ -30,7 +30,9 @@ std::string Read(const std::filesystem::path& file) {
 
 TEST(LevelGenerator, MakesTheSameCheckedLevelTwiceMeetingItsTargets) {
     const ::test::TempFolder dir;
-    const std::string targets = "--random-win 0.1..0.6 --nodes 12..30 --features river,deadend";
+    // Fewer playouts than the thousand of a shipped level's measure keep the test quick.
+    const std::string targets =
+        "--random-win 0.1..0.6 --nodes 12..30 --features river,deadend --playouts 100";
     ASSERT_EQ(RunTool("generate --seed 11 --out " + (dir / "a.json").string() + " " + targets, dir / "a.out"),
               0);
     ASSERT_EQ(RunTool("generate --seed 11 --out " + (dir / "b.json").string() + " " + targets, dir / "b.out"),
@@ -39,7 +41,7 @@ TEST(LevelGenerator, MakesTheSameCheckedLevelTwiceMeetingItsTargets) {
     const nlohmann::json said = nlohmann::json::parse(Read(dir / "a.out"));
     EXPECT_EQ(RunTool("check " + (dir / "a.json").string(), dir / "check.out"), 0) << Read(dir / "check.out");
 
-    ASSERT_EQ(RunTool("stats --json " + (dir / "a.json").string(), dir / "stats.out"), 0);
+    ASSERT_EQ(RunTool("stats --json --playouts 100 " + (dir / "a.json").string(), dir / "stats.out"), 0);
     const nlohmann::json stats = nlohmann::json::parse(Read(dir / "stats.out"));
     EXPECT_EQ(stats["winnable"], true);
     EXPECT_GE(stats["randomWin"], 0.1);

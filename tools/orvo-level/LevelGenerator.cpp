@@ -463,15 +463,18 @@ std::optional<GeneratedLevel> Generate(uint64_t seed, const GenerateTargets& tar
             if (targets.swipes && !targets.swipes->Holds(int32_t(made.solution.swipes.size()))) continue;
             if (targets.randomWin) {
                 const Range<double> want = *targets.randomWin;
-                const double quick = Orvo::RandomWin(made.data, {.playouts = kScreenPlayouts, .seed = 1});
+                const Orvo::PlayoutOptions full{.playouts = targets.playouts};
+                const double quick =
+                    Orvo::RandomWin(made.data, {.playouts = std::min(kScreenPlayouts, targets.playouts)});
                 const bool near = quick >= want.low - kScreenSlack && quick <= want.high + kScreenSlack;
-                made.randomWin = near ? Orvo::RandomWin(made.data) : quick;
+                made.randomWin =
+                    near && targets.playouts > kScreenPlayouts ? Orvo::RandomWin(made.data, full) : quick;
                 const double shift = 0.03 + 0.1 * rng.Unit();
                 if (made.randomWin > want.high) difficulty = std::min(1., difficulty + shift);
                 if (made.randomWin < want.low) difficulty = std::max(0., difficulty - shift);
                 if (!near || !want.Holds(made.randomWin)) continue;
             } else {
-                made.randomWin = Orvo::RandomWin(made.data);
+                made.randomWin = Orvo::RandomWin(made.data, {.playouts = targets.playouts});
             }
             return made;
         } catch (const std::exception&) {

@@ -38,7 +38,8 @@ struct GenerateTargets {
     std::optional<Range<int32_t>> nodes;
     // Each of these is in the level, and none other: a level without features has flat roads only.
     std::set<Feature> features;
-    int32_t attempts = 400;  // layouts tried before giving up
+    int32_t attempts = 400;   // layouts tried before giving up
+    int32_t playouts = 1000;  // random playouts measuring each, as stats plays them
     // The solver's bound on each: well inside the default, so what is made stays proven with room.
     long maxStates = 8000;
 };

@@ -9,7 +9,7 @@
 //   orvo-level stats [--max-states N] [--playouts N] [--json] FILE...
 //       a table of what makes each level hard, or with --json one JSON object per level
 //   orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B] [--nodes A..B]
-//                       [--features river,bridge,tunnel,deadend,crossing] [--attempts N]
+//                       [--features river,bridge,tunnel,deadend,crossing] [--attempts N] [--playouts N]
 //       lays out a winnable level meeting the targets and says what it made as JSON; exit 1 when
 //       no layout within the attempts met them
 // Exit 2 on a bad file or option.
@@ -46,7 +46,7 @@ constexpr const char* kUsage =
     "       orvo-level stats [--max-states N] [--playouts N] [--json] FILE...\n"
     "       orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B]\n"
     "                           [--nodes A..B] [--features river,bridge,tunnel,deadend,crossing]\n"
-    "                           [--attempts N]\n";
+    "                           [--attempts N] [--playouts N]\n";
 
 int IndexOf(const std::vector<Orvo::Node*>& nodes, const Orvo::Node* node) {
     auto it = std::find(nodes.begin(), nodes.end(), node);
@@ -257,6 +257,8 @@ int Generate(const std::vector<std::string>& args) {
             ok = bool(targets.nodes = ParseRange<int32_t>(option, value));
         } else if (option == "--attempts") {
             ok = ParseCount(option, value, targets.attempts);
+        } else if (option == "--playouts") {
+            ok = ParseCount(option, value, targets.playouts);
         } else if (option == "--features") {
             std::stringstream names(value);
             for (std::string name; std::getline(names, name, ',');) {
