@@ -62,6 +62,9 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
 }
 
 TEST(LevelVerdict, AddsTheShareOfRandomPlayersWhoWinOnceMeasured) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a thousand playouts a few milliseconds a frame take minutes under the sanitizers";
+#endif
     EditorSession session(TestLevel("crash"));
     const double share = RandomWin(LevelFile::Load(TestLevel("crash")));
     ASSERT_GT(share, 0.);

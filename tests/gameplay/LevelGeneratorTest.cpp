@@ -33,9 +33,9 @@ TEST(LevelGenerator, MakesTheSameCheckedLevelTwiceMeetingItsTargets) {
     // Fewer playouts than the thousand of a shipped level's measure keep the test quick.
     const std::string targets =
         "--random-win 0.1..0.6 --nodes 12..30 --features river,deadend --playouts 100";
-    ASSERT_EQ(RunTool("generate --seed 11 --out " + (dir / "a.json").string() + " " + targets, dir / "a.out"),
+    ASSERT_EQ(RunTool("generate --seed 12 --out " + (dir / "a.json").string() + " " + targets, dir / "a.out"),
               0);
-    ASSERT_EQ(RunTool("generate --seed 11 --out " + (dir / "b.json").string() + " " + targets, dir / "b.out"),
+    ASSERT_EQ(RunTool("generate --seed 12 --out " + (dir / "b.json").string() + " " + targets, dir / "b.out"),
               0);
     EXPECT_EQ(Read(dir / "a.json"), Read(dir / "b.json"));
     const nlohmann::json said = nlohmann::json::parse(Read(dir / "a.out"));

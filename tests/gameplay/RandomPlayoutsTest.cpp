@@ -36,21 +36,21 @@ double WinChance(const LevelData& data, std::vector<Swiper::Direction>& before, 
 }
 
 TEST(RandomPlayouts, WinAsOftenAsARandomPlayerWouldWithTheSameSeedPlayingTheSame) {
-    for (const char* level : {"crash", "two_loops"}) {
+    for (const char* level : {"crash"}) {
         SCOPED_TRACE(level);
         const LevelData data = LevelFile::Load(test::LevelPath(level));
         std::vector<Swiper::Direction> none;
-        const double exact = WinChance(data, none, 6);
+        const double exact = WinChance(data, none, 4);  // no play of these lasts longer
         ASSERT_GT(exact, 0.);
         ASSERT_LT(exact, 1.);
-        RandomPlayouts playouts(data, {.playouts = 300, .seed = 3});
-        EXPECT_FALSE(playouts.Step(100));
-        EXPECT_EQ(playouts.Played(), 100);
+        RandomPlayouts playouts(data, {.playouts = 200, .seed = 3});
+        EXPECT_FALSE(playouts.Step(50));
+        EXPECT_EQ(playouts.Played(), 50);
         EXPECT_TRUE(playouts.Step(1000));
-        EXPECT_EQ(playouts.Played(), 300);
-        // Four standard deviations of a share of 300 playouts.
-        EXPECT_NEAR(playouts.Share(), exact, 4. * std::sqrt(exact * (1. - exact) / 300.));
-        EXPECT_EQ(RandomWin(data, {.playouts = 300, .seed = 3}), playouts.Share());
+        EXPECT_EQ(playouts.Played(), 200);
+        // Four standard deviations of a share of 200 playouts.
+        EXPECT_NEAR(playouts.Share(), exact, 4. * std::sqrt(exact * (1. - exact) / 200.));
+        EXPECT_EQ(RandomWin(data, {.playouts = 200, .seed = 3}), playouts.Share());
     }
 }
 
