@@ -1,5 +1,6 @@
 #include "editor/LevelVerdict.h"
 
+#include <cmath>
 #include <exception>
 
 #include "level/Level.h"
@@ -18,31 +19,43 @@ void LevelVerdict::Changed() {
     solver_.reset();
     play_.reset();
     solution_.reset();
+    playouts_.reset();
+    randomWin_.reset();
     problem_.clear();
 }
 
 void LevelVerdict::Frame(const std::function<LevelData()>& assemble, const std::string& name) {
     // The headless play is built in a frame of its own, the search begins in the next.
     if (quiet_ > 0 && --quiet_ == 0) return Start(assemble(), name);
-    if (!solver_) return;
     const auto until = std::chrono::steady_clock::now() + kBudget;
+    if (playouts_) {
+        while (!playouts_->Step(1) && std::chrono::steady_clock::now() < until) {
+        }
+        if (!playouts_->Done()) return;
+        randomWin_ = playouts_->Share();
+        playouts_.reset();
+        return;
+    }
+    if (!solver_) return;
     while (!solver_->Step(1) && std::chrono::steady_clock::now() < until) {
     }
     if (!solver_->Done()) return;
     solution_ = solver_->Result();
     solver_.reset();
     play_.reset();
+    // Random players are measured on a winnable level only, in the frames after.
+    if (solution_->verdict == Verdict::Winnable) playouts_ = std::make_unique<RandomPlayouts>(read_);
 }
 
 void LevelVerdict::Start(const LevelData& data, const std::string& name) {
     try {
         // Played as the game would read it once saved.
-        const LevelData read = LevelFile::FromJson(LevelFile::ToJson(data), name);
+        read_ = LevelFile::FromJson(LevelFile::ToJson(data), name);
         Level graph;
-        graph.Init(read);
+        graph.Init(read_);
         problem_ = graph.Problem();
         if (!problem_.empty()) return;
-        play_ = std::make_unique<LevelPlay>(read);
+        play_ = std::make_unique<LevelPlay>(read_);
         solver_ = std::make_unique<LevelSolver>(*play_);
     } catch (const std::exception& e) {
         play_.reset();
@@ -56,7 +69,10 @@ std::string LevelVerdict::Text() const {
     switch (solution_->verdict) {
         case Verdict::Winnable: {
             const size_t swipes = solution_->swipes.size();
-            return "winnable in " + std::to_string(swipes) + (swipes == 1 ? " swipe" : " swipes");
+            std::string text = "winnable in " + std::to_string(swipes) + (swipes == 1 ? " swipe" : " swipes");
+            if (randomWin_)
+                text += " · " + std::to_string(std::lround(*randomWin_ * 100.)) + " % of random players win";
+            return text;
         }
         case Verdict::Unwinnable:
             return "not winnable";
@@ -67,7 +83,9 @@ std::string LevelVerdict::Text() const {
 }
 
 nlohmann::json LevelVerdict::Dump() const {
-    nlohmann::json out = {{"verdict", "solving"}, {"swipes", nullptr}, {"problem", problem_}};
+    nlohmann::json out = {
+        {"verdict", "solving"}, {"swipes", nullptr}, {"randomWin", nullptr}, {"problem", problem_}};
+    if (randomWin_) out["randomWin"] = *randomWin_;
     if (!problem_.empty()) {
         out["verdict"] = "not playable";
     } else if (solution_ && solution_->verdict == Verdict::Winnable) {

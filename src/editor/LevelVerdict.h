@@ -1,10 +1,11 @@
-// The solver's verdict on the level being edited, worked out a few milliseconds a frame in a
-// headless play of its own so the editor's frame never waits for it. Each edit makes it stale;
-// a fresh solve of the level as it then stands starts a few frames later.
+// The solver's verdict on the level being edited, and once it is winnable the share of random
+// players who win it, worked out a few milliseconds a frame in a headless play of its own so the
+// editor's frame never waits for it. Each edit makes it stale; a fresh solve of the level as it
+// then stands starts a few frames later.
 //
 //   verdict.Changed();                                          // after each edit
 //   verdict.Frame([&] { return editor.PreviewSave(); }, name);  // every frame
-//   status += verdict.Text();                                   // "winnable in 4 swipes"
+//   status += verdict.Text();   // "winnable in 4 swipes · 34 % of random players win"
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/LevelSolver.h"
+#include "gameplay/RandomPlayouts.h"
 #include "level/LevelData.h"
 
 namespace Orvo {
@@ -34,11 +36,13 @@ public:
     // then searches for about kBudget. `name` names the level in the reader's errors.
     void Frame(const std::function<LevelData()>& assemble, const std::string& name);
 
-    // "solving…", "winnable in N swipes", "not winnable", "unknown", or why the level cannot be
-    // played (the reader's error, or that it has no start).
+    // "solving…", "winnable in N swipes", then "winnable in N swipes · P % of random players win",
+    // "not winnable", "unknown", or why the level cannot be played (the reader's error, or that
+    // it has no start).
     std::string Text() const;
     // {"verdict": "solving" | "winnable" | "not winnable" | "unknown" | "not playable",
-    //  "swipes": N or null, "problem": why it cannot be played, or ""}
+    //  "swipes": N or null, "randomWin": 0 to 1 or null until known,
+    //  "problem": why it cannot be played, or ""}
     nlohmann::json Dump() const;
 
 private:
@@ -48,6 +52,9 @@ private:
     std::unique_ptr<LevelPlay> play_;
     std::unique_ptr<LevelSolver> solver_;
     std::optional<Solution> solution_;
+    LevelData read_;  // the level being measured, as the game reads it
+    std::unique_ptr<RandomPlayouts> playouts_;
+    std::optional<double> randomWin_;
     std::string problem_;
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/SceneManager.h"
+#include "data/Config.h"
 #include "gameplay/Animal.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
@@ -23,9 +24,6 @@ constexpr int kStartFrames = 60;          // the scene loads and play begins wit
 // A travel longer than this never ends: no level has a road a minute long.
 constexpr int kTravelFrames = 60 * 60;
 
-int32_t Rounded(float v) {
-    return int32_t(std::lround(v * 1000.f));
-}
 }  // namespace
 
 const char* SwipeName(Swiper::Direction swipe) {
@@ -74,16 +72,21 @@ Level& LevelPlay::level() const {
     return *gameplay().level;
 }
 
-int32_t LevelPlay::PathsWithEggs(const Snapshot& s) const {
+std::vector<bool> LevelPlay::PathsWithEggs(const Snapshot& s) const {
     std::vector<bool> holds(eggs_.size(), false);
     for (size_t egg = 0; egg < s.taken.size(); ++egg) {
         if (!s.taken[egg]) holds[eggPath_[egg]] = true;
     }
-    return int32_t(std::count(holds.begin(), holds.end(), true));
+    return holds;
 }
 
 int32_t LevelPlay::TailLength() const {
     return character().AnimalCount();
+}
+
+float LevelPlay::AnimalDistance() {
+    const engine::Engine::Scope in(engine_);
+    return Config::AnimalDistance();
 }
 
 int32_t LevelPlay::EggCount() const {
@@ -179,23 +182,6 @@ void LevelPlay::Restore(const Snapshot& s) {
         }
     }
     level().SetEggCount(left);
-}
-
-std::vector<int32_t> LevelPlay::Key(const Snapshot& s) const {
-    const auto& nodes = level().Nodes();
-    std::vector<int32_t> key;
-    key.push_back(int32_t(std::find(nodes.begin(), nodes.end(), s.node) - nodes.begin()));
-    key.push_back(s.point);
-    for (bool taken : s.taken) key.push_back(taken);
-    key.push_back(int32_t(s.trail.size()));
-    for (engine::Vec3 p : s.trail) key.insert(key.end(), {Rounded(p.x), Rounded(p.y), Rounded(p.z)});
-    key.push_back(int32_t(s.positions.size()));
-    for (size_t i = 0; i < s.positions.size(); ++i) {
-        const engine::Vec3 p = s.positions[i];
-        key.insert(key.end(), {Rounded(p.x), Rounded(p.y), Rounded(p.z), Rounded(s.headings[i].x),
-                               Rounded(s.headings[i].y)});
-    }
-    return key;
 }
 
 }  // namespace Orvo

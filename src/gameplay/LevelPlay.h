@@ -63,12 +63,12 @@ public:
 
     Snapshot Save() const;
     void Restore(const Snapshot& snapshot);
-    // Equal for two snapshots that play on alike: positions rounded to a thousandth.
-    std::vector<int32_t> Key(const Snapshot& snapshot) const;
 
-    // Paths of the level that still hold eggs in `snapshot`.
-    int32_t PathsWithEggs(const Snapshot& snapshot) const;
+    // Per path of the level (in Level::Paths order): whether it still holds eggs in `snapshot`.
+    std::vector<bool> PathsWithEggs(const Snapshot& snapshot) const;
     int32_t TailLength() const;
+    // Scene units between two animals of the tail, as this play's tuning has it.
+    float AnimalDistance();
     int32_t EggCount() const;
     Level& level() const;
 

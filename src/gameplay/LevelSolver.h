@@ -1,6 +1,8 @@
 // Finds the fewest swipes that win a level: a best-first search over the intersections the leader
-// can wait at, played by the game's own code (LevelPlay). Equal states are searched from once;
-// the search gives up with "unknown" after a bound on the states it searches from. It runs in one
+// can wait at, played by the game's own code (LevelPlay). Equal states are searched from once: a
+// state is where the leader waits, facing which way, the eggs left and the roads its tail still
+// lies on. States from which some egg's road can no longer be reached are dropped. The search
+// gives up with "unknown" after a bound on the states it searches from. It runs in one
 // go (Solve) or a few states at a time (LevelSolver::Step), so a frame need not wait for it.
 //
 //   LevelPlay play(data);
@@ -44,6 +46,26 @@ std::vector<Swiper::Direction> OpenRoads(const LevelPlay& play);
 
 // One search, from where `play` waits when it is made; `play` outlives it and is left at some
 // visited state after each step.
+// The roads as swipes can take them: from a node, arriving in a direction, the paths a swipe can
+// set off on (never the one behind) and where each ends. Knows nothing of the tail, so whatever
+// it cannot reach no play can.
+class RoadMap {
+public:
+    explicit RoadMap(const Level& level);
+    static constexpr int32_t kUnreachable = -1;
+    // Per path (in Level::Paths order) the fewest swipes that run it, from a leader waiting at
+    // `node` facing `heading`; kUnreachable for a path no swipes reach.
+    std::vector<int32_t> SwipesTo(const Node* node, engine::Vec2 heading) const;
+    int32_t PathIndex(const Path* path) const;
+    // Whether running the path from its far end is the way into a dead end.
+    bool EndsInDeadEnd(int32_t path) const { return deadEnd_[size_t(path)]; }
+
+private:
+    std::vector<const Node*> nodes_;
+    std::unordered_map<const Path*, int32_t> paths_;
+    std::vector<bool> deadEnd_;
+};
+
 class LevelSolver {
 public:
     explicit LevelSolver(LevelPlay& play, const SolveOptions& options = {});
@@ -65,21 +87,29 @@ private:
         Swiper::Direction swipe;
         int32_t swipes;
         int32_t tail;
+        int32_t path;  // the path run to get here; -1 at the start
     };
-    // Fewest estimated swipes first; among equals the state furthest along, then the oldest.
+    // Fewest estimated swipes first; among equals the fewest eggs left, then the state furthest
+    // along, then the oldest.
     struct Queued {
         int32_t estimate;
+        int32_t eggsLeft;
         int32_t negativeSwipes;
         long visit;
         auto operator<=>(const Queued&) const = default;
     };
 
+    // The swipes still needed at least, or none when the eggs left cannot all be taken.
+    std::optional<int32_t> Estimate(const LevelPlay::Snapshot& at) const;
+    std::vector<int32_t> Key(const LevelPlay::Snapshot& at, long parent, int32_t path) const;
     void Enqueue(LevelPlay::Snapshot at, long parent, Swiper::Direction swipe, int32_t swipes);
     void Expand(long visit);
     void Finish();
 
     LevelPlay& play_;
     SolveOptions options_;
+    RoadMap roads_;
+    float tailReach_;  // how far back along the trail, per animal, the tail and its history reach
     std::vector<Visit> visits_;
     std::unordered_map<std::vector<int32_t>, int32_t, KeyHash> best_;  // fewest swipes seen per state
     std::priority_queue<Queued, std::vector<Queued>, std::greater<>> queue_;

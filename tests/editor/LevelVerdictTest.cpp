@@ -1,12 +1,15 @@
 // The solver's verdict in the editor's status line and state dump: worked out over frames with the
 // editor's engine current around them, started afresh by each edit, and the reason instead when
-// the level cannot be played.
+// the level cannot be played; then the share of random players who win it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "EditorSession.h"
 #include "editor/RoadEditMode.h"
 #include "engine/ui/RectTransform.h"
+
 #include "gameplay/LevelSolver.h"
+#include "gameplay/RandomPlayouts.h"
 
 namespace Orvo::test {
 namespace {
@@ -43,16 +46,39 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
     state = session.editor().DumpState();
     EXPECT_EQ(state["verdict"], "solving");
     EXPECT_TRUE(state["swipes"].is_null());
+    EXPECT_TRUE(state["randomWin"].is_null());
     EXPECT_NE(Status(session).find("solving…"), std::string::npos) << Status(session);
     state = Verdict(session);
     EXPECT_EQ(state["verdict"], "not winnable");
     EXPECT_NE(Status(session).find("not winnable"), std::string::npos) << Status(session);
+    session.Step(20);
+    EXPECT_TRUE(session.editor().DumpState()["randomWin"].is_null());  // measured on winnable levels only
 
     session.Key(engine::Key::Z, engine::Key::LeftControl);
     EXPECT_EQ(session.editor().DumpState()["verdict"], "solving");
     state = Verdict(session);
     EXPECT_EQ(state["verdict"], "winnable");
     EXPECT_EQ(state["swipes"], fewest);
+}
+
+TEST(LevelVerdict, AddsTheShareOfRandomPlayersWhoWinOnceMeasured) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a thousand playouts a few milliseconds a frame take minutes under the sanitizers";
+#endif
+    EditorSession session(TestLevel("crash"));
+    const double share = RandomWin(LevelFile::Load(TestLevel("crash")));
+    ASSERT_GT(share, 0.);
+    ASSERT_LT(share, 1.);
+    nlohmann::json state = Verdict(session);
+    ASSERT_EQ(state["verdict"], "winnable");
+    for (int i = 0; i < 4000 && state["randomWin"].is_null(); ++i) {
+        session.Step();
+        state = session.editor().DumpState();
+    }
+    EXPECT_EQ(state["randomWin"], share);
+    const std::string percent = std::to_string(std::lround(share * 100.));
+    EXPECT_NE(Status(session).find(" · " + percent + " % of random players win"), std::string::npos)
+        << Status(session);
 }
 
 TEST(LevelVerdict, TheEditorsControlsAnswerTheMouseWhileTheSolverPlaysItsOwnGameplayScene) {

@@ -32,7 +32,9 @@ TEST(LevelSolverStep, ASlicedSearchEndsAsTheWholeOneWithTheProgramsEngineCurrent
         for (; !solver.Step(1); ++slices) ASSERT_EQ(&engine::Engine::Current(), &own);
         EXPECT_EQ(&engine::Engine::Current(), &own);
         EXPECT_TRUE(solver.Done());
-        EXPECT_GT(slices, 1);
+        if (whole.states > 1) {
+            EXPECT_GT(slices, 1);
+        }
         EXPECT_EQ(whole.verdict, c.verdict);
         EXPECT_EQ(solver.Result().verdict, whole.verdict);
         EXPECT_EQ(solver.Result().swipes, whole.swipes);

@@ -91,7 +91,7 @@ TEST(LevelSolver, AnEggNoRoadReachesMakesALevelUnwinnable) {
     ASSERT_EQ(run.results.size(), 2u);
     EXPECT_EQ(run.results[0]["winnable"], false);
     EXPECT_TRUE(run.results[0]["swipes"].is_null());
-    EXPECT_GT(run.results[0]["states"], 1);
+    EXPECT_EQ(run.results[0]["states"], 0);  // no road leads there: proven without playing
     EXPECT_EQ(run.results[1]["winnable"], true);
 }
 

@@ -6,18 +6,26 @@
 //   orvo-level solve [--max-states N] FILE...
 //       one JSON object per file: the fewest swipes of a win and a script that plays it; exit 0
 //       when every file is winnable, 1 when one is not or the search hit its bound
-//   orvo-level stats [--max-states N] FILE...   a table of what makes each level hard
+//   orvo-level stats [--max-states N] [--playouts N] [--json] FILE...
+//       a table of what makes each level hard, or with --json one JSON object per level
+//   orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B] [--nodes A..B]
+//                       [--features river,bridge,tunnel,deadend,crossing] [--attempts N] [--playouts N]
+//       lays out a winnable level meeting the targets and says what it made as JSON; exit 1 when
+//       no layout within the attempts met them
 // Exit 2 on a bad file or option.
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "LevelGenerator.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
@@ -35,7 +43,10 @@ constexpr const char* kUsage =
     "usage: orvo-level check FILE...\n"
     "       orvo-level paths FILE\n"
     "       orvo-level solve [--max-states N] FILE...\n"
-    "       orvo-level stats [--max-states N] FILE...\n";
+    "       orvo-level stats [--max-states N] [--playouts N] [--json] FILE...\n"
+    "       orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B]\n"
+    "                           [--nodes A..B] [--features river,bridge,tunnel,deadend,crossing]\n"
+    "                           [--attempts N] [--playouts N]\n";
 
 int IndexOf(const std::vector<Orvo::Node*>& nodes, const Orvo::Node* node) {
     auto it = std::find(nodes.begin(), nodes.end(), node);
@@ -107,23 +118,36 @@ int Paths(const std::string& file) {
     return 0;
 }
 
-// The files after the command, and the search bound of --max-states; none on a bad option.
+// The files after the command, the search bound of --max-states, the playouts of --playouts and
+// --json; none on a bad option.
 struct SearchArgs {
     std::vector<std::string> files;
     SolveOptions options;
+    PlayoutOptions playouts;
+    bool json = false;
 };
+
+template <typename Number>
+bool ParseCount(const std::string& option, const std::string& value, Number& out) {
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    if (ec == std::errc() && end == value.data() + value.size() && out >= 1) return true;
+    std::cerr << "orvo-level: " << option << " needs a whole number of 1 or more\n";
+    return false;
+}
 
 std::optional<SearchArgs> ParseSearchArgs(const std::vector<std::string>& args) {
     SearchArgs out;
+    const bool stats = args[0] == "stats";
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] != "--max-states") {
-            out.files.push_back(args[i]);
-            continue;
-        }
-        const std::string value = i + 1 < args.size() ? args[++i] : "";
-        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), out.options.maxStates);
-        if (ec != std::errc() || end != value.data() + value.size() || out.options.maxStates < 1) {
-            std::cerr << "orvo-level: --max-states needs a whole number of 1 or more\n";
+        const std::string& option = args[i];
+        const bool valued = option == "--max-states" || (stats && option == "--playouts");
+        if (stats && option == "--json") {
+            out.json = true;
+        } else if (!valued) {
+            out.files.push_back(option);
+        } else if (const std::string value = i + 1 < args.size() ? args[++i] : "";
+                   option == "--max-states" ? !ParseCount(option, value, out.options.maxStates)
+                                            : !ParseCount(option, value, out.playouts.playouts)) {
             return std::nullopt;
         }
     }
@@ -179,14 +203,111 @@ int Stats(const SearchArgs& args) {
     for (const std::string& file : args.files) {
         try {
             rows.push_back(Measure(std::filesystem::path(file).stem().string(), Orvo::LevelFile::Load(file),
-                                   args.options));
+                                   args.options, args.playouts));
+            if (args.json) std::cout << ToJson(rows.back()).dump() << std::endl;
         } catch (const std::exception& e) {
             std::cerr << "orvo-level: " << e.what() << "\n";
             bad = true;
         }
     }
-    PrintTable(rows, std::cout);
+    if (!args.json) PrintTable(rows, std::cout);
     return bad ? 2 : 0;
+}
+
+// "LO..HI" as two numbers, LO at most HI.
+template <typename Number>
+std::optional<Range<Number>> ParseRange(const std::string& option, const std::string& value) {
+    const size_t dots = value.find("..");
+    Range<Number> range{};
+    if (dots != std::string::npos) {
+        const char* begin = value.data();
+        const char* end = begin + value.size();
+        auto low = std::from_chars(begin, begin + dots, range.low);
+        auto high = std::from_chars(begin + dots + 2, end, range.high);
+        if (low.ec == std::errc() && low.ptr == begin + dots && high.ec == std::errc() && high.ptr == end &&
+            range.low <= range.high)
+            return range;
+    }
+    std::cerr << "orvo-level: " << option << " needs LO..HI, two numbers with LO at most HI\n";
+    return std::nullopt;
+}
+
+int Generate(const std::vector<std::string>& args) {
+    std::optional<uint64_t> seed;
+    std::string out;
+    GenerateTargets targets;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        const std::string value = i + 1 < args.size() ? args[++i] : "";
+        bool ok = true;
+        if (option == "--seed") {
+            uint64_t s = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
+            ok = ec == std::errc() && end == value.data() + value.size();
+            if (ok) seed = s;
+        } else if (option == "--out") {
+            out = value;
+            ok = !out.empty();
+        } else if (option == "--random-win") {
+            targets.randomWin = ParseRange<double>(option, value);
+            ok = targets.randomWin && targets.randomWin->low >= 0. && targets.randomWin->high <= 1.;
+        } else if (option == "--swipes") {
+            ok = bool(targets.swipes = ParseRange<int32_t>(option, value));
+        } else if (option == "--nodes") {
+            ok = bool(targets.nodes = ParseRange<int32_t>(option, value));
+        } else if (option == "--attempts") {
+            ok = ParseCount(option, value, targets.attempts);
+        } else if (option == "--playouts") {
+            ok = ParseCount(option, value, targets.playouts);
+        } else if (option == "--features") {
+            std::stringstream names(value);
+            for (std::string name; std::getline(names, name, ',');) {
+                const std::optional<Feature> feature = FeatureNamed(name);
+                if (!feature) {
+                    std::cerr << "orvo-level: no feature '" << name << "'\n";
+                    return 2;
+                }
+                targets.features.insert(*feature);
+            }
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << "orvo-level: bad " << option << " '" << value << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    if (!seed || out.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::optional<GeneratedLevel> made = orvo_level::Generate(*seed, targets);
+    if (!made) {
+        std::cerr << "orvo-level: no layout of " << targets.attempts << " met the targets\n";
+        return 1;
+    }
+    std::ofstream file(out, std::ios::binary);
+    file << LevelText(made->data);
+    if (!file.flush()) {
+        std::cerr << "orvo-level: cannot write " << out << "\n";
+        return 2;
+    }
+    std::cout << nlohmann::json{{"file", out},
+                                {"seed", *seed},
+                                {"attempts", made->attempts},
+                                {"nodes", made->data.nodes.size()},
+                                {"eggs",
+                                 [&] {
+                                     int32_t eggs = 0;
+                                     for (const auto& e : made->data.edges) eggs += e.eggCount;
+                                     return eggs;
+                                 }()},
+                                {"swipes", made->solution.swipes.size()},
+                                {"states", made->solution.states},
+                                {"randomWin", made->randomWin}}
+                     .dump()
+              << std::endl;
+    return 0;
 }
 
 }  // namespace
@@ -195,6 +316,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 2 && args[0] == "check") return Check({args.begin() + 1, args.end()});
     if (args.size() == 2 && args[0] == "paths") return Paths(args[1]);
+    if (!args.empty() && args[0] == "generate") return Generate(args);
     if (!args.empty() && (args[0] == "solve" || args[0] == "stats")) {
         const std::optional<SearchArgs> search = ParseSearchArgs(args);
         if (search) return args[0] == "solve" ? Solve(*search) : Stats(*search);
