@@ -1,23 +1,38 @@
-# Fails when a source, or a layer's test, includes a header of a layer above it.
+# Fails when a source, or a layer's test, includes a header of a layer it does not use.
 #   cmake -DROOT=<source folder> -P cmake/check-layers.cmake
-# Each game layer may use itself and those before it in `game`; platform and sdk stand beside each
-# other on the engine, and of the game only the program reaches a backend. Tests may also use the
-# headless backend that drives the engine.
+# The graph is the one the build links: each orvo_layer(NAME orvo_A orvo_B ...) line of the root
+# CMakeLists.txt says that NAME uses A and B. A layer may include itself and every layer it reaches
+# through those links, so `level` (on `core`) may not include `services`, which stands beside it.
+# Tests may also use the headless backend that drives the engine.
 cmake_minimum_required(VERSION 3.25)
-set(game core data services level gameplay ui editor app)
-set(allowed_engine engine)
-set(allowed_platform engine platform)
-set(allowed_sdk engine sdk)
-set(below engine sdk)
-foreach(layer ${game})
-  list(APPEND below ${layer})
-  set(allowed_${layer} ${below})
+file(STRINGS "${ROOT}/CMakeLists.txt" links REGEX "^orvo_layer\\([a-z]+[ )]")
+set(layers "")
+foreach(line ${links})
+  string(REGEX REPLACE "^orvo_layer\\(([a-z]+).*" "\\1" layer "${line}")
+  string(REGEX REPLACE "^orvo_layer\\([a-z]+" "" arguments "${line}")
+  string(REGEX MATCHALL "orvo_[a-z]+" used "${arguments}")
+  list(TRANSFORM used REPLACE "^orvo_" "")
+  list(APPEND layers ${layer})
+  set(uses_${layer} ${used})
 endforeach()
-list(APPEND allowed_app platform)
+
+# What a layer may include: itself and the closure of what it uses. Each layer is declared after
+# the layers it links, so their closures are known by then.
+foreach(layer ${layers})
+  set(allowed ${layer})
+  foreach(used ${uses_${layer}})
+    if(NOT DEFINED allowed_${used})
+      message(FATAL_ERROR "orvo_layer(${layer}) links ${used}, which is not a layer declared before it")
+    endif()
+    list(APPEND allowed ${allowed_${used}})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set(allowed_${layer} ${allowed})
+endforeach()
 
 set(faults "")
 foreach(kind src tests)
-  foreach(layer engine platform sdk ${game})
+  foreach(layer ${layers})
     set(allowed ${allowed_${layer}})
     if(kind STREQUAL "tests")
       list(APPEND allowed platform)
@@ -36,6 +51,6 @@ foreach(kind src tests)
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Includes against the layer order:\n${faults}")
+  message(FATAL_ERROR "Includes against the layer graph:\n${faults}")
 endif()
-message(STATUS "Every include follows the layer order")
+message(STATUS "Every include follows the layer graph")
