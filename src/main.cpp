@@ -22,7 +22,6 @@
 #include "core/CoreHooks.h"
 #include "core/StartupScene.h"
 #include "data/Config.h"
-#include "data/DataHooks.h"
 #include "data/Profile.h"
 #include "editor/LevelEditorScene.h"
 #include "engine/DataFolder.h"
@@ -33,11 +32,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
 #include "gameplay/GameplaySceneBuilder.h"
+#include "gameplay/StartupWiring.h"
 #include "level/LevelFile.h"
 #include "level/WorldTemplates.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
-#include "services/ServiceHooks.h"
 #include "ui/Links.h"
 #include "ui/Screens.h"
 #include "ui/UiScreenService.h"
@@ -79,8 +78,7 @@ struct GameRun {
         Orvo::Profile::UseSaveSettings(settings.save);
         Orvo::Config::UseAdAppKey(settings.adAppKey);
         Orvo::UseLinkSettings(std::move(settings.links));
-        Orvo::InstallDataHooks();
-        Orvo::InstallServiceHooks();
+        Orvo::WireStartup();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         // Opened by the start-up; the screens around play come and go over it.

@@ -15,14 +15,46 @@ namespace {
 bool SceneExists(SceneID scene) {
     return engine::Engine::Current().world.HasScene(SceneNames::GetSceneName(scene));
 }
+
+struct RunAds {
+    std::shared_ptr<AdsService> ads = std::make_shared<AdsService>();
+};
 }  // namespace
 
 void AnalyticsService::LogEvent(const std::string& name) {
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent(name);
 }
 
+void AdsService::Init() {
+    if (Ads* ads = Ads::Instance()) ads->Init();
+}
+
 void AdsService::SetInterstitialAllowed(bool allowed) {
     if (Ads* ads = Ads::Instance()) ads->InterstitialAllowed = allowed;
+}
+
+void AdsService::ShowRewardedVideo(const std::string& place, VideoCallback callback) {
+    if (Ads* ads = Ads::Instance()) {
+        ads->ShowRewardedVideo(place, std::move(callback));
+    } else if (callback) {
+        callback(RewardedVideoState::NotReady);
+    }
+}
+
+void AdsService::ShowInterstitial(std::function<void()> onFinished) {
+    if (Ads* ads = Ads::Instance()) {
+        ads->ShowInterstitial(std::move(onFinished));
+    } else if (onFinished) {
+        onFinished();
+    }
+}
+
+AdsService& AdsService::Current() {
+    return *engine::Engine::Current().state.Get<RunAds>().ads;
+}
+
+void AdsService::Use(std::shared_ptr<AdsService> ads) {
+    engine::Engine::Current().state.Get<RunAds>().ads = std::move(ads);
 }
 
 void ScreenService::HideSplash() {

@@ -2,16 +2,20 @@
 // the controller; the character, eggs and states reach it through the controller. Each is a small
 // interface that tests replace with a double. The defaults reach the managers (Analytics, Ads,
 // SoundManager, Utils, the scene manager), and show no coin counter until its subsystem installs
-// its own. The profile, statistics and configuration are called directly.
+// its own. The profile, statistics and configuration are called directly. The screens around play
+// and the start of the ad policy reach the run's AdsService, which tests replace in the same way.
 //
 //   GameplaySceneBuilder::Register(world, level, {.analytics = recorder});   // in a test
+//   AdsService::Use(std::make_shared<AlwaysWatched>());                      // for the screens
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/SceneID.h"
+#include "services/Ads.h"
 
 namespace Orvo {
 
@@ -22,11 +26,20 @@ public:
     virtual void LogEvent(const std::string& name);
 };
 
-// The default sets the ad policy's gate.
+// The default reaches the ad policy: without one, no video is ready and an interstitial is over at once.
 class AdsService {
 public:
+    using VideoCallback = std::function<void(RewardedVideoState)>;
     virtual ~AdsService() = default;
+    // Starts the ad policy, once configuration has copied the remote values.
+    virtual void Init();
     virtual void SetInterstitialAllowed(bool allowed);
+    virtual void ShowRewardedVideo(const std::string& place, VideoCallback callback);
+    virtual void ShowInterstitial(std::function<void()> onFinished);
+
+    // The run's ads (the default until replaced).
+    static AdsService& Current();
+    static void Use(std::shared_ptr<AdsService> ads);
 };
 
 // Screens over the level and the coin counter overlay. The default goes through the scene manager,

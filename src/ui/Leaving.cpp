@@ -1,13 +1,13 @@
 #include "ui/Leaving.h"
 
 #include "core/SceneManager.h"
-#include "ui/ScreenAds.h"
+#include "gameplay/PlayServices.h"
 
 namespace Orvo {
 
 void LeaveToNextLoad(SceneID screen) {
     // An interstitial that cannot show does not hold the way out up.
-    ScreenAds::Current().ShowInterstitial([] {});
+    AdsService::Current().ShowInterstitial([] {});
     SceneManager* manager = SceneManager::Instance();
     if (!manager) return;
     manager->CloseScene(screen);

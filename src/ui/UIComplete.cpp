@@ -11,10 +11,10 @@
 #include "data/ShopManager.h"
 #include "engine/Tween.h"
 #include "gameplay/Gameplay.h"
+#include "gameplay/PlayServices.h"
 #include "level/AssetManager.h"
 #include "services/Analytics.h"
 #include "ui/Leaving.h"
-#include "ui/ScreenAds.h"
 #include "ui/SkinPicture.h"
 
 namespace Orvo {
@@ -130,7 +130,7 @@ void UIComplete::Rate() {
 }
 
 void UIComplete::DoubleCoins() {
-    ScreenAds::Current().ShowRewardedVideo("double_coins", [offer = doubleReward](RewardedVideoState state) {
+    AdsService::Current().ShowRewardedVideo("double_coins", [offer = doubleReward](RewardedVideoState state) {
         if (state != RewardedVideoState::Watched) return;
         const Gameplay* gameplay = Gameplay::Instance();
         Profile* profile = Profile::Instance();

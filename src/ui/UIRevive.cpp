@@ -7,9 +7,9 @@
 #include "core/SoundManager.h"
 #include "data/Config.h"
 #include "gameplay/Gameplay.h"
+#include "gameplay/PlayServices.h"
 #include "services/Analytics.h"
 #include "ui/Leaving.h"
-#include "ui/ScreenAds.h"
 
 namespace {
 void PlaySound(const char* clip) {
@@ -90,7 +90,7 @@ void UIRevive::AnimateOut() {
 void UIRevive::Revive() {
     if (closed || countedDown) return;
     tween.Pause();
-    Orvo::ScreenAds::Current().ShowRewardedVideo(
+    Orvo::AdsService::Current().ShowRewardedVideo(
         "revive", [life = engine::Weak<UIRevive>(this), asked = opening](Orvo::RewardedVideoState state) {
             UIRevive* self = life.Get();
             // Once this opening has closed, the level it offered to revive is gone.

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "gameplay/Gameplay.h"
+#include "gameplay/PlayServices.h"
 #include "services/Analytics.h"
-#include "ui/ScreenAds.h"
 
 namespace Orvo {
 
@@ -90,7 +90,7 @@ void UIShop::UnlockRandom() {
 }
 
 void UIShop::WatchAd() {
-    ScreenAds::Current().ShowRewardedVideo(
+    AdsService::Current().ShowRewardedVideo(
         "Shop", [self = engine::Weak<UIShop>(this)](RewardedVideoState state) {
             if (state != RewardedVideoState::Watched) return;
             Profile* profile = Profile::Instance();

@@ -8,10 +8,10 @@
 
 #include "PlaySession.h"
 #include "engine/ui/Button.h"
+#include "gameplay/StartupWiring.h"
 #include "sdk/AdScreen.h"
 #include "sdk/Sdks.h"
 #include "services/Ads.h"
-#include "services/ServiceHooks.h"
 
 namespace Orvo::test {
 namespace {
@@ -42,7 +42,7 @@ TEST(AdsInPlay, AWinAfterTwentySecondsShowsAnInterstitialUntilItIsClosed) {
         sdk::Sdks::Current()->Social().Init();
         ::test::WriteText(engine::Engine::Current().DataFolder() / "remote_config.json",
                           R"({"games_for_interstitial": 1})");
-        InstallServiceHooks();
+        WireStartup();
         Config::Instance()->Init();
         for (int i = 0; i < 5000 && !sdk::Sdks::Current()->Social().IsInitialized(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -3,30 +3,37 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
 #include "core/SceneManager.h"
 #include "engine/Engine.h"
-#include "ui/ScreenAds.h"
+#include "gameplay/PlayServices.h"
 #include "ui/Screens.h"
 
 namespace Orvo::test {
 
 class ScreenFixture {
+    // Records each ad asked for and answers a video as the test says.
+    struct RecordedAds : AdsService {
+        explicit RecordedAds(ScreenFixture& fixture) : fixture(fixture) {}
+        void ShowRewardedVideo(const std::string& place, VideoCallback callback) override {
+            fixture.videos.push_back(place);
+            callback(fixture.videoAnswer);
+        }
+        void ShowInterstitial(std::function<void()> onFinished) override {
+            ++fixture.interstitials;
+            onFinished();
+        }
+        ScreenFixture& fixture;
+    };
+
 public:
     ScreenFixture() : engine({.dataFolder = dir.Path(), .seed = 1}) {
         RegisterScreens(engine.world);
-        ScreenAds& ads = ScreenAds::Current();
-        ads.showRewardedVideo = [this](const std::string& place, ScreenAds::VideoCallback callback) {
-            videos.push_back(place);
-            callback(videoAnswer);
-        };
-        ads.showInterstitial = [this](std::function<void()> onFinished) {
-            ++interstitials;
-            onFinished();
-        };
+        AdsService::Use(std::make_shared<RecordedAds>(*this));
     }
 
     void Step(int frames = 1) {

@@ -6,12 +6,12 @@
 
 #include "app/InputScript.h"
 #include "core/StartupScene.h"
-#include "data/DataHooks.h"
 #include "engine/Engine.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "gameplay/LevelPlay.h"
+#include "gameplay/StartupWiring.h"
 #include "level/WorldTemplates.h"
 #include "platform/HeadlessBackend.h"
 
@@ -108,7 +108,7 @@ PlayRecording Record(const Orvo::LevelData& data, const std::vector<Orvo::Swiper
     RecordingBackend backend(swipes);
     {
         engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
-        Orvo::InstallDataHooks();
+        Orvo::WireStartup();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         Orvo::GameplaySceneBuilder::Register(engine.world, data);
