@@ -9,6 +9,7 @@
 #include "level/Level.h"
 #include "level/LevelWorld.h"
 #include "level/Map.h"
+#include "level/WorldTemplateNames.h"
 #include "level/WorldTemplates.h"
 
 namespace {
@@ -58,8 +59,10 @@ void RunLayout(benchmark::State& state, const LevelData& data) {
 
 void RunMap(benchmark::State& state, const LevelData& data) {
     engine::Engine engine({.seed = 1});
-    for (const char* name : {"RoadEnd", "RoadStraight", "RoadCorner", "RoadT", "RoadCrossing", "BridgeRamp",
-                             "TunnelRamp", "RoadDot", "Egg"}) {
+    namespace names = WorldTemplateName;
+    for (const char* name :
+         {names::RoadEnd, names::RoadStraight, names::RoadCorner, names::RoadT, names::RoadCrossing,
+          names::BridgeRamp, names::TunnelRamp, names::RoadDot, names::Egg}) {
         engine.world.RegisterTemplate(
             name, [name](engine::World& w, engine::SceneObject* parent) -> engine::SceneObject& {
                 return w.CreateObject(name, parent);
@@ -100,7 +103,7 @@ void BM_LevelInitWorld_LargestShipped(benchmark::State& state) {
     const LevelData data = LargestShippedLevel();
     engine::Engine engine({.assetsRoot = ORVO_SOURCE_ASSETS, .seed = 1});
     WorldTemplates::Register(engine.world);
-    engine.world.RegisterTemplate("Egg", engine::Model::TemplateFor("Models/egg"));
+    engine.world.RegisterTemplate(WorldTemplateName::Egg, engine::Model::TemplateFor("Models/egg"));
     size_t merged = 0;
     for (auto _ : state) {
         LevelWorld& world = LevelWorld::Make(engine.world, engine.assets, "autumn");

@@ -9,6 +9,7 @@
 #include "level/Level.h"
 #include "level/LevelWorld.h"
 #include "level/Theme.h"
+#include "level/WorldTemplateNames.h"
 
 namespace app {
 
@@ -29,7 +30,8 @@ void Build(World& w, const LevelSceneSettings& settings) {
 
     // The gameplay scene's cameras, held still on the start instead of chasing a leader.
     Orvo::CameraController& view = Orvo::GameplaySceneBuilder::AddCameras(w);
-    if (!w.HasTemplate("Egg")) w.RegisterTemplate("Egg", engine::Model::TemplateFor("Models/egg"));
+    if (!w.HasTemplate(Orvo::WorldTemplateName::Egg))
+        w.RegisterTemplate(Orvo::WorldTemplateName::Egg, engine::Model::TemplateFor("Models/egg"));
 
     Orvo::LevelWorld& world = Orvo::LevelWorld::Make(w, engine.assets, themeName);
     Orvo::Level& level = *world.level;

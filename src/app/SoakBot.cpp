@@ -123,17 +123,18 @@ void SoakBot::Observe() {
     Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (level_.Get() != gameplay) OnLevelLoaded(gameplay);
     if (gameplay) {
-        const std::string state = gameplay->StateName();
-        if (state == "win" && !won_) {
+        using Phase = Orvo::Gameplay::Phase;
+        const Phase phase = gameplay->CurrentPhase();
+        if (phase == Phase::Win && !won_) {
             won_ = true;
             ++counts_.wins;
             EndLevel();
         }
-        if (state == "play" && lost_) {
+        if (phase == Phase::Play && lost_) {
             ++counts_.revives;
             revived_ = true;
         }
-        lost_ = state == "lose";
+        lost_ = phase == Phase::Lose;
         const Orvo::Character* character = gameplay->character;
         if (swipedAt_ && character && character->state != Orvo::Character::State::Waiting) {
             ++movesMade_;

@@ -39,7 +39,7 @@ nlohmann::json GameplayState(long frames) {
     if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;
-    out["state"] = gameplay->StateName();
+    out["state"] = Orvo::Gameplay::PhaseName(gameplay->CurrentPhase());
     out["levelEggCount"] = gameplay->levelEggCount;
     out["earnedCoins"] = gameplay->EarnedCoinCount;
     out["bonus"] = gameplay->IsBonusLevel;

@@ -25,6 +25,7 @@
 #include "level/Map.h"
 #include "level/River.h"
 #include "level/Theme.h"
+#include "level/WorldTemplateNames.h"
 
 namespace Orvo {
 
@@ -216,7 +217,8 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
 
 void LevelEditorScene::Register(World& world, LevelEditorSettings settings) {
     EditorTemplates::Register(world);
-    if (!world.HasTemplate("Egg")) world.RegisterTemplate("Egg", engine::Model::TemplateFor("Models/egg"));
+    if (!world.HasTemplate(WorldTemplateName::Egg))
+        world.RegisterTemplate(WorldTemplateName::Egg, engine::Model::TemplateFor("Models/egg"));
     world.RegisterScene(NAME,
                         [settings = std::move(settings)](World& w, engine::Scene&) { Build(w, settings); });
 }
@@ -256,7 +258,8 @@ void LevelEditorScene::Build(World& w, const LevelEditorSettings& settings) {
     auto& road = w.CreateObject("RoadEditMode", &modes).AddComponent<RoadEditMode>();
     road.map = world.map;
     road.arrow = w.FindTemplate(EditorTemplates::Arrow);
-    if (SceneObject* preview = w.Instantiate(w.FindTemplate("RoadStraight"), &road.Owner())) {
+    if (SceneObject* preview =
+            w.Instantiate(w.FindTemplate(WorldTemplateName::RoadStraight), &road.Owner())) {
         road.draggingEdge = preview;
     }
     auto& river = w.CreateObject("RiverEditMode", &modes).AddComponent<RiverEditMode>();
@@ -265,7 +268,7 @@ void LevelEditorScene::Build(World& w, const LevelEditorSettings& settings) {
     auto& field = w.CreateObject("FieldEditMode", &modes).AddComponent<FieldEditMode>();
     field.lineTemplate = w.FindTemplate(EditorTemplates::Line);
     field.preview = w.Instantiate(field.lineTemplate, &field.Owner());
-    field.fieldTemplate = w.FindTemplate("Field");
+    field.fieldTemplate = w.FindTemplate(WorldTemplateName::Field);
     auto& decoration = w.CreateObject("DecorationEditMode", &modes).AddComponent<DecorationEditMode>();
     decoration.treeTemplate = w.FindTemplate(EditorTemplates::TreeMarker);
     decoration.towerTemplate = w.FindTemplate(EditorTemplates::BuildingMarker);

@@ -171,13 +171,31 @@ float Gameplay::Percent() const {
     return float(character->AnimalCount()) / float(levelEggCount);
 }
 
-std::string Gameplay::StateName() const {
+Gameplay::Phase Gameplay::CurrentPhase() const {
     const GameState* s = stateManager.CurrentState;
-    if (s == &initState) return "init";
-    if (s == &playState) return "play";
-    if (s == &pauseState) return "pause";
-    if (s == &winState) return "win";
-    if (s == &loseState) return "lose";
+    if (s == &initState) return Phase::Init;
+    if (s == &playState) return Phase::Play;
+    if (s == &pauseState) return Phase::Pause;
+    if (s == &winState) return Phase::Win;
+    if (s == &loseState) return Phase::Lose;
+    return Phase::None;
+}
+
+const char* Gameplay::PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::None:
+            return "none";
+        case Phase::Init:
+            return "init";
+        case Phase::Play:
+            return "play";
+        case Phase::Pause:
+            return "pause";
+        case Phase::Win:
+            return "win";
+        case Phase::Lose:
+            return "lose";
+    }
     return "none";
 }
 

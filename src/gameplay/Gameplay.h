@@ -97,8 +97,11 @@ public:
     // The tail length against the level's eggs.
     float Percent() const;
     bool Playing() const { return stateManager.CurrentState == &playState; }
-    // "init", "play", "pause", "win", "lose", or "none" before the first frame.
-    std::string StateName() const;
+    // The controller's state; None before the first frame.
+    enum class Phase { None, Init, Play, Pause, Win, Lose };
+    Phase CurrentPhase() const;
+    // "none", "init", "play", "pause", "win", "lose": the phase as the state dump writes it.
+    static const char* PhaseName(Phase phase);
     // An analytics event name with "{0}" replaced by the player's level number.
     static std::string LevelEvent(const char* pattern);
 };

@@ -114,7 +114,7 @@ LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
     for (int i = 0; i < kTravelFrames && arrival == Arrival::Lost; ++i) {
         gameplay().Update();
         engine_.tweens.Update(kFrameTime);
-        if (gameplay().StateName() == "win") {
+        if (gameplay().CurrentPhase() == Gameplay::Phase::Win) {
             arrival = Arrival::Win;
         } else if (c.state == Character::State::Losing || !gameplay().Playing()) {
             arrival = Arrival::Crash;

@@ -3,13 +3,15 @@
 // own tail animal, if it has one, FollowerPrefix + its name.
 #pragma once
 
+#include "level/WorldTemplateNames.h"
+
 namespace Orvo::TemplateName {
 
 inline constexpr const char* Animal = "Animal";  // a tail animal's rig; the theme adds the model
 inline constexpr const char* Leader = "Leader";  // the default leader, the hen
 inline constexpr const char* CharacterPrefix = "Characters/";
 inline constexpr const char* FollowerPrefix = "Followers/";
-inline constexpr const char* Egg = "Egg";
+inline constexpr const char* Egg = WorldTemplateName::Egg;  // the map clones it too
 inline constexpr const char* Coin = "Coin";
 inline constexpr const char* RunFx = "RunFx";
 inline constexpr const char* HitFx = "HitFx";

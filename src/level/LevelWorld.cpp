@@ -11,6 +11,7 @@
 #include "level/Map.h"
 #include "level/River.h"
 #include "level/Theme.h"
+#include "level/WorldTemplateNames.h"
 
 namespace Orvo {
 
@@ -38,7 +39,7 @@ LevelWorld& LevelWorld::Make(engine::World& w, engine::AssetLoader& assets, cons
     world.ground->mesh = mesh;
     world.ground->castShadows = false;
     world.ground->SetSharedMaterial(std::make_shared<engine::Material>("Ground"));
-    world.fieldTemplate = w.FindTemplate("Field");
+    world.fieldTemplate = w.FindTemplate(WorldTemplateName::Field);
     world.level = &w.CreateObject("Level", &root).AddComponent<Level>();
     return world;
 }

@@ -6,6 +6,7 @@
 #include "level/Path.h"
 #include "level/Road.h"
 #include "level/Theme.h"
+#include "level/WorldTemplateNames.h"
 
 namespace Orvo {
 
@@ -24,15 +25,15 @@ Map::Map() {
 }
 
 void Map::FindTemplates(const engine::World& world) {
-    emptyNodeTemplate = world.FindTemplate("RoadEnd");
-    straightTemplate = world.FindTemplate("RoadStraight");
-    intersect2Template = world.FindTemplate("RoadCorner");
-    intersect3Template = world.FindTemplate("RoadT");
-    intersect4Template = world.FindTemplate("RoadCrossing");
-    bridgeTemplate = world.FindTemplate("BridgeRamp");
-    tunnelTemplate = world.FindTemplate("TunnelRamp");
-    dotTemplate = world.FindTemplate("RoadDot");
-    eggTemplate = world.FindTemplate("Egg");
+    emptyNodeTemplate = world.FindTemplate(WorldTemplateName::RoadEnd);
+    straightTemplate = world.FindTemplate(WorldTemplateName::RoadStraight);
+    intersect2Template = world.FindTemplate(WorldTemplateName::RoadCorner);
+    intersect3Template = world.FindTemplate(WorldTemplateName::RoadT);
+    intersect4Template = world.FindTemplate(WorldTemplateName::RoadCrossing);
+    bridgeTemplate = world.FindTemplate(WorldTemplateName::BridgeRamp);
+    tunnelTemplate = world.FindTemplate(WorldTemplateName::TunnelRamp);
+    dotTemplate = world.FindTemplate(WorldTemplateName::RoadDot);
+    eggTemplate = world.FindTemplate(WorldTemplateName::Egg);
 }
 
 const engine::Template& Map::TemplateOf(RoadPieceKind kind) const {

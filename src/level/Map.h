@@ -1,9 +1,6 @@
 // The map builder: clones road piece templates for every node and edge of the graph, and makes
-// each path's object with its eggs. Pieces are laid out by MapLayout; templates are found by name:
-//
-//   "RoadEnd", "RoadStraight" (1 long along x), "RoadCorner" (+x and -y), "RoadT" (stem -y),
-//   "RoadCrossing", "BridgeRamp", "TunnelRamp" (1.6 long from the origin towards +x),
-//   "RoadDot" (intersection marker), "Egg".
+// each path's object with its eggs. Pieces are laid out by MapLayout; templates are found by the
+// names of level/WorldTemplateNames.h, the road pieces and the egg.
 // With a theme, node pieces, edge pieces and markers take its material sets.
 //
 //   Map& map = object.AddComponent<Map>();

@@ -3,6 +3,7 @@
 #include "engine/render/Model.h"
 #include "level/Field.h"
 #include "level/Road.h"
+#include "level/WorldTemplateNames.h"
 
 namespace Orvo {
 
@@ -13,10 +14,14 @@ using engine::World;
 
 const std::vector<PieceModel>& WorldTemplates::RoadPieces() {
     static const std::vector<PieceModel> pieces = {
-        {"RoadEnd", "Models/road_end"},        {"RoadStraight", "Models/road_straight"},
-        {"RoadCorner", "Models/road_corner"},  {"RoadT", "Models/road_t"},
-        {"RoadCrossing", "Models/road_cross"}, {"BridgeRamp", "Models/road_bridge"},
-        {"TunnelRamp", "Models/road_tunnel"},  {"RoadDot", "Models/road_dot"},
+        {WorldTemplateName::RoadEnd, "Models/road_end"},
+        {WorldTemplateName::RoadStraight, "Models/road_straight"},
+        {WorldTemplateName::RoadCorner, "Models/road_corner"},
+        {WorldTemplateName::RoadT, "Models/road_t"},
+        {WorldTemplateName::RoadCrossing, "Models/road_cross"},
+        {WorldTemplateName::BridgeRamp, "Models/road_bridge"},
+        {WorldTemplateName::TunnelRamp, "Models/road_tunnel"},
+        {WorldTemplateName::RoadDot, "Models/road_dot"},
     };
     return pieces;
 }
@@ -32,8 +37,8 @@ void WorldTemplates::Register(World& world) {
                 return clone;
             });
     }
-    world.RegisterTemplate("Field", [](World& w, SceneObject* parent) -> SceneObject& {
-        SceneObject& o = w.CreateObject("Field", parent);
+    world.RegisterTemplate(WorldTemplateName::Field, [](World& w, SceneObject* parent) -> SceneObject& {
+        SceneObject& o = w.CreateObject(WorldTemplateName::Field, parent);
         Field& field = o.AddComponent<Field>();
         field.capRenderer = &w.CreateObject("Cap", &o).AddComponent<engine::MeshRenderer>();
         field.sideRenderer = &w.CreateObject("Side", &o).AddComponent<engine::MeshRenderer>();

@@ -80,7 +80,9 @@ public:
     Gameplay& gameplay() const { return *Gameplay::Instance(); }
     Character& character() const { return *gameplay().character; }
     Level& level() const { return *gameplay().level; }
-    std::string state() const { return Gameplay::Instance() ? gameplay().StateName() : "none"; }
+    std::string state() const {
+        return Gameplay::PhaseName(Gameplay::Instance() ? gameplay().CurrentPhase() : Gameplay::Phase::None);
+    }
     int NodeIndex() const {
         const auto& nodes = level().Nodes();
         return int(std::find(nodes.begin(), nodes.end(), character().node) - nodes.begin());

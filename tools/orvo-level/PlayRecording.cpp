@@ -38,10 +38,10 @@ public:
         scripted_.PollEvents(input);
         const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
         if (!gameplay || !gameplay->character) return;
-        const std::string state = gameplay->StateName();
-        if (state == "win" || state == "lose") {
+        const Orvo::Gameplay::Phase phase = gameplay->CurrentPhase();
+        if (phase == Orvo::Gameplay::Phase::Win || phase == Orvo::Gameplay::Phase::Lose) {
             ended_ = true;
-            won_ = state == "win";
+            won_ = phase == Orvo::Gameplay::Phase::Win;
             return;
         }
         const bool waiting = gameplay->Playing() && gameplay->character->state == Character::State::Waiting;
