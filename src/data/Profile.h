@@ -83,6 +83,8 @@ private:
     std::filesystem::path savePath;
     SaveSettings settings;
 
+    // The process's, not the run state's: the install's settings hold for every engine made after
+    // they are given, as when a test makes the engine afresh to load the save it wrote.
     static inline SaveSettings nextSettings;
 };
 

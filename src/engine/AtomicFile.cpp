@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+// The process's, not the run state's: files are written with no engine running too (a preference
+// store of its own, orvo-save), and a test sets the fault only around the writes it means to fail.
 WriteFault& CurrentFault() {
     static WriteFault fault;
     return fault;
