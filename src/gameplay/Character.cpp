@@ -87,9 +87,9 @@ engine::Vec3 Character::Position() const {
     return Leader() ? Leader()->Owner().LocalPosition() : engine::Vec3(0.f);
 }
 
-Character::TrailNode Character::Predecessor(TrailNode n) {
-    if (n == points.end() || n == points.begin()) return points.end();
-    return std::prev(n);
+void Character::LayTrail(std::span<const engine::Vec3> trail, Trail::Index heading) {
+    points.Assign(trail);
+    point = heading;
 }
 
 void Character::Update() {
@@ -156,8 +156,8 @@ void Character::ResetAnimals() {
     ShowChoices();
     // Waiting for the first swipe, with no trail yet.
     state = State::Waiting;
-    points.clear();
-    point = points.end();
+    points.Clear();
+    point = Trail::None;
     stunSpin.Kill();
     if (stunFx) stunFx->SetActive(false);
 }
@@ -201,13 +201,12 @@ void Character::Move(const Choice& choice) {
     path = choice.edge->path;
     node = path->Fill(node, choice, [this](engine::Vec3 p) { AddPoint(p); });
     state = State::Moving;
-    if (point == points.end()) point = points.begin();
+    if (point == Trail::None) point = points.Oldest();
     for (Animal* animal : animals) animal->Run();
 }
 
 void Character::AddPoint(engine::Vec3 p) {
-    if (!points.empty() && glm::distance(points.back(), p) <= 0.01f) return;
-    points.push_back(p);
+    points.Add(p);
 }
 
 bool Character::MoveLeader() {
@@ -220,17 +219,17 @@ bool Character::MoveLeader() {
     lastStep.assign(1, pos);
     // Spend it along the trail's points, turning at each.
     for (;;) {
-        const engine::Vec3 d = *point - pos;
+        const engine::Vec3 d = points[point] - pos;
         const float m = glm::length(d);
         if (m > 0.f) dir = d / m;  // standing on the point: keep the last heading
         if (budget <= m) {
             pos += dir * budget;
             break;
         }
-        pos = *point;
+        pos = points[point];
         lastStep.push_back(pos);
-        const TrailNode next = std::next(point);
-        if (next == points.end()) {
+        const Trail::Index next = points.Next(point);
+        if (next == Trail::None) {
             reachedEnd = true;
             break;
         }
@@ -244,76 +243,34 @@ bool Character::MoveLeader() {
     return reachedEnd;
 }
 
-Character::TrailNode Character::NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move) {
-    if (prev == points.end()) return points.end();
-    // Walk back along the trail one spacing from `pos`.
-    float remaining = Config::AnimalDistance();
-    while (prev != points.end()) {
-        const engine::Vec3 v = pos - *prev;
-        const float m = glm::length(v);
-        if (remaining < m) {
-            const engine::Vec3 u = v / m;
-            move(pos - u * remaining, u);
-            return prev;
-        }
-        pos = *prev;
-        prev = Predecessor(prev);
-        remaining -= m;
-    }
-    // The trail ran out before a full spacing.
-    return points.end();
+Trail::Index Character::NextAnimalPosition(engine::Vec3 pos, Trail::Index prev, const Placer& move) {
+    Trail::Walk back(points, pos, prev);
+    if (!back.Step(Config::AnimalDistance())) return Trail::None;
+    move(back.Position(), back.Heading());
+    return back.Behind();
 }
 
 void Character::MoveTail() {
-    // Each animal one spacing behind the one before it, as NextAnimalPosition places them, but the
-    // walk back carries the heading and the length left of the piece of trail it is on from one
-    // animal to the next: a long tail works out a root and a division per piece, not per animal.
-    engine::Vec3 pos = Position();
-    TrailNode prev = Predecessor(point);
+    // Each animal one spacing behind the one before it; animals the trail cannot reach keep
+    // their places this frame.
+    Trail::Walk back(points, Position(), points.Previous(point));
     const float spacing = Config::AnimalDistance();
-    float left = prev == points.end() ? 0.f : glm::length(pos - *prev);  // from pos back to *prev
-    engine::Vec3 heading(0.f);
-    bool headed = false;  // `heading` is the current piece's
-    // Animals the trail cannot reach keep their places this frame.
-    for (size_t i = 1; i < animals.size() && prev != points.end(); ++i) {
-        float remaining = spacing;
-        while (prev != points.end() && !(remaining < left)) {
-            remaining -= left;
-            pos = *prev;
-            prev = Predecessor(prev);
-            left = prev == points.end() ? 0.f : glm::length(pos - *prev);
-            headed = false;
-        }
-        if (prev == points.end()) break;  // the trail ran out before a full spacing
-        if (!headed) heading = (pos - *prev) / left;
-        headed = true;
-        pos -= heading * remaining;
-        left -= remaining;
-        animals[i]->Chase(pos);
-        animals[i]->Turn(heading.x, heading.z);
+    for (size_t i = 1; i < animals.size() && back.Step(spacing); ++i) {
+        animals[i]->Chase(back.Position());
+        animals[i]->Turn(back.Heading().x, back.Heading().z);
     }
     // Keep about five spacings of history behind the last animal.
-    if (prev == points.end()) return;
-    const float keep = 5.f * Config::AnimalDistance();
-    float sum = 0.f;
-    TrailNode oldest = prev;
-    for (TrailNode before = Predecessor(oldest); before != points.end() && sum < keep;
-         before = Predecessor(oldest)) {
-        sum += glm::distance(*oldest, *before);
-        oldest = before;
-    }
-    points.erase(points.begin(), oldest);
+    points.KeepBehind(back.Behind(), 5.f * Config::AnimalDistance());
 }
 
 void Character::NewAnimalPosition(const Placer& move) {
+    // One spacing behind the last animal, or the last place the trail reaches.
+    Trail::Walk back(points, Position(), points.Previous(point));
     engine::Vec3 pos = Position();
-    TrailNode prev = Predecessor(point);
     engine::Vec3 u(1.f, 0.f, 0.f);
-    for (size_t i = 0; i < animals.size(); ++i) {
-        prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3 heading) {
-            pos = p;
-            u = heading;
-        });
+    for (size_t i = 0; i < animals.size() && back.Step(Config::AnimalDistance()); ++i) {
+        pos = back.Position();
+        u = back.Heading();
     }
     move(pos, u);
 }
@@ -413,23 +370,19 @@ void Character::Stop() {
     if (GetLevel()->EggCount() > 0) SitLater();
     // A point just past the node's centre in the direction of arrival.
     const engine::Vec3 centre = Flat(node->pos);
-    engine::Vec3 arrival = centre - *point;
+    engine::Vec3 arrival = centre - points[point];
     arrival = glm::length(arrival) > 0.f ? glm::normalize(arrival) : Flat(Leader()->Direction());
     const engine::Vec3 target = centre + arrival * ANIMAL_RADIUS;
     // The tail as it would lie with the leader on the target. Once the trail runs out the
     // remaining animals are further back than any place tested, so the test ends there.
     const float tooClose = Config::AnimalDistance() / 1.4142135f;
-    engine::Vec3 pos = target;
-    TrailNode prev = point;
+    Trail::Walk back(points, target, point);
     bool crash = false;
-    for (size_t i = 1; i < animals.size() && !crash; ++i) {
-        prev = NextAnimalPosition(pos, prev, [&](engine::Vec3 p, engine::Vec3) { pos = p; });
-        if (prev == points.end()) break;
-        crash = glm::distance(pos, target) < tooClose;
-    }
+    for (size_t i = 1; i < animals.size() && !crash && back.Step(Config::AnimalDistance()); ++i)
+        crash = glm::distance(back.Position(), target) < tooClose;
     if (crash) {
         state = State::Losing;
-        points.push_back(target);  // always, however close: the leader walks into the crossing
+        points.Append(target);  // always, however close: the leader walks into the crossing
         return;
     }
     // A dead end: the leader never turns back, so no swipe could move it on again. The level is

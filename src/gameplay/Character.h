@@ -10,13 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <list>
+#include <span>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "gameplay/Trail.h"
 
 namespace engine {
 class Image;
@@ -36,8 +37,6 @@ class Swiper;
 class Character : public engine::Component {
 public:
     enum class State : int32_t { Waiting = 0, Moving = 1, Losing = 2 };
-    using Trail = std::list<engine::Vec3>;
-    using TrailNode = Trail::iterator;  // points.end() stands for none
     // Places one member at a position with a heading (both level space).
     using Placer = std::function<void(engine::Vec3 position, engine::Vec3 heading)>;
 
@@ -54,10 +53,8 @@ public:
 
     // --- state
     std::vector<Animal*> animals;  // 0 is the leader, then the tail in order; children of this object
-    Trail points;
-    TrailNode point = points.end();  // the trail point the leader heads for or stands on
-    Node* node = nullptr;            // the stopping node travelled to or waited at
-    Path* path = nullptr;            // the path travelled; its eggs can be picked up
+    Node* node = nullptr;          // the stopping node travelled to or waited at
+    Path* path = nullptr;          // the path travelled; its eggs can be picked up
     State state = State::Waiting;
     engine::Tween sitTwenner;
     bool started = false;
@@ -76,6 +73,11 @@ public:
     engine::Vec3 Position() const;
     int32_t AnimalCount() const { return int32_t(animals.size()) - 1; }
     Animal* Leader() const { return animals.empty() ? nullptr : animals.front(); }
+    // The trail, and the point of it the leader heads for or stands on (None before the first move).
+    const Trail& GetTrail() const { return points; }
+    Trail::Index Point() const { return point; }
+    // Puts down a trail with the leader heading for its point `heading`: how a saved play resumes.
+    void LayTrail(std::span<const engine::Vec3> trail, Trail::Index heading);
 
     // --- steps
     void AddPoint(engine::Vec3 p);
@@ -83,7 +85,7 @@ public:
     void MoveTail();
     // Where the member behind one at `pos` stands; `prev` is the trail node just behind `pos`.
     // Returns the trail node just behind the found place, or none when the trail ran out.
-    TrailNode NextAnimalPosition(engine::Vec3 pos, TrailNode prev, const Placer& move);
+    Trail::Index NextAnimalPosition(engine::Vec3 pos, Trail::Index prev, const Placer& move);
     void NewAnimalPosition(const Placer& move);
     Animal* AddAnimal();
     // The selected skin's own follower ("Followers/" + skin) under this object, else the "Animal"
@@ -100,15 +102,14 @@ public:
     void DoWaiting();
     void DoLosing();
 
-    // The trail node before `n`, or none.
-    TrailNode Predecessor(TrailNode n);
-
 private:
     Level* GetLevel() const;
     CameraController* Camera() const;
     void ChaseCamera(engine::Vec3 target) const;
     void SitLater();
 
+    Trail points;
+    Trail::Index point = Trail::None;  // the trail point the leader heads for or stands on
     engine::Tween stunSpin;
     // Where the leader went in the last MoveLeader, start and corners included: a slow frame
     // carries it farther than an egg's reach, and it still runs over every egg on the way.

@@ -79,7 +79,7 @@ TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
         if (s.character().state == Character::State::Losing && !sawLosing) {
             sawLosing = true;
             // The leader is sent on to 0.15 past the node's centre.
-            EXPECT_NEAR(glm::distance(s.character().points.back(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
+            EXPECT_NEAR(glm::distance(s.character().GetTrail().Last(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
                         1e-5f);
         }
         return s.state() != "play";
