@@ -33,8 +33,8 @@ TEST(Crash, TheFirstTailAnimalNeverCountsTheSecondDoes) {
     c.DoLosing();
     EXPECT_EQ(s.state(), "lose");
     s.Step(40);  // the stun marker shows half a second after the crash
-    EXPECT_TRUE(c.stunFx->ActiveSelf());
-    EXPECT_TRUE(c.hitFx->ActiveSelf());
+    EXPECT_TRUE(c.presentation->stunFx->ActiveSelf());
+    EXPECT_TRUE(c.presentation->hitFx->ActiveSelf());
 }
 
 TEST(Billboard, TurnsTowardsTheViewCamera) {
