@@ -56,8 +56,9 @@ void LayRoute(Character& character, float length) {
         character.Move(choice);
         laid += choice.edge->path->length;
         // The leader faces the way it arrives, so the next turn is rounded from there.
-        const engine::Vec3 last = character.points.back();
-        const engine::Vec3 before = *std::prev(character.points.end(), 2);
+        const Trail& trail = character.GetTrail();
+        const engine::Vec3 last = trail.Last();
+        const engine::Vec3 before = trail[trail.Previous(trail.Newest())];
         character.Leader()->Turn(last.x - before.x, last.z - before.z);
     }
     character.path = nullptr;

@@ -46,7 +46,7 @@ void BM_PlayFrame(benchmark::State& state) {
     Config::SetAnimalsSpeed(speed);
     for (auto _ : state) engine.Step(1.f / 60.f);
     state.counters["tail"] = double(character.AnimalCount());
-    state.counters["trail"] = double(character.points.size());
+    state.counters["trail"] = double(character.GetTrail().Size());
     if (character.state != Character::State::Moving) state.SkipWithError("the leader stopped");
 }
 // The median of five runs: a figure of tens of nanoseconds swings with whatever else the machine does.

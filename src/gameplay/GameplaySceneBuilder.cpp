@@ -13,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/CameraController.h"
+#include "gameplay/CelebrationKey.h"
 #include "gameplay/Character.h"
+#include "gameplay/CharacterPresentation.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplayScene.h"
 #include "gameplay/GameplayTemplates.h"
@@ -119,25 +121,28 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
 
     SceneObject& characterObject = w.CreateObject("Character", &root);
     Character& character = characterObject.AddComponent<Character>();
+    characterObject.AddComponent<CelebrationKey>();  // the tuning panel's debugging key
+    CharacterPresentation& look = characterObject.AddComponent<CharacterPresentation>();
     character.swiper = &swiper;
+    character.presentation = &look;
     if (SceneObject* dust = Clone(w, TemplateName::RunFx, root)) {
-        character.runDust = dust->GetComponent<engine::ParticleSystem>();
+        look.runDust = dust->GetComponent<engine::ParticleSystem>();
         // Room for the dust of a tail of thousands.
-        if (character.runDust) character.runDust->maxParticles = 1 << 16;
+        if (look.runDust) look.runDust->maxParticles = 1 << 16;
     }
-    character.hitFx = Clone(w, TemplateName::HitFx, root, false);
-    character.stunFx = Clone(w, TemplateName::StunFx, root, false);
-    character.smokeFx = Clone(w, TemplateName::SmokeFx, root, false);
+    look.hitFx = Clone(w, TemplateName::HitFx, root, false);
+    look.stunFx = Clone(w, TemplateName::StunFx, root, false);
+    look.smokeFx = Clone(w, TemplateName::SmokeFx, root, false);
     SceneObject& arrows = w.CreateObject("Arrows", &root);
-    for (size_t i = 0; i < character.arrows.size(); ++i) {
-        character.arrows[i] = Clone(w, TemplateName::Arrow, arrows, false);
-        if (character.arrows[i]) character.arrows[i]->SetLocalEulerAngles({0.f, kArrowYaw[i], 0.f});
+    for (size_t i = 0; i < look.arrows.size(); ++i) {
+        look.arrows[i] = Clone(w, TemplateName::Arrow, arrows, false);
+        if (look.arrows[i]) look.arrows[i]->SetLocalEulerAngles({0.f, kArrowYaw[i], 0.f});
     }
 
     SceneObject& hud = w.CreateObject("Hud", &root);
     hud.AddComponent<engine::RectTransform>().Stretch();  // spans the screen also under another canvas
     hud.AddComponent<engine::Canvas>();
-    character.blackOverlay = &AddBlackOverlay(w, hud);
+    look.blackOverlay = &AddBlackOverlay(w, hud);
     LevelProgressUI& progress = BuildLevelProgressPanel(w, hud);
     // The developer's tuning panel, behind a small toggle in the corner, over the rest; its
     // Editor button opens the level editor on this level.

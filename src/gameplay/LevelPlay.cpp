@@ -128,10 +128,9 @@ LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
 LevelPlay::Snapshot LevelPlay::Save() const {
     const Character& c = character();
     Snapshot s;
-    s.trail.assign(c.points.begin(), c.points.end());
-    s.point = c.point == c.points.end()
-                  ? -1
-                  : int32_t(std::distance(c.points.begin(), Character::Trail::const_iterator(c.point)));
+    const Trail& trail = c.GetTrail();
+    s.trail.assign(trail.Points().begin(), trail.Points().end());
+    s.point = c.Point() == Trail::None ? -1 : int32_t(c.Point() - trail.Oldest());
     s.node = c.node;
     s.path = c.path;
     for (const Animal* animal : c.animals) {
@@ -162,8 +161,7 @@ void LevelPlay::Restore(const Snapshot& s) {
         c.animals[i]->Chase(s.positions[i]);
         c.animals[i]->Turn(s.headings[i].x, s.headings[i].y);
     }
-    c.points.assign(s.trail.begin(), s.trail.end());
-    c.point = s.point < 0 ? c.points.end() : std::next(c.points.begin(), s.point);
+    c.LayTrail(s.trail, s.point < 0 ? Trail::None : Trail::Index(s.point));
     c.node = s.node;
     c.path = s.path;
     c.state = Character::State::Waiting;

@@ -54,4 +54,12 @@ const Choice* RoadChoice::Pick(const Node& node, engine::Vec2 leaderDirection, S
     return nullptr;
 }
 
+bool RoadChoice::AnyOpen(const Node& node, engine::Vec2 leaderDirection) {
+    for (Swiper::Direction swipe : {Swiper::Direction::Left, Swiper::Direction::Right, Swiper::Direction::Up,
+                                    Swiper::Direction::Down}) {
+        if (Pick(node, leaderDirection, swipe)) return true;
+    }
+    return false;
+}
+
 }  // namespace Orvo

@@ -24,6 +24,8 @@ public:
     static std::optional<int> ArrowIndex(Swiper::Direction swipe);
     // The first open road of `node` in the swipe's class, or null.
     static const Choice* Pick(const Node& node, engine::Vec2 leaderDirection, Swiper::Direction swipe);
+    // Whether some swipe picks a road of `node`.
+    static bool AnyOpen(const Node& node, engine::Vec2 leaderDirection);
 };
 
 }  // namespace Orvo

@@ -23,11 +23,12 @@ protected:
             character->animals.push_back(&a.AddComponent<Animal>());
         }
     }
-    // A straight trail along +x from 0 to `length`, one point per unit, the leader on its end.
-    void StraightTrail(int length) {
-        character->points.clear();
-        for (int x = 0; x <= length; ++x) character->AddPoint({float(x), 0.f, 0.f});
-        character->point = std::prev(character->points.end());
+    // A straight trail along +x from 0 to `length`, one point per unit, the leader on its end
+    // heading for the point at x = `heading` (the end when not given).
+    void StraightTrail(int length, int heading = -1) {
+        std::vector<Vec3> trail;
+        for (int x = 0; x <= length; ++x) trail.push_back({float(x), 0.f, 0.f});
+        character->LayTrail(trail, Trail::Index(heading < 0 ? length : heading));
         character->animals[0]->Chase({float(length), 0.f, 0.f});
     }
 
@@ -40,23 +41,22 @@ TEST_F(CharacterTrail, AddPointMergesPointsWithinOneHundredth) {
     character->AddPoint({0.f, 0.f, 0.f});
     character->AddPoint({0.01f, 0.f, 0.f});  // exactly 0.01: merged
     character->AddPoint({0.02f, 0.f, 0.f});
-    EXPECT_EQ(character->points.size(), 2u);
+    EXPECT_EQ(character->GetTrail().Size(), 2u);
 }
 
 TEST_F(CharacterTrail, NextAnimalPositionStepsBackOneSpacingOrReportsTheEnd) {
     StraightTrail(1);  // 1 unit long; spacing 0.6
     std::vector<Vec3> placed;
     auto record = [&](Vec3 p, Vec3) { placed.push_back(p); };
-    Character::TrailNode prev =
-        character->NextAnimalPosition({1.f, 0.f, 0.f}, character->points.begin(), record);
+    const Trail::Index oldest = character->GetTrail().Oldest();
+    Trail::Index prev = character->NextAnimalPosition({1.f, 0.f, 0.f}, oldest, record);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_NEAR(placed[0].x, 0.4f, 1e-5f);
-    EXPECT_EQ(prev, character->points.begin());
+    EXPECT_EQ(prev, oldest);
     // From 0.4 only 0.4 of trail is left: the trail ran out, nothing is placed.
-    EXPECT_EQ(character->NextAnimalPosition(placed[0], prev, record), character->points.end());
+    EXPECT_EQ(character->NextAnimalPosition(placed[0], prev, record), Trail::None);
     EXPECT_EQ(placed.size(), 1u);
-    EXPECT_EQ(character->NextAnimalPosition(placed[0], character->points.end(), record),
-              character->points.end());
+    EXPECT_EQ(character->NextAnimalPosition(placed[0], Trail::None, record), Trail::None);
 }
 
 TEST_F(CharacterTrail, TheTailKeepsItsSpacingAndAnimalsOffTheTrailStay) {
@@ -77,24 +77,23 @@ TEST_F(CharacterTrail, TheTailStandsWhereSteppingBackAnimalByAnimalPutsIt) {
         engine.world.CreateObject("Model", &a);
         character->animals.push_back(&a.AddComponent<Animal>());
     }
-    character->points.clear();
-    for (Vec3 p : {Vec3(0, 0, 0), Vec3(3, 0, 0), Vec3(3, 0, 2.5f), Vec3(3.2f, 0, 2.5f), Vec3(3.2f, 0, 2.5f),
-                   Vec3(3.2f, 0, 2.7f), Vec3(5, 0, 4.1f), Vec3(5.3f, 0, 8)})
-        character->points.push_back(p);  // by hand: AddPoint would merge the repeated one
-    character->point = std::prev(character->points.end());
+    // Laid as a whole: AddPoint would merge the repeated point.
+    const Vec3 trail[] = {Vec3(0, 0, 0),       Vec3(3, 0, 0),       Vec3(3, 0, 2.5f), Vec3(3.2f, 0, 2.5f),
+                          Vec3(3.2f, 0, 2.5f), Vec3(3.2f, 0, 2.7f), Vec3(5, 0, 4.1f), Vec3(5.3f, 0, 8)};
+    character->LayTrail(trail, std::size(trail) - 1);
     character->animals[0]->Chase({5.2f, 0, 6.7f});
     character->MoveTail();
 
     Vec3 pos = character->Position();
-    Character::TrailNode prev = character->Predecessor(character->point);
+    Trail::Index prev = character->GetTrail().Previous(character->Point());
     size_t placed = 1;
-    for (; placed < character->animals.size() && prev != character->points.end(); ++placed) {
+    for (; placed < character->animals.size() && prev != Trail::None; ++placed) {
         Vec3 expected, heading;
         prev = character->NextAnimalPosition(pos, prev, [&](Vec3 p, Vec3 u) {
             expected = p;
             heading = u;
         });
-        if (prev == character->points.end()) break;
+        if (prev == Trail::None) break;
         const Animal& animal = *character->animals[placed];
         EXPECT_LT(glm::distance(animal.Owner().LocalPosition(), expected), 1e-4f) << placed;
         EXPECT_GT(glm::dot(animal.Direction(), engine::Vec2(heading.x, heading.z)), 0.99999f) << placed;
@@ -109,21 +108,20 @@ TEST_F(CharacterTrail, TrimmingKeepsAboutFiveSpacingsBehindTheLastAnimal) {
     // Three animals reach 1.8 behind the leader, at x = 38.2; five spacings (3) behind that
     // is x = 35.2, so the oldest point kept is x = 35.
     EXPECT_NEAR(character->animals[3]->Owner().LocalPosition().x, 38.2f, 1e-4f);
-    EXPECT_FLOAT_EQ(character->points.front().x, 35.f);
+    EXPECT_FLOAT_EQ(character->GetTrail().Points().front().x, 35.f);
     // The tail stays where it was after trimming.
     character->MoveTail();
     EXPECT_NEAR(character->animals[3]->Owner().LocalPosition().x, 38.2f, 1e-4f);
 }
 
 TEST_F(CharacterTrail, ABigFrameCarriesTheLeaderThroughSeveralPoints) {
-    StraightTrail(10);
+    StraightTrail(10, 1);
     character->animals[0]->Chase({0.f, 0.f, 0.f});
-    character->point = std::next(character->points.begin());
     // The smoothed frame time is the average of recent frames: ten frames of 0.5 s.
     for (int i = 0; i < 10; ++i) engine.Step(0.5f);
     EXPECT_FALSE(character->MoveLeader());  // 2.5 units in one frame
     EXPECT_NEAR(character->Position().x, 2.5f, 1e-4f);
-    EXPECT_FLOAT_EQ(character->point->x, 3.f);
+    EXPECT_FLOAT_EQ(character->GetTrail()[character->Point()].x, 3.f);
     EXPECT_FLOAT_EQ(character->Leader()->Direction().x, 1.f);
     for (int i = 0; i < 3; ++i) character->MoveLeader();
     EXPECT_TRUE(character->MoveLeader());  // past the end: stops on the last point

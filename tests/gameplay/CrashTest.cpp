@@ -12,9 +12,9 @@ using engine::Vec3;
 
 // A tight U: the leader stands on its end, the first tail animal lies across the bend from it.
 void LayU(Character& c) {
-    c.points = {{0.f, 0.f, 0.3f}, {0.f, 0.f, 0.f}, {0.1f, 0.f, 0.f}, {0.1f, 0.f, 0.3f}};
-    c.point = std::prev(c.points.end());
-    c.Leader()->Chase(c.points.back());
+    const Vec3 trail[] = {{0.f, 0.f, 0.3f}, {0.f, 0.f, 0.f}, {0.1f, 0.f, 0.f}, {0.1f, 0.f, 0.3f}};
+    c.LayTrail(trail, std::size(trail) - 1);
+    c.Leader()->Chase(trail[3]);
     c.state = Character::State::Losing;
 }
 
@@ -33,8 +33,8 @@ TEST(Crash, TheFirstTailAnimalNeverCountsTheSecondDoes) {
     c.DoLosing();
     EXPECT_EQ(s.state(), "lose");
     s.Step(40);  // the stun marker shows half a second after the crash
-    EXPECT_TRUE(c.stunFx->ActiveSelf());
-    EXPECT_TRUE(c.hitFx->ActiveSelf());
+    EXPECT_TRUE(c.presentation->stunFx->ActiveSelf());
+    EXPECT_TRUE(c.presentation->hitFx->ActiveSelf());
 }
 
 TEST(Billboard, TurnsTowardsTheViewCamera) {

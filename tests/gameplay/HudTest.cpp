@@ -51,7 +51,7 @@ TEST(Hud, TheCardShowsTheLevelTheEggsTakenAndAnEmptiedBarOnReturningToPlay) {
 
 TEST(Hud, TheDimLetsTheLevelAndTouchesThroughAndLiftsOnTheFirstMove) {
     PlaySession s("loop");
-    engine::Image& dim = *s.character().blackOverlay;
+    engine::Image& dim = *s.character().presentation->blackOverlay;
     EXPECT_TRUE(dim.Owner().ActiveInHierarchy());
     EXPECT_GT(dim.Alpha(), 0.f);
     EXPECT_LT(dim.Alpha(), 0.5f);  // the roads read through it before the first swipe

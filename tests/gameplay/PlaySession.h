@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "gameplay/Animal.h"
 #include "gameplay/Character.h"
+#include "gameplay/CharacterPresentation.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "gameplay/PlayServices.h"

@@ -79,7 +79,7 @@ TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
         if (s.character().state == Character::State::Losing && !sawLosing) {
             sawLosing = true;
             // The leader is sent on to 0.15 past the node's centre.
-            EXPECT_NEAR(glm::distance(s.character().points.back(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
+            EXPECT_NEAR(glm::distance(s.character().GetTrail().Last(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
                         1e-5f);
         }
         return s.state() != "play";
@@ -132,7 +132,7 @@ TEST(Play, ABonusLevelPaysThreeCoinsPerEggAndCannotBeLost) {
 TEST(Play, ASwipeWithNoOpenRoadOrBackwardsDoesNothing) {
     PlaySession s("loop");
     // At the start the leader faces node 0 from the spur below: right and up are open.
-    const auto& arrows = s.character().arrows;
+    const auto& arrows = s.character().presentation->arrows;
     EXPECT_FALSE(arrows[0]->ActiveSelf());  // left: no road
     EXPECT_TRUE(arrows[1]->ActiveSelf());
     EXPECT_TRUE(arrows[2]->ActiveSelf());
@@ -153,7 +153,7 @@ TEST(Play, TheRoadBehindIsNeverOffered) {
     s.Press(Key::Up);  // round the loop the other way: back at node 0 from the right
     ASSERT_TRUE(s.WaitForStop());
     EXPECT_EQ(s.NodeIndex(), 0);
-    const auto& arrows = s.character().arrows;
+    const auto& arrows = s.character().presentation->arrows;
     EXPECT_FALSE(arrows[0]->ActiveSelf());  // left: no road
     EXPECT_FALSE(arrows[1]->ActiveSelf());  // right: where it came from
     EXPECT_TRUE(arrows[2]->ActiveSelf());
@@ -182,7 +182,7 @@ TEST(Play, AReviveRestartsAtTheStartWithoutTailButKeepsEggsAndCoins) {
     EXPECT_EQ(s.character().AnimalCount(), 0);
     EXPECT_EQ(s.character().state, Character::State::Waiting);
     EXPECT_EQ(s.level().EggCount(), eggsLeft);
-    EXPECT_FALSE(s.character().stunFx->ActiveSelf());
+    EXPECT_FALSE(s.character().presentation->stunFx->ActiveSelf());
     EXPECT_EQ(s.gameplay().levelProgressUI->FillAmount(), 0.f);  // re-entering play empties the bar
     EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "16/17");
     s.Press(Key::Right);  // the loop is empty now: no tail grows
@@ -240,14 +240,14 @@ TEST(Play, TailAnimalsWearTheThemesModelAndRunItsAnimations) {
         EXPECT_GT(animal->Owner().GetChild(0).GetComponentsInChildren<engine::MeshRenderer>(true).size(), 0u);
         ASSERT_NE(animal->Owner().GetComponent<engine::Animator>(), nullptr);
         EXPECT_EQ(animal->Owner().GetComponent<engine::Animator>()->CurrentState(), "Run");
-        EXPECT_EQ(animal->dust.Get(), s.character().runDust);
+        EXPECT_EQ(animal->dust.Get(), s.character().presentation->runDust);
         EXPECT_FLOAT_EQ(animal->DustRate(), 10.f);
     }
     // One effect dusts the whole chain, where its animals run.
-    ASSERT_NE(s.character().runDust, nullptr);
+    ASSERT_NE(s.character().presentation->runDust, nullptr);
     s.Step(30);
     const engine::Vec3 last = s.character().animals.back()->Owner().Position();
-    const auto& dust = s.character().runDust->Particles();
+    const auto& dust = s.character().presentation->runDust->Particles();
     EXPECT_TRUE(std::any_of(dust.begin(), dust.end(), [&](const engine::Particle& p) {
         return glm::distance(engine::Vec2(p.position.x, p.position.z), engine::Vec2(last.x, last.z)) < 0.3f;
     }));
