@@ -206,20 +206,23 @@ void LevelSolver::Enqueue(LevelPlay::Snapshot at, long parent, Swiper::Direction
     const int32_t eggsLeft = int32_t(std::count(at.taken.begin(), at.taken.end(), false));
     const long visit = long(visits_.size());
     queue_.push({swipes + *estimate, eggsLeft, -swipes, visit});
-    if (!win_) greedy_.push({eggsLeft, swipes + *estimate, -visit});
+    greedy_.push({eggsLeft, swipes + *estimate, -visit});
     visits_.push_back(
         {std::move(at), false, parent, swipe, swipes, play_.TailLength(), parent < 0 ? -1 : path});
 }
 
 // First any win, searched greedily for the fewest eggs left, so that a level too big to prove
 // the fewest swipes of within the bound is still proven winnable; then A* from every state met
-// so far for the fewest, cut short by the win in hand.
+// so far for the fewest, cut short by the win in hand, taking turns with the greedy search going
+// on for shorter wins, so that the win found is short even where A* cannot finish.
 bool LevelSolver::Step(long states) {
     for (long n = 0; n < states && !done_;) {
         long i;
-        if (!win_) {
+        // The greedy search drops what cannot beat the win in hand.
+        while (win_ && !greedy_.empty() && greedy_.top().estimate >= winSwipes_) greedy_.pop();
+        if (!win_ || (expanded_ % 2 && !greedy_.empty())) {
             // The greedy queue holds every state the other does: empty, no win is left.
-            if (greedy_.empty()) {
+            if (!win_ && greedy_.empty()) {
                 Finish(true);
                 break;
             }

@@ -109,8 +109,8 @@ private:
         long visit;
         auto operator<=>(const Queued&) const = default;
     };
-    // Before any win is known: the fewest eggs left first, then the fewest estimated swipes, then
-    // the newest.
+    // For any win, or a shorter one: the fewest eggs left first, then the fewest estimated swipes,
+    // then the newest.
     struct Greedy {
         int32_t eggsLeft;
         int32_t estimate;
