@@ -39,11 +39,21 @@ std::vector<Swiper::Direction> OpenRoads(const LevelPlay& play) {
 }
 
 RoadMap::RoadMap(const Level& level) {
-    for (const Node* node : level.Nodes()) nodes_.push_back(node);
+    for (const Node* node : level.Nodes()) nodes_.emplace(node, int32_t(nodes_.size()));
     for (const auto& path : level.Paths()) {
         paths_.emplace(path.get(), int32_t(deadEnd_.size()));
         // Either end with a single road is a dead end, whichever way the path is run into it.
         deadEnd_.push_back(path->a->choices.size() == 1 || path->b->choices.size() == 1);
+    }
+    // Having run a path the leader waits at one of its ends, arrived along it.
+    for (const auto& path : level.Paths()) {
+        std::vector<int32_t> fewest = Search(path->b, -path->bv);
+        const std::vector<int32_t> back = Search(path->a, -path->av);
+        for (size_t p = 0; p < fewest.size(); ++p) {
+            if (fewest[p] == kUnreachable || (back[p] != kUnreachable && back[p] < fewest[p]))
+                fewest[p] = back[p];
+        }
+        between_.push_back(std::move(fewest));
     }
 }
 
@@ -52,7 +62,17 @@ int32_t RoadMap::PathIndex(const Path* path) const {
     return found == paths_.end() ? -1 : found->second;
 }
 
-std::vector<int32_t> RoadMap::SwipesTo(const Node* node, engine::Vec2 heading) const {
+const std::vector<int32_t>& RoadMap::SwipesTo(const Node* node, engine::Vec2 heading) const {
+    const auto found = nodes_.find(node);
+    const int64_t at = found == nodes_.end() ? -1 : found->second;
+    const int64_t key =
+        (at * 1000 + std::lround(heading.x * 100.f) + 500) * 1000 + std::lround(heading.y * 100.f) + 500;
+    auto [cached, fresh] = swipesTo_.try_emplace(key);
+    if (fresh) cached->second = Search(node, heading);
+    return cached->second;
+}
+
+std::vector<int32_t> RoadMap::Search(const Node* node, engine::Vec2 heading) const {
     std::vector<int32_t> swipes(deadEnd_.size(), kUnreachable);
     // Breadth first over (node, arrival direction): a stop arrived at from a direction offers
     // the same roads however it was reached.
@@ -90,10 +110,12 @@ size_t LevelSolver::KeyHash::operator()(const std::vector<int32_t>& key) const {
         std::string_view(reinterpret_cast<const char*>(key.data()), key.size() * sizeof(int32_t)));
 }
 
-// A* on swipes: a swipe walks exactly one path and takes eggs only from it, so the swipes to reach
-// the nearest path with eggs, plus one for each other such path, never overestimate the swipes to
-// go. States come out in order of swipes made plus that estimate; once none can beat the best win
-// found, it is the fewest.
+// A* on swipes. A swipe runs exactly one path and takes eggs only from it, so every path with
+// eggs is still to be run, and the first time each is run comes some swipes after the first run
+// of the one before it (or after now, for the first): at least the fewest swipes between the two
+// on the roads. Summing for each such path the fewest swipes into it from now or any other, or
+// out of it to any other, never overestimates the swipes to go. States come out in order of
+// swipes made plus that estimate; once none can beat the best win found, it is the fewest.
 LevelSolver::LevelSolver(LevelPlay& play, const SolveOptions& options)
     : play_(play),
       options_(options),
@@ -104,20 +126,45 @@ LevelSolver::LevelSolver(LevelPlay& play, const SolveOptions& options)
 }
 
 std::optional<int32_t> LevelSolver::Estimate(const LevelPlay::Snapshot& at) const {
+    // Far more than any count of swipes, and summed over every path still far from overflowing.
+    constexpr int64_t kNever = std::numeric_limits<int32_t>::max();
     const std::vector<bool> eggs = play_.PathsWithEggs(at);
-    const std::vector<int32_t> reach =
+    const std::vector<int32_t>& reach =
         roads_.SwipesTo(at.node, at.headings.empty() ? engine::Vec2(0.f) : at.headings[0]);
-    int32_t paths = 0, nearest = std::numeric_limits<int32_t>::max(), deadEnds = 0;
+    auto swipes = [](int32_t fewest) { return fewest == RoadMap::kUnreachable ? kNever : int64_t(fewest); };
+    std::vector<int32_t> left;
+    int32_t deadEnds = 0;
     for (size_t p = 0; p < eggs.size(); ++p) {
         if (!eggs[p]) continue;
         if (reach[p] == RoadMap::kUnreachable) return std::nullopt;
-        ++paths;
-        nearest = std::min(nearest, reach[p]);
+        left.push_back(int32_t(p));
         deadEnds += roads_.EndsInDeadEnd(int32_t(p));
     }
     // Play ends in a dead end, so eggs on two of them cannot both be taken.
     if (deadEnds > 1) return std::nullopt;
-    return paths ? nearest + paths - 1 : 0;
+    if (left.empty()) return 0;
+    // Into each path: from now if it is the first, else from another; out of each: to another,
+    // unless it is the last.
+    int64_t into = 0, out = 0, firstExtra = kNever, lastSaved = 0, nearest = kNever;
+    for (const int32_t q : left) {
+        int64_t fromOther = kNever, toOther = kNever;
+        for (const int32_t r : left) {
+            if (r == q) continue;
+            fromOther = std::min(fromOther, swipes(roads_.SwipesBetween(r, q)));
+            toOther = std::min(toOther, swipes(roads_.SwipesBetween(q, r)));
+        }
+        const int64_t fromNow = swipes(reach[size_t(q)]);
+        nearest = std::min(nearest, fromNow);
+        if (left.size() == 1) fromOther = toOther = 0;
+        into += fromOther;
+        firstExtra = std::min(firstExtra, fromNow - fromOther);
+        out += toOther;
+        lastSaved = std::max(lastSaved, toOther);
+    }
+    const int64_t estimate = std::max(into + firstExtra, nearest + out - lastSaved);
+    // Only the first path may be one no other leads into, only the last one that leads to none.
+    if (estimate >= kNever) return std::nullopt;
+    return int32_t(estimate);
 }
 
 // Where the leader waits and faces, the eggs taken, the tail's length, and the paths run to get
@@ -155,32 +202,54 @@ void LevelSolver::Enqueue(LevelPlay::Snapshot at, long parent, Swiper::Direction
     if (!fresh && found->second <= swipes) return;
     found->second = swipes;
     const std::optional<int32_t> estimate = Estimate(at);
-    if (!estimate) return;  // no win from here
+    if (!estimate || swipes + *estimate >= winSwipes_) return;  // no win, or none shorter, from here
     const int32_t eggsLeft = int32_t(std::count(at.taken.begin(), at.taken.end(), false));
-    queue_.push({swipes + *estimate, eggsLeft, -swipes, long(visits_.size())});
-    visits_.push_back({std::move(at), parent, swipe, swipes, play_.TailLength(), parent < 0 ? -1 : path});
+    const long visit = long(visits_.size());
+    queue_.push({swipes + *estimate, eggsLeft, -swipes, visit});
+    greedy_.push({eggsLeft, swipes + *estimate, -visit});
+    visits_.push_back(
+        {std::move(at), false, parent, swipe, swipes, play_.TailLength(), parent < 0 ? -1 : path});
 }
 
+// First any win, searched greedily for the fewest eggs left, so that a level too big to prove
+// the fewest swipes of within the bound is still proven winnable; then A* from every state met
+// so far for the fewest, cut short by the win in hand, taking turns with the greedy search going
+// on for shorter wins, so that the win found is short even where A* cannot finish.
 bool LevelSolver::Step(long states) {
-    for (long n = 0; n < states && !done_; ++n) {
-        if (queue_.empty() || queue_.top().estimate >= winSwipes_) {
-            Finish();
-            break;
+    for (long n = 0; n < states && !done_;) {
+        long i;
+        // The greedy search drops what cannot beat the win in hand.
+        while (win_ && !greedy_.empty() && greedy_.top().estimate >= winSwipes_) greedy_.pop();
+        if (!win_ || (expanded_ % 2 && !greedy_.empty())) {
+            // The greedy queue holds every state the other does: empty, no win is left.
+            if (!win_ && greedy_.empty()) {
+                Finish(true);
+                break;
+            }
+            i = -greedy_.top().negativeVisit;
+            greedy_.pop();
+        } else {
+            if (queue_.empty() || queue_.top().estimate >= winSwipes_) {
+                Finish(true);
+                break;
+            }
+            i = queue_.top().visit;
+            queue_.pop();
         }
-        const long i = queue_.top().visit;
-        queue_.pop();
+        if (visits_[size_t(i)].expanded) continue;
         if (expanded_ == options_.maxStates) {
-            solution_.states = expanded_;
-            done_ = true;  // unknown
+            Finish(false);
             break;
         }
         ++expanded_;
+        ++n;
         Expand(i);
     }
     return done_;
 }
 
 void LevelSolver::Expand(long i) {
+    visits_[size_t(i)].expanded = true;
     const LevelPlay::Snapshot at = std::move(visits_[size_t(i)].at);
     const int32_t swipes = visits_[size_t(i)].swipes;
     play_.Restore(at);
@@ -189,25 +258,42 @@ void LevelSolver::Expand(long i) {
         const size_t only = size_t(*options_.firstRoad);
         roads = only < roads.size() ? std::vector{roads[only]} : std::vector<Swiper::Direction>{};
     }
-    for (size_t k = 0; k < roads.size(); ++k) {
-        if (k > 0) play_.Restore(at);
-        const LevelPlay::Arrival arrival = play_.Travel(*play_.Pick(roads[k]));
-        if (arrival == LevelPlay::Arrival::Win && swipes + 1 < winSwipes_) {
-            winSwipes_ = swipes + 1;
-            win_ = {i, roads[k]};
+    // Running the one path still holding eggs takes the last of them, and nothing stops the leader
+    // before a road's end, so that swipe wins: known without playing it, the search goes on from
+    // a play that has not entered its won state.
+    const std::vector<bool> eggs = play_.PathsWithEggs(at);
+    const auto holding = std::find(eggs.begin(), eggs.end(), true);
+    const Path* last = holding != eggs.end() && std::find(holding + 1, eggs.end(), true) == eggs.end()
+                           ? play_.level().Paths()[size_t(holding - eggs.begin())].get()
+                           : nullptr;
+    bool moved = false;
+    for (const Swiper::Direction swipe : roads) {
+        if (moved) play_.Restore(at);
+        const Choice& road = *play_.Pick(swipe);
+        LevelPlay::Arrival arrival = LevelPlay::Arrival::Win;
+        if (road.edge->path != last) {
+            arrival = play_.Travel(road);
+            moved = true;
         }
-        if (arrival == LevelPlay::Arrival::Waiting) Enqueue(play_.Save(), i, roads[k], swipes + 1);
+        if (arrival == LevelPlay::Arrival::Win && swipes + 1 < winSwipes_) {
+            if (!win_) solution_.firstWinStates = expanded_;
+            winSwipes_ = swipes + 1;
+            win_ = {i, swipe};
+        }
+        if (arrival == LevelPlay::Arrival::Waiting) Enqueue(play_.Save(), i, swipe, swipes + 1);
     }
 }
 
-void LevelSolver::Finish() {
+void LevelSolver::Finish(bool searchedAll) {
     done_ = true;
     solution_.states = expanded_;
     if (!win_) {
-        solution_.verdict = Verdict::Unwinnable;
+        solution_.verdict = searchedAll ? Verdict::Unwinnable : Verdict::Unknown;
         return;
     }
+    // Cut short, the win found is still one, if maybe not the shortest.
     solution_.verdict = Verdict::Winnable;
+    solution_.fewest = searchedAll;
     solution_.swipes.push_back(win_->second);
     for (long v = win_->first; v > 0; v = visits_[size_t(v)].parent) {
         solution_.swipes.push_back(visits_[size_t(v)].swipe);

@@ -79,10 +79,26 @@ TEST(LevelSolver, FindsTheFewestSwipesThatTryingEverySequenceFinds) {
         ASSERT_EQ(run.results.size(), 1u);
         const nlohmann::json& result = run.results[0];
         EXPECT_EQ(result["winnable"], true);
+        EXPECT_EQ(result["fewest"], true);
         EXPECT_EQ(result["directions"].size(), result["swipes"]);
         EXPECT_EQ(int(result["swipes"]), FewestSwipesByTrying(level, 4));
         EXPECT_NE(result["input"].get<std::string>().find(" swipe "), std::string::npos);
     }
+}
+
+// 40 nodes, 32 paths and 57 eggs: far too many states to prove the fewest swipes of, but a win
+// is found, and played again to one, well within the default bound.
+TEST(LevelSolver, ProvesALevelOfFortyNodesWinnableWithinItsDefaultBound) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "twenty thousand states take minutes under the sanitizers";
+#endif
+    const SolverRun run = Solve(test::LevelPath("grid40"));
+    ASSERT_EQ(run.exit, 0);
+    ASSERT_EQ(run.results.size(), 1u);
+    const nlohmann::json& result = run.results[0];
+    EXPECT_EQ(result["winnable"], true);
+    EXPECT_LT(int(result["firstWinStates"]), 2000);
+    EXPECT_LE(int(result["states"]), 20000);
 }
 
 TEST(LevelSolver, AnEggNoRoadReachesMakesALevelUnwinnable) {

@@ -171,6 +171,8 @@ int Solve(const SearchArgs& args) {
                 nlohmann::json& directions = out["directions"] = nlohmann::json::array();
                 for (auto swipe : solution.swipes) directions.push_back(SwipeName(swipe));
                 out["swipes"] = solution.swipes.size();
+                out["fewest"] = solution.fewest;
+                out["firstWinStates"] = solution.firstWinStates;
                 // The proof: the same swipes played again from the start as the game runs them.
                 const PlayRecording run = Record(data, solution.swipes);
                 out["input"] = run.script;
