@@ -24,6 +24,7 @@
 #include "data/Config.h"
 #include "data/Profile.h"
 #include "editor/LevelEditorScene.h"
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -62,6 +63,7 @@ struct GameRun {
         // A soak checks every save it makes: on a folder another game writes to, it would check nothing.
         if (options.soak && !folderLock.Held())
             throw std::runtime_error("another game has the data folder " + dataFolder.string());
+        if (folderLock.Held()) engine::RemoveLeftoverTemporaries(dataFolder);
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
 #ifdef __EMSCRIPTEN__
         platform::FlushDataFolderAfterEachWrite();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -47,15 +48,24 @@ std::filesystem::path FinalTarget(const std::filesystem::path& path) {
     return {};
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporarySuffixLength = 10;
+constexpr std::string_view kSuffixDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+bool IsTemporaryName(const std::string& name) {
+    const size_t mark = name.size() - std::min(name.size(), kTemporaryMark.size() + kTemporarySuffixLength);
+    if (mark == 0 || name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    return name.find_first_not_of(kSuffixDigits, mark + kTemporaryMark.size()) == std::string::npos;
+}
+
 // A new file beside `target`, made by this call: its name cannot be guessed ahead, and a file or
 // link already there under that name is never opened.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string suffix(10, '0');
-        for (char& c : suffix) c = kDigits[random() % 36];
-        temp = target.string() + ".tmp-" + suffix;
+        std::string suffix(kTemporarySuffixLength, '0');
+        for (char& c : suffix) c = kSuffixDigits[random() % kSuffixDigits.size()];
+        temp = target.string() + std::string(kTemporaryMark) + suffix;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -63,6 +73,15 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 }
 
 }  // namespace
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        // Only plain files: a link of that name was planted, not left by us.
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        if (IsTemporaryName(entry.path().filename().string())) std::filesystem::remove(entry.path(), ec);
+    }
+}
 
 WriteFault SetWriteFault(WriteFault fault) {
     return std::exchange(CurrentFault(), std::move(fault));

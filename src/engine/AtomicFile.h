@@ -15,6 +15,10 @@ namespace engine {
 // the last step failed, after which the new content is in place but may not survive a power loss.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Removes the temporary files that writes cut short (by a crash or a power loss) left directly in
+// `folder`. Only for the one who knows no write is under way there: the holder of its lock.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 // The steps of a write, in order.
 enum class WriteStep { Create, Write, Flush, Rename, FolderFlush };
 // For tests of what a failing disk does: each step asks the fault first and fails as an I/O

@@ -62,3 +62,27 @@ TEST(AtomicFile, AFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
     EXPECT_FALSE(engine::WriteFileAtomically(dir / "loop", "x"));
     EXPECT_TRUE(fs::is_symlink(dir / "loop"));
 }
+
+// A save cut short by a crash leaves its temporary file behind, and with a fresh name each time
+// nothing ever writes over it: the next game to hold the folder clears them, and only them.
+TEST(AtomicFile, LeftoverTemporariesAreRemovedAndNothingElse) {
+    test::TempFolder dir;
+    const std::vector<std::string> leftovers = {"save.dat.tmp-0a1b2c3d4e", "prefs.json.tmp-zzzzzzzzzz"};
+    const std::vector<std::string> kept = {
+        "save.dat",        "save.dat.corrupt-20270102T101500Z", "notes.tmp-short",
+        ".tmp-0a1b2c3d4e", "save.dat.tmp-0A1B2C3D4E",           "save.dat.tmp-0a1b2c3d4e5"};
+    for (const auto& name : leftovers) test::WriteText(dir / name, "half a save");
+    for (const auto& name : kept) test::WriteText(dir / name, "keep");
+    test::WriteText(dir / "victim.txt", "keep me");
+    std::filesystem::create_symlink(dir / "victim.txt", dir / "planted.tmp-aaaaaaaaaa");
+    std::filesystem::create_directory(dir / "Levels.tmp-bbbbbbbbbb");
+
+    engine::RemoveLeftoverTemporaries(dir.Path());
+
+    for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(test::ReadText(dir / name), "keep") << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "planted.tmp-aaaaaaaaaa"));
+    EXPECT_EQ(test::ReadText(dir / "victim.txt"), "keep me");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Levels.tmp-bbbbbbbbbb"));
+    engine::RemoveLeftoverTemporaries(dir / "missing");  // no folder: nothing to do, no throw
+}
