@@ -4,7 +4,7 @@
 // movement values are shared by all code and adjustable on the tuning panel.
 //
 //   Config::UseAdAppKey(settings.adAppKey);
-//   Config::Instance()->SetAdPolicyInit([] { Ads::Instance()->Init(); });
+//   Config::Instance()->SetAdPolicyInit([] { AdsService::Current().Init(); });  // WireStartup()
 //   Config::Instance()->Init();
 #pragma once
 

@@ -1,7 +1,7 @@
 // Connects the core's managers to this layer: the sound manager and vibration obey the player's
 // preferences, and start-up starts remote configuration once analytics is usable.
 //
-//   InstallDataHooks();   // by WireStartup(), which makes the whole wiring of a run
+//   InstallDataHooks();   // only by WireStartup(), which makes the whole wiring of a run
 #pragma once
 
 namespace Orvo {

@@ -22,6 +22,8 @@ WriteFault& CurrentFault() {
     return fault;
 }
 
+// The process's too: it stands for where the platform keeps files (the browser's IndexedDB), which
+// is one per process whatever engine writes, and the web backend sets it before any engine runs.
 std::function<void(const std::filesystem::path&)>& FileWrittenHook() {
     static std::function<void(const std::filesystem::path&)> hook;
     return hook;

@@ -59,7 +59,7 @@ TEST(AdsInPlay, AWinAfterTwentySecondsShowsAnInterstitialUntilItIsClosed) {
     ASSERT_TRUE(s.WaitForStop());
     s.Step(20 * 60);  // past the quiet period that starts the run
     s.Press(Key::Down);
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Win; }));
     EXPECT_TRUE(ads.InterstitialAllowed);
 
     int finished = 0;

@@ -27,11 +27,11 @@ TEST(Crash, TheFirstTailAnimalNeverCountsTheSecondDoes) {
     c.animals[2]->Chase({5.f, 0.f, 5.f});  // off the end of the trail: it stays there
     c.DoLosing();
     EXPECT_LT(glm::distance(c.animals[1]->Owner().LocalPosition(), c.Position()), 0.6f);
-    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
 
     c.animals[2]->Chase(c.Position() + Vec3(0.3f, 0.f, 0.f));
     c.DoLosing();
-    EXPECT_EQ(s.state(), "lose");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Lose);
     s.Step(40);  // the stun marker shows half a second after the crash
     EXPECT_TRUE(c.presentation->stunFx->ActiveSelf());
     EXPECT_TRUE(c.presentation->hitFx->ActiveSelf());

@@ -42,16 +42,16 @@ TEST(GameplayStates, FollowTheLevelFromInitThroughPauseToLose) {
                   [&] { Statistics::Instance()->SetPlayCount(Config::Instance()->GamesForRating()); }, {},
                   {.analytics = events});
     // First frame: init, then play at once; the rating request comes with the first play.
-    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     EXPECT_TRUE(Statistics::Instance()->RatingRequestShown());
     s.gameplay().Pause();
-    EXPECT_EQ(s.state(), "pause");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Pause);
     s.Press(engine::Key::Right);  // nothing moves while paused
     EXPECT_EQ(s.character().state, Character::State::Waiting);
     s.gameplay().Resume();
-    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     s.Press(engine::Key::Right);
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "lose"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Lose; }));
     EXPECT_FLOAT_EQ(s.gameplay().Percent(), 16.f / 17.f);
     EXPECT_EQ(events->names,
               (std::vector<std::string>{"level_1_start", "rate_show_dialog", "level_1_failed"}));

@@ -43,7 +43,7 @@ TEST(Hud, TheCardShowsTheLevelTheEggsTakenAndAnEmptiedBarOnReturningToPlay) {
     EXPECT_EQ(panel.progressText->GetText(), "5/6");
 
     s.Press(Key::Down);
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Win; }));
     s.Step(20);
     EXPECT_EQ(panel.progressText->GetText(), "6/6");
     EXPECT_NEAR(BarShown(s), 1.f, 1e-4f);

@@ -45,7 +45,7 @@ Ending PlayFromStart(const std::string& level, const std::vector<int>& swipes) {
         play.Drag(kDrags[swipe]);
         if (play.character().state == Character::State::Waiting) return Ending::Over;
         play.WaitForStop();
-        if (play.state() == "win") return Ending::Won;
+        if (play.phase() == Gameplay::Phase::Win) return Ending::Won;
         if (play.character().state != Character::State::Waiting) return Ending::Over;
     }
     return Ending::Waiting;

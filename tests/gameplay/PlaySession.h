@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "TempFolder.h"
@@ -20,6 +21,13 @@
 #include "level/LevelFile.h"
 #include "level/Node.h"
 #include "level/WorldTemplates.h"
+
+namespace Orvo {
+// Failed expectations name the phase as the dump does.
+inline void PrintTo(Gameplay::Phase phase, std::ostream* out) {
+    *out << Gameplay::PhaseName(phase);
+}
+}  // namespace Orvo
 
 namespace Orvo::test {
 
@@ -73,7 +81,7 @@ public:
     }
     bool WaitForStop() {
         return RunUntil(
-            [this] { return state() != "play" || character().state != Character::State::Moving; });
+            [this] { return phase() != Gameplay::Phase::Play || character().state != Character::State::Moving; });
     }
 
     float frameTime = 1.f / 60.f;  // seconds
@@ -81,8 +89,8 @@ public:
     Gameplay& gameplay() const { return *Gameplay::Instance(); }
     Character& character() const { return *gameplay().character; }
     Level& level() const { return *gameplay().level; }
-    std::string state() const {
-        return Gameplay::PhaseName(Gameplay::Instance() ? gameplay().CurrentPhase() : Gameplay::Phase::None);
+    Gameplay::Phase phase() const {
+        return Gameplay::Instance() ? gameplay().CurrentPhase() : Gameplay::Phase::None;
     }
     int NodeIndex() const {
         const auto& nodes = level().Nodes();

@@ -36,14 +36,14 @@ TEST(Play, CollectingEveryEggWinsTheLevel) {
 
     s.Press(Key::Right);  // round the loop, collecting 5
     ASSERT_TRUE(s.WaitForStop());
-    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     EXPECT_EQ(s.character().state, Character::State::Waiting);
     EXPECT_EQ(s.NodeIndex(), 0);
     EXPECT_EQ(s.character().AnimalCount(), 5);
     EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "5/6");
 
     s.Press(Key::Down);  // the start spur holds the last egg
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Win; }));
     EXPECT_EQ(s.level().EggCount(), 0);
     EXPECT_EQ(s.character().AnimalCount(), 6);
     EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "6/6");
@@ -66,7 +66,7 @@ TEST(Play, EggsAreRunOverAtTenFramesASecond) {
     ASSERT_TRUE(s.WaitForStop());
     EXPECT_EQ(s.level().EggCount(), 1);
     s.Press(Key::Down);
-    EXPECT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    EXPECT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Win; }));
 }
 
 // The crash level: the same loop with 16 eggs on it, so the tail fills the loop by the time the
@@ -82,9 +82,9 @@ TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
             EXPECT_NEAR(glm::distance(s.character().GetTrail().Last(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
                         1e-5f);
         }
-        return s.state() != "play";
+        return s.phase() != Gameplay::Phase::Play;
     }));
-    EXPECT_EQ(s.state(), "lose");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Lose);
     EXPECT_TRUE(sawLosing);
     EXPECT_EQ(s.NodeIndex(), 0);
     EXPECT_EQ(s.character().AnimalCount(), 16);
@@ -101,8 +101,8 @@ TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
 TEST(Play, ADeadEndLosesTheLevelInsteadOfWaitingForGood) {
     PlaySession s("cross");
     s.Press(Key::Right);
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() != "play"; }));
-    EXPECT_EQ(s.state(), "lose");
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() != Gameplay::Phase::Play; }));
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Lose);
     EXPECT_EQ(s.NodeIndex(), 1);
     EXPECT_EQ(s.character().AnimalCount(), 2);
 }
@@ -120,9 +120,9 @@ TEST(Play, ABonusLevelPaysThreeCoinsPerEggAndCannotBeLost) {
     EXPECT_FLOAT_EQ(s.gameplay().Percent(), 0.f);
     s.Press(Key::Right);  // a second lap over the same crossing
     ASSERT_TRUE(s.WaitForStop());
-    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     s.Press(Key::Down);
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Win; }));
     EXPECT_EQ(s.gameplay().EarnedCoinCount, 17 * 3);
     EXPECT_EQ(Profile::Instance()->Level(), 1);  // a bonus level does not advance
     EXPECT_EQ(Profile::Instance()->CoinAmount(), 17 * 3);
@@ -174,11 +174,11 @@ TEST(Play, AFingerDragSteersTheLeader) {
 TEST(Play, AReviveRestartsAtTheStartWithoutTailButKeepsEggsAndCoins) {
     PlaySession s("crash");
     s.Press(Key::Right);
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "lose"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Lose; }));
     const int eggsLeft = s.level().EggCount();
     s.gameplay().Revive();
     s.Step();
-    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     EXPECT_EQ(s.character().AnimalCount(), 0);
     EXPECT_EQ(s.character().state, Character::State::Waiting);
     EXPECT_EQ(s.level().EggCount(), eggsLeft);
@@ -189,7 +189,7 @@ TEST(Play, AReviveRestartsAtTheStartWithoutTailButKeepsEggsAndCoins) {
     ASSERT_TRUE(s.WaitForStop());
     EXPECT_EQ(s.character().state, Character::State::Waiting);
     s.Press(Key::Down);  // the spur's egg wins
-    ASSERT_TRUE(s.RunUntil([&] { return s.state() == "win"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Win; }));
 }
 
 // The level's coins are paid on a loss and, after a revive, all of them again on the win: the coin
@@ -257,7 +257,7 @@ TEST(Play, WithoutItsModelsTheLevelStillPlaysAndTheMissingFilesAreNamed) {
     ::test::TempFolder noAssets;
     LogCapture log;
     PlaySession s("loop", {}, noAssets.Path());
-    ASSERT_EQ(s.state(), "play");
+    ASSERT_EQ(s.phase(), Gameplay::Phase::Play);
     s.Press(Key::Right);
     ASSERT_TRUE(s.WaitForStop());
     EXPECT_EQ(s.level().EggCount(), 1);  // eggs are still taken; without animal models no tail grows
@@ -280,7 +280,7 @@ TEST(Play, SpacePlaysTheCelebrationOnlyWhileTheTuningPanelIsOpenAndChangesNothin
     panels[0]->OnValueChanged(true);
     s.Press(Key::Space);
     s.Step(30);
-    EXPECT_EQ(s.state(), "play");
+    EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     EXPECT_EQ(s.character().Leader()->state, Animal::State::Other);
 }
 

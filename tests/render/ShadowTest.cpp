@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameGlobals.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -15,7 +16,6 @@ namespace {
 class ShadowTest : public GlFixture {
 protected:
     void Build(Engine& engine) {
-        Shader::ClearGlobals();
         engine.input.SetScreen({270.f, 480.f}, 96.f);
         auto ground = std::make_shared<Mesh>(), box = std::make_shared<Mesh>();
         MeshBuilder(*ground).Box({0, -0.05f, 0}, {30, 0.1f, 30});
@@ -64,7 +64,8 @@ protected:
 TEST_F(ShadowTest, TheLightCameraPublishesTheShadowValuesAfterItRenders) {
     Engine engine({.seed = 1});
     Build(engine);
-    EXPECT_FALSE(Shader::GetGlobalMatrix("_ShadowMatrix"));  // nothing before the first render
+    const FrameGlobals& frame = engine.state.Get<FrameGlobals>();
+    EXPECT_FALSE(frame.shadowMap);  // nothing before the first render
     ASSERT_TRUE(caster->depthTarget);
     EXPECT_EQ(caster->depthTarget->Width(), 512);
     EXPECT_EQ(caster->depthTarget->Height(), 1024);
@@ -75,21 +76,18 @@ TEST_F(ShadowTest, TheLightCameraPublishesTheShadowValuesAfterItRenders) {
     RenderSystem renderer(engine, textures);
     renderer.Render(engine.world, {270.f, 480.f});
 
-    const auto matrix = Shader::GetGlobalMatrix("_ShadowMatrix");
-    ASSERT_TRUE(matrix);
+    EXPECT_EQ(frame.shadowMap, caster->depthTarget);
     const Mat4 expected = ShadowCaster::Bias() * light->ProjectionMatrix() * light->WorldToCameraMatrix();
     for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) EXPECT_NEAR((*matrix)[c][r], expected[c][r], 1e-5f);
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(frame.shadowMatrix[c][r], expected[c][r], 1e-5f);
     }
     // The matrix maps what the light sees into texture space: its centre to (0.5, 0.5).
-    const Vec4 centre = *matrix * Vec4(light->Owner().Position() + light->Owner().Forward() * 10.f, 1.f);
+    const Vec4 centre =
+        frame.shadowMatrix * Vec4(light->Owner().Position() + light->Owner().Forward() * 10.f, 1.f);
     EXPECT_NEAR(centre.x, 0.5f, 1e-4f);
     EXPECT_NEAR(centre.y, 0.5f, 1e-4f);
-    const auto* texture = Shader::GetGlobalTexture("_ShadowTex");
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(std::get<std::shared_ptr<RenderTexture>>(*texture), caster->depthTarget);
-    EXPECT_FLOAT_EQ(*Shader::GetGlobalFloat("_ShadowBias"), 0.005f);
-    EXPECT_FLOAT_EQ(*Shader::GetGlobalFloat("_OneMinusShadowStrength"), 0.75f);
+    EXPECT_FLOAT_EQ(frame.shadowBias, 0.005f);
+    EXPECT_FLOAT_EQ(frame.oneMinusShadowStrength, 0.75f);
     EXPECT_EQ(renderer.LastFrame().cameras, 2);
 }
 

@@ -34,12 +34,12 @@ GpuResources::~GpuResources() {
     if (instances_) glDeleteBuffers(1, &instances_);
 }
 
-const GlProgram& GpuResources::Program(const Shader& shader) {
+const ShaderProgram& GpuResources::Program(const Shader& shader) {
     auto it = programs_.find(&shader);
     if (it == programs_.end()) {
-        it = programs_
-                 .emplace(&shader, GlProgram(shader.Name(), shader.VertexSource(), shader.FragmentSource()))
-                 .first;
+        GlProgram gl(shader.Name(), shader.VertexSource(), shader.FragmentSource());
+        ShaderLocations at(gl);
+        it = programs_.emplace(&shader, ShaderProgram{std::move(gl), at}).first;
     }
     return it->second;
 }

@@ -14,8 +14,15 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderLocations.h"
 
 namespace engine {
+
+// A shader's linked program and where it takes the values the render system sets.
+struct ShaderProgram {
+    GlProgram gl;
+    ShaderLocations at;
+};
 
 // What one instance of an instanced draw reads: its placement and the matrix for its normals.
 struct InstanceData {
@@ -31,7 +38,7 @@ public:
     GpuResources& operator=(const GpuResources&) = delete;
 
     // The linked program of `shader`; invalid (and logged once) if it does not compile.
-    const GlProgram& Program(const Shader& shader);
+    const ShaderProgram& Program(const Shader& shader);
     // Binds the vertex array of `mesh`, uploading it first if it is new or changed, with its
     // instance attributes reading the uploaded instances from `firstInstance` on.
     void BindMesh(const std::shared_ptr<const Mesh>& mesh, size_t firstInstance);
@@ -59,7 +66,7 @@ private:
     static void Free(GpuTarget& t);
     GpuTarget& Target(const std::shared_ptr<RenderTexture>& target);
 
-    std::unordered_map<const Shader*, GlProgram> programs_;
+    std::unordered_map<const Shader*, ShaderProgram> programs_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTarget> targets_;
     GLuint instances_ = 0;

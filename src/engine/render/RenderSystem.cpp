@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <tuple>
-#include <variant>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameGlobals.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 constexpr GLint kMainTextureUnit = 0;
-constexpr GLint kFirstGlobalUnit = 1;
+constexpr GLint kShadowMapUnit = 1;
 constexpr size_t kWholeMesh = SIZE_MAX;  // a draw of every sub-mesh at once
 
 bool DrawsLayer(const Camera& camera, int layer) {
@@ -25,9 +25,8 @@ bool DrawsLayer(const Camera& camera, int layer) {
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, TextureCache& textures)
-    : textures_(textures), fallback_(std::make_shared<Material>("Default", Color(1.f))) {
-    pass_ =
-        engine.drawPasses.Connect([this, &engine](Vec2 framebuffer) { Render(engine.world, framebuffer); });
+    : engine_(engine), textures_(textures), fallback_(std::make_shared<Material>("Default", Color(1.f))) {
+    pass_ = engine.drawPasses.Connect([this](Vec2 framebuffer) { Render(engine_.world, framebuffer); });
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -71,13 +70,10 @@ void RenderSystem::PublishLight(Vec3 cameraForward) {
         ambient = light->ambientColor;
         intensity = light->intensity;
     }
-    Shader::SetGlobalVector("_LightDirection", Vec4(direction, 0.f));
-    Shader::SetGlobalVector("_LightColor", color * intensity);
-    Shader::SetGlobalVector("_AmbientColor", ambient);
-    const Shader::TextureValue* shadow = Shader::GetGlobalTexture("_ShadowTex");
-    const bool shadowOn =
-        shadow && std::visit([](const auto& texture) { return texture != nullptr; }, *shadow);
-    Shader::SetGlobalFloat("_ShadowOn", shadowOn ? 1.f : 0.f);
+    FrameGlobals& frame = engine_.state.Get<FrameGlobals>();
+    frame.lightDirection = Vec4(direction, 0.f);
+    frame.lightColor = color * intensity;
+    frame.ambientColor = ambient;
 }
 
 void RenderSystem::RenderCamera(Camera& camera, const std::vector<Renderer*>& renderers, Vec2 framebuffer) {
@@ -190,33 +186,24 @@ void RenderSystem::Collect(Camera& camera, const std::vector<Renderer*>& rendere
     }
 }
 
-void RenderSystem::ApplyGlobals(const GlProgram& program) {
+void RenderSystem::ApplyGlobals(const ShaderProgram& program) {
     if (std::find(globalsApplied_.begin(), globalsApplied_.end(), &program) != globalsApplied_.end()) return;
     globalsApplied_.push_back(&program);
-    const Shader::Globals& g = Shader::AllGlobals();
-    for (const auto& [name, v] : g.floats) {
-        if (GLint u = program.Uniform(name); u >= 0) glUniform1f(u, v);
+    const FrameGlobals& frame = engine_.state.Get<FrameGlobals>();
+    const ShaderLocations& at = program.at;
+    glUniform4fv(at.lightDirection, 1, glm::value_ptr(frame.lightDirection));
+    glUniform4fv(at.lightColor, 1, glm::value_ptr(frame.lightColor));
+    glUniform4fv(at.ambientColor, 1, glm::value_ptr(frame.ambientColor));
+    glUniform1f(at.shadowOn, frame.shadowMap ? 1.f : 0.f);
+    glUniformMatrix4fv(at.shadowMatrix, 1, GL_FALSE, glm::value_ptr(frame.shadowMatrix));
+    glUniform1f(at.shadowBias, frame.shadowBias);
+    glUniform1f(at.oneMinusShadowStrength, frame.oneMinusShadowStrength);
+    if (at.shadowTex >= 0) {
+        glActiveTexture(GL_TEXTURE0 + GLenum(kShadowMapUnit));
+        glBindTexture(GL_TEXTURE_2D, frame.shadowMap ? gpu_.TargetTexture(frame.shadowMap) : 0);
+        glUniform1i(at.shadowTex, kShadowMapUnit);
+        glActiveTexture(GL_TEXTURE0);
     }
-    for (const auto& [name, v] : g.vectors) {
-        if (GLint u = program.Uniform(name); u >= 0) glUniform4fv(u, 1, glm::value_ptr(v));
-    }
-    for (const auto& [name, v] : g.matrices) {
-        if (GLint u = program.Uniform(name); u >= 0) glUniformMatrix4fv(u, 1, GL_FALSE, glm::value_ptr(v));
-    }
-    GLint unit = kFirstGlobalUnit;
-    for (const auto& [name, v] : g.textures) {
-        const GLint u = program.Uniform(name);
-        if (u < 0) continue;
-        GLuint id = 0;
-        if (auto* rt = std::get_if<std::shared_ptr<RenderTexture>>(&v); rt && *rt)
-            id = gpu_.TargetTexture(*rt);
-        if (auto* bitmap = std::get_if<std::shared_ptr<const Bitmap>>(&v); bitmap && *bitmap)
-            id = textures_.TextureFor(*bitmap);
-        glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-        glBindTexture(GL_TEXTURE_2D, id);
-        glUniform1i(u, unit++);
-    }
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void RenderSystem::AddBatches(const std::vector<Draw>& draws, bool merge, std::vector<Batch>& batches) {
@@ -281,13 +268,14 @@ std::shared_ptr<const Mesh> RenderSystem::Merge(const Draw* first, const Draw* l
 
 void RenderSystem::Submit(const Batch& batch, const Mat4& viewProjection) {
     const Draw& d = *batch.draw;
-    const GlProgram& program = gpu_.Program(*d.shader);
-    if (!program.IsValid()) return;
+    const ShaderProgram& program = gpu_.Program(*d.shader);
+    const GlProgram& gl = program.gl;
+    if (!gl.IsValid()) return;
     if (current_ != &program) {
-        program.Use();
+        gl.Use();
         current_ = &program;
         currentMaterial_ = nullptr;
-        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(program.at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         ApplyGlobals(program);
     }
     if (currentMaterial_ != d.material) {
@@ -295,7 +283,7 @@ void RenderSystem::Submit(const Batch& batch, const Mat4& viewProjection) {
             // Values of the previous material that this one does not set go back to zero.
             for (const auto& [name, v] : currentMaterial_->floats) {
                 if (d.material->floats.count(name)) continue;
-                if (GLint u = program.Uniform(name); u >= 0) glUniform1f(u, 0.f);
+                if (GLint u = gl.Uniform(name); u >= 0) glUniform1f(u, 0.f);
             }
         }
         currentMaterial_ = d.material;
@@ -304,16 +292,16 @@ void RenderSystem::Submit(const Batch& batch, const Mat4& viewProjection) {
         } else {
             glEnable(GL_CULL_FACE);
         }
-        glUniform4fv(program.Uniform("_Color"), 1, glm::value_ptr(d.material->color));
+        glUniform4fv(program.at.color, 1, glm::value_ptr(d.material->color));
         const GLuint texture = d.material->texture ? textures_.TextureFor(d.material->texture) : 0;
-        glUniform1f(program.Uniform("_HasTexture"), texture ? 1.f : 0.f);
+        glUniform1f(program.at.hasTexture, texture ? 1.f : 0.f);
         if (texture) {
             glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
             glBindTexture(GL_TEXTURE_2D, texture);
-            glUniform1i(program.Uniform("_MainTex"), kMainTextureUnit);
+            glUniform1i(program.at.mainTex, kMainTextureUnit);
         }
         for (const auto& [name, v] : d.material->floats) {
-            if (GLint u = program.Uniform(name); u >= 0) glUniform1f(u, v);
+            if (GLint u = gl.Uniform(name); u >= 0) glUniform1f(u, v);
         }
     }
     // Front faces are clockwise on screen in this left-handed world; a mirroring matrix flips them.

@@ -76,16 +76,18 @@ private:
     void AddBatches(const std::vector<Draw>& draws, bool merge, std::vector<Batch>& batches);
     std::shared_ptr<const Mesh> Merge(const Draw* first, const Draw* last);
     void Submit(const Batch& batch, const Mat4& viewProjection);
-    void ApplyGlobals(const GlProgram& program);
+    // Sets the frame's light and shadow values on `program`, once per program and camera.
+    void ApplyGlobals(const ShaderProgram& program);
     void PublishLight(Vec3 cameraForward);
 
+    Engine& engine_;
     GpuResources gpu_;
     TextureCache& textures_;
     Connection pass_;
     RenderStats stats_;
-    const GlProgram* current_ = nullptr;
+    const ShaderProgram* current_ = nullptr;
     const Material* currentMaterial_ = nullptr;
-    std::vector<const GlProgram*> globalsApplied_;
+    std::vector<const ShaderProgram*> globalsApplied_;
     std::shared_ptr<Material> fallback_;
     std::vector<Draw> opaque_, transparent_;
     std::vector<Batch> opaqueBatches_, transparentBatches_;

@@ -1,7 +1,9 @@
 #include "engine/render/ShadowCaster.h"
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameGlobals.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 
@@ -23,10 +25,8 @@ void ShadowCaster::OnEnable() {
 void ShadowCaster::OnDisable() {
     rendered_.Reset();
     // The next scene (the level editor after play) must not draw this one's last shadows.
-    const Shader::TextureValue* published = Shader::GetGlobalTexture("_ShadowTex");
-    const auto* mine = published ? std::get_if<std::shared_ptr<RenderTexture>>(published) : nullptr;
-    if (mine && *mine && *mine == depthTarget)
-        Shader::SetGlobalTexture("_ShadowTex", std::shared_ptr<RenderTexture>());
+    FrameGlobals& frame = Engine::Current().state.Get<FrameGlobals>();
+    if (frame.shadowMap && frame.shadowMap == depthTarget) frame.shadowMap = nullptr;
 }
 
 void ShadowCaster::Prepare() {
@@ -44,11 +44,11 @@ void ShadowCaster::Prepare() {
 
 void ShadowCaster::Publish(Camera& camera) {
     if (!IsActiveAndEnabled()) return;
-    const Mat4 shadowMatrix = Bias() * camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
-    Shader::SetGlobalMatrix("_ShadowMatrix", shadowMatrix);
-    Shader::SetGlobalTexture("_ShadowTex", depthTarget);
-    Shader::SetGlobalFloat("_ShadowBias", shadowBias);
-    Shader::SetGlobalFloat("_OneMinusShadowStrength", 1.f - 0.5f * shadowStrength);
+    FrameGlobals& frame = Engine::Current().state.Get<FrameGlobals>();
+    frame.shadowMatrix = Bias() * camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    frame.shadowMap = depthTarget;
+    frame.shadowBias = shadowBias;
+    frame.oneMinusShadowStrength = 1.f - 0.5f * shadowStrength;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Makes a camera (usually an orthographic one looking along the light) render scene depth into a
 // 512 x 1024 depth texture, and after each of its renders publishes what the lit shader needs to
-// draw shadows: "_ShadowMatrix", "_ShadowTex", "_ShadowBias" and "_OneMinusShadowStrength".
+// draw shadows in the engine's FrameGlobals: "_ShadowMatrix", "_ShadowTex", "_ShadowBias" and
+// "_OneMinusShadowStrength".
 //
 //   auto& light = world.CreateObject("Light Camera").AddComponent<Camera>();
 //   light.orthographic = true;

@@ -3,15 +3,15 @@
 #include "core/CoreHooks.h"
 #include "core/SoundManager.h"
 #include "data/Config.h"
-#include "data/DataHooks.h"
 #include "data/Preference.h"
+#include "gameplay/StartupWiring.h"
 
 namespace Orvo {
 namespace {
 
-TEST(DataHooks, TheCoreObeysThePlayersSwitchesAndStartsRemoteConfiguration) {
+TEST(StartupWiring, TheCoreObeysThePlayersSwitchesAndStartsRemoteConfiguration) {
     engine::Engine engine({.seed = 1});
-    InstallDataHooks();
+    WireStartup();
     CoreHooks& hooks = CoreHooks::Current();
     EXPECT_TRUE(hooks.sfxOn());
     EXPECT_TRUE(hooks.vibrationOn());
