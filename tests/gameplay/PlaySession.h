@@ -80,8 +80,9 @@ public:
         Step();
     }
     bool WaitForStop() {
-        return RunUntil(
-            [this] { return phase() != Gameplay::Phase::Play || character().state != Character::State::Moving; });
+        return RunUntil([this] {
+            return phase() != Gameplay::Phase::Play || character().state != Character::State::Moving;
+        });
     }
 
     float frameTime = 1.f / 60.f;  // seconds
