@@ -33,8 +33,8 @@ struct EditedLevel {
     // How the status line names `stored`: within a source checkout from the checkout's folder.
     std::string storedShown;
     bool inCheckout = false;
-    // In a source checkout: the data folder's copy of the level, which the game plays before
-    // the checkout's file and the editor never reads or writes.
+    // In a source checkout: the data folder's copy of the level, an installed game's, which the
+    // checkout's game does not play and its editor never reads or writes.
     std::filesystem::path shadow;
 
     static EditedLevel FromList(const std::vector<std::string>& list, int32_t number);

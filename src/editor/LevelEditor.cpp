@@ -233,8 +233,8 @@ void LevelEditor::Open(EditedLevel level) {
         const engine::Engine& engine = engine::Engine::Current();
         edited_.Locate(engine.assets.Root(), engine.DataFolder());
         if (!edited_.shadow.empty()) {
-            note_ = "The game plays the data folder's copy " + edited_.shadow.string() +
-                    " before this file; the editor leaves that copy alone";
+            note_ = "The data folder's copy " + edited_.shadow.string() +
+                    " is an installed game's; this checkout neither plays nor changes it";
         }
     } catch (const LevelStoreError& e) {
         problem = e.what();  // no store: saving will say so

@@ -25,10 +25,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 }  // namespace
 
-AssetManager::AssetManager() : assets_(engine::AssetLoader::Current()) {
-    const std::filesystem::path& data = engine::Engine::Current().DataFolder();
-    if (!data.empty()) designerLevels_ = LevelStore::DesignerFolder(data);
-}
+AssetManager::AssetManager()
+    : assets_(engine::AssetLoader::Current()),
+      designerLevels_(
+          LevelStore::PlayedDesignerFolder(assets_.Root(), engine::Engine::Current().DataFolder())) {}
 
 std::vector<std::string> AssetManager::ParseLevelList(const std::string& text) {
     std::map<std::string, size_t> columns;

@@ -34,7 +34,8 @@ public:
 
 class AssetManager : public Singleton<AssetManager> {
 public:
-    // Over the running engine's assets and the designers' folder of its data folder.
+    // Over the running engine's assets and, for an installed game, the designers' folder of its
+    // data folder (LevelStore::PlayedDesignerFolder).
     AssetManager();
     // `designerLevels` empty: the shipped levels only.
     explicit AssetManager(engine::AssetLoader& assets, std::filesystem::path designerLevels = {})

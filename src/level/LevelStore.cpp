@@ -28,6 +28,11 @@ fs::path LevelStore::DesignerFolder(const fs::path& dataFolder) {
     return dataFolder / "Levels";
 }
 
+fs::path LevelStore::PlayedDesignerFolder(const fs::path& assetsRoot, const fs::path& dataFolder) {
+    if (dataFolder.empty() || IsSourceCheckout(assetsRoot)) return {};
+    return DesignerFolder(dataFolder);
+}
+
 bool LevelStore::IsLevelName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (const char c : name) {

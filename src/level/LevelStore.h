@@ -2,7 +2,7 @@
 // (temporary file, flush, rename) as the JSON LevelFile reads. From a source checkout levels go
 // into its assets/Levels/ and new names into assets/LevelList.csv; an installed game keeps them
 // in Levels/ of the data folder, with the names it adds in Levels/LevelList.csv, and the
-// catalogue reads that folder before the shipped levels.
+// catalogue reads that folder before the shipped levels (a checkout's catalogue never does).
 //
 //   LevelStore store = LevelStore::ForInstall(assets.Root(), engine.DataFolder());
 //   store.Save("lv007", data);            // throws LevelStoreError naming the file
@@ -36,6 +36,11 @@ public:
     static bool IsSourceCheckout(const std::filesystem::path& assetsRoot);
     // The folder where an installed game keeps the designers' levels.
     static std::filesystem::path DesignerFolder(const std::filesystem::path& dataFolder);
+    // The folder the catalogue reads before the shipped levels: the store's, so that what the
+    // editor saved is what plays. Empty in a source checkout (its store is the shipped levels)
+    // and without a data folder.
+    static std::filesystem::path PlayedDesignerFolder(const std::filesystem::path& assetsRoot,
+                                                      const std::filesystem::path& dataFolder);
     // A plain file name that fits a list cell: not empty, no separators, no "." or "..", no comma,
     // quote or control character.
     static bool IsLevelName(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "engine/AssetLoader.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
@@ -102,6 +103,38 @@ TEST(LevelStore, TheCatalogueReadsTheDesignersLevelsFirstAndListsTheirNewOnesLas
     // A level saved again is read again: what the editor stored is what plays.
     store.Save("lv002", TwoNodes(9.f));
     EXPECT_EQ(catalogue.GetLevelData(1)->nodes[1].position.x, 9.f);
+}
+
+// What the editor saves is what plays: the game's catalogue reads the store the editor writes.
+TEST(LevelStore, TheGamesCataloguePlaysTheLevelsOfItsInstallsStore) {
+    struct Case {
+        const char* install;
+        bool checkout;
+        float played;  // the second node's x of lv001 as the catalogue reads it
+        size_t listed;
+    };
+    for (const Case c : {Case{"installed", false, 8.f, 2}, Case{"tree", true, 4.f, 1}}) {
+        SCOPED_TRACE(c.install);
+        test::TempFolder dir;
+        const fs::path root = dir / c.install / "assets";
+        if (c.checkout) {
+            Write(dir / c.install / "CMakeLists.txt", "");
+            fs::create_directories(dir / c.install / "src");
+        }
+        Write(root / "LevelList.csv", "Level\nlv001\n");
+        Write(root / "Levels" / "lv001.json", LevelFile::ToJson(TwoNodes(4.f)).dump());
+        // An installed game's own edits in the data folder.
+        const LevelStore installed(LevelStore::DesignerFolder(dir / "data"),
+                                   LevelStore::DesignerFolder(dir / "data") / "LevelList.csv");
+        installed.Save("lv001", TwoNodes(8.f));
+        installed.Save("lv002", TwoNodes(5.f));
+        installed.AppendToList("lv002");
+
+        engine::Engine engine({.dataFolder = dir / "data", .assetsRoot = root, .seed = 1});
+        AssetManager catalogue;
+        EXPECT_EQ(catalogue.GetLevelData(0)->nodes[1].position.x, c.played);
+        EXPECT_EQ(catalogue.LevelList().size(), c.listed);
+    }
 }
 
 // A file over the bounds in the data folder would stop the game at every start if it were built.
