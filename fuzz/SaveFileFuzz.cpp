@@ -15,6 +15,7 @@
 #include "data/SaveSettings.h"
 #include "data/Security.h"
 #include "data/UserData.h"
+#include "engine/KeptAside.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                                                                std::chrono::system_clock::now());
         fuzz::Require(loaded.unreadable.empty());
         if (loaded.modifed) {
-            const auto kept = Orvo::SavesKeptAside(path);
+            const auto kept = engine::KeptAside(path);
             fuzz::Require(kept.size() == 1 && fuzz::Text(bytes + 1, size - 1) == [&] {
                 std::ifstream in(kept[0], std::ios::binary);
                 return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

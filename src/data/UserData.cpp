@@ -1,15 +1,12 @@
 #include "data/UserData.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <limits>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "data/SaveFile.h"
+#include "engine/KeptAside.h"
 #include "engine/Log.h"
 
 namespace Orvo {
@@ -60,51 +57,6 @@ void ReadSkins(const Json& object, UserData& data, UserDataResult& result) {
     }
 }
 
-constexpr size_t kSavesKeptAside = 5;
-
-std::string UtcStamp(std::chrono::system_clock::time_point now) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// Names kept aside sort by their time, then by the number after it within one second.
-std::pair<std::string, long> AsideOrder(const std::string& suffix) {
-    const size_t dash = suffix.find('-');
-    if (dash == std::string::npos) return {suffix, 1};
-    return {suffix.substr(0, dash), std::strtol(suffix.c_str() + dash + 1, nullptr, 10)};
-}
-
-// Keeps the file as it was under a name of its own, never over an earlier one, then lets the
-// oldest go past the newest five. A link is copied, not moved, so that it stays the save.
-// Returns where it went; empty when it could not be kept.
-std::filesystem::path KeepAside(const std::filesystem::path& path, std::chrono::system_clock::time_point now,
-                                bool move) {
-    // After every name of this second kept so far, even when the first of them went already.
-    const std::string stamp = UtcStamp(now);
-    const std::string prefix = path.filename().string() + ".corrupt-";
-    long number = 0;
-    for (const std::filesystem::path& kept : SavesKeptAside(path)) {
-        const auto [keptStamp, keptNumber] = AsideOrder(kept.filename().string().substr(prefix.size()));
-        if (keptStamp == stamp) number = std::max(number, keptNumber);
-    }
-    std::filesystem::path aside = path.string() + ".corrupt-" + stamp;
-    if (number > 0) aside += "-" + std::to_string(number + 1);
-    std::error_code ec;
-    if (move && !std::filesystem::is_symlink(path, ec)) {
-        std::filesystem::rename(path, aside, ec);
-    } else {
-        std::filesystem::copy_file(path, aside, ec);
-    }
-    if (ec) return {};
-    const std::vector<std::filesystem::path> kept = SavesKeptAside(path);
-    for (size_t i = 0; i + kSavesKeptAside < kept.size(); ++i) std::filesystem::remove(kept[i], ec);
-    return aside;
-}
-
 struct StoredUserData {
     std::optional<UserData> data;  // none on a first run, or when the file holds no save
     std::string unreadable;
@@ -128,7 +80,7 @@ StoredUserData LoadStored(const std::filesystem::path& path, std::string_view pa
     if (parsed) {
         if (!parsed.resetMembers.empty()) {
             const std::filesystem::path aside =
-                keepAside ? KeepAside(path, now, false) : std::filesystem::path();
+                keepAside ? engine::KeepAside(path, now, false) : std::filesystem::path();
             std::string faults;
             for (const std::string& fault : parsed.resetMembers)
                 faults += (faults.empty() ? "" : "; ") + fault;
@@ -139,7 +91,8 @@ StoredUserData LoadStored(const std::filesystem::path& path, std::string_view pa
         return {std::move(parsed.data), {}};
     }
     const std::string reason = json ? path.string() + ": " + parsed.error : json.error;
-    const std::filesystem::path aside = keepAside ? KeepAside(path, now, true) : std::filesystem::path();
+    const std::filesystem::path aside =
+        keepAside ? engine::KeepAside(path, now, true) : std::filesystem::path();
     engine::Log::Warning(engine::Format("Save file unreadable ({0}); starting a new profile{1}", reason,
                                         aside.empty() ? "" : " (old file kept as " + aside.string() + ")"));
     return {};
@@ -206,21 +159,6 @@ LoadedUserData LoadUserData(const std::filesystem::path& path, std::string_view 
     loaded.data = std::move(*stored.data);
     RepairUserData(loaded.data, firstCatalogueSkin);
     return loaded;
-}
-
-std::vector<std::filesystem::path> SavesKeptAside(const std::filesystem::path& path) {
-    const std::string prefix = path.filename().string() + ".corrupt-";
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::vector<std::pair<std::pair<std::string, long>, std::filesystem::path>> found;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix)) found.push_back({AsideOrder(name.substr(prefix.size())), entry.path()});
-    }
-    std::sort(found.begin(), found.end());
-    std::vector<std::filesystem::path> kept;
-    for (auto& [order, file] : found) kept.push_back(std::move(file));
-    return kept;
 }
 
 }  // namespace Orvo

@@ -74,7 +74,4 @@ LoadedUserData LoadUserData(const std::filesystem::path& path, std::string_view 
                             std::chrono::system_clock::time_point now,
                             DamagedSave damaged = DamagedSave::KeepAside);
 
-// The files kept aside for `path`, oldest first.
-std::vector<std::filesystem::path> SavesKeptAside(const std::filesystem::path& path);
-
 }  // namespace Orvo

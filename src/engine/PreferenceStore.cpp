@@ -9,6 +9,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
+#include "engine/KeptAside.h"
 
 namespace engine {
 
@@ -53,9 +54,16 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
         Log::Error(Format("Preferences file {0} is unreadable; starting from defaults", file_.string()));
         return;
     }
-    std::error_code ignored;
-    const std::filesystem::path aside = file_.string() + ".corrupt";
-    std::filesystem::rename(file_, aside, ignored);
+    const std::filesystem::path aside = KeepAside(file_, std::chrono::system_clock::now(), true);
+    if (aside.empty()) {
+        // Writing now would destroy the only copy.
+        access_ = Access::ReadOnly;
+        Log::Error(
+            Format("Preferences file {0} is unreadable and could not be kept aside; starting from "
+                   "defaults, and it is not written this run",
+                   file_.string()));
+        return;
+    }
     Log::Error(Format("Preferences file {0} is unreadable; starting from defaults (old file kept as {1})",
                       file_.string(), aside.string()));
 }

@@ -1,8 +1,9 @@
 // Key-value settings and counters kept in one JSON file in the data folder: one object of numbers,
 // strings and booleans. Every set is written through at once, atomically; a write that keeps
 // failing is logged when it starts failing and when it works again. A missing file is an empty
-// store; a corrupt one is reported once, kept aside as "<file>.corrupt" and replaced by an empty
-// store; a key holding anything else (null, an array, an object) is dropped with one warning.
+// store; a corrupt one is reported once, kept aside as a save is ("<file>.corrupt-<UTC time>", see
+// KeptAside.h) and replaced by an empty store, or, when it cannot be kept, left unwritten for the
+// run; a key holding anything else (null, an array, an object) is dropped with one warning.
 //
 //   prefs.SetInt("PlayCount", prefs.GetInt("PlayCount", 0) + 1);
 #pragma once

@@ -13,6 +13,7 @@
 #include "data/SaveFile.h"
 #include "data/UserData.h"
 #include "engine/DataFolder.h"
+#include "engine/KeptAside.h"
 
 #ifdef ORVO_GAME_PROGRAM
 namespace {
@@ -54,7 +55,7 @@ TEST_F(SavedProgress, AMendedSettingsFileFindsTheSaveAsItWas) {
     EXPECT_EQ(broken["profile"]["nCoins"], 0);
     EXPECT_NE(broken.value("message", ""), "") << "the player is told progress is not saved";
     EXPECT_EQ(test::ReadText(Save()), saved);
-    EXPECT_TRUE(Orvo::SavesKeptAside(Save()).empty());
+    EXPECT_TRUE(engine::KeptAside(Save()).empty());
 
     test::WriteText(data / "settings.json", R"({"savePassPhrase": "our own phrase"})");
     const nlohmann::json mended = Start(90);

@@ -14,6 +14,7 @@
 #include "data/SaveFile.h"
 #include "data/ShopManager.h"
 #include "engine/AtomicFile.h"
+#include "engine/KeptAside.h"
 
 namespace Orvo {
 namespace {
@@ -138,8 +139,8 @@ TEST_F(ProfileTest, UnreadableFilesLoadAFreshProfileThatIsSavedNextFrame) {
         EXPECT_TRUE(p.Modifed()) << name;
         Frame();
         EXPECT_TRUE(SaveFile::Read(SavePath(), kPass)) << name;
-        ASSERT_FALSE(SavesKeptAside(SavePath()).empty()) << name;
-        EXPECT_EQ(test::ReadText(SavesKeptAside(SavePath()).back()), text)
+        ASSERT_FALSE(engine::KeptAside(SavePath()).empty()) << name;
+        EXPECT_EQ(test::ReadText(engine::KeptAside(SavePath()).back()), text)
             << name << ": the old file is kept";
     }
 }
@@ -188,7 +189,7 @@ TEST_F(ProfileTest, WhenSavingCouldLoseProgressNothingIsSavedAndThePlayerIsToldO
         Frame();
         EXPECT_FALSE(p.Modifed()) << c.name;
         EXPECT_EQ(contents(), before) << c.name;
-        EXPECT_TRUE(SavesKeptAside(SavePath()).empty()) << c.name;
+        EXPECT_TRUE(engine::KeptAside(SavePath()).empty()) << c.name;
         EXPECT_EQ(TemporaryFiles(), 0) << c.name;
     }
     // Once the pass phrase is known again, the save is there as it was.
@@ -213,8 +214,8 @@ TEST_F(ProfileTest, ASaveThatIsALinkKeepsSavingIntoItsTarget) {
     EXPECT_EQ(p.CoinAmount(), 0);
     Frame();
     EXPECT_TRUE(fs::is_symlink(SavePath())) << "a damaged target is copied aside, the link stays";
-    ASSERT_EQ(SavesKeptAside(SavePath()).size(), 1u);
-    EXPECT_EQ(test::ReadText(SavesKeptAside(SavePath())[0]), "damaged");
+    ASSERT_EQ(engine::KeptAside(SavePath()).size(), 1u);
+    EXPECT_EQ(test::ReadText(engine::KeptAside(SavePath())[0]), "damaged");
     EXPECT_TRUE(SaveFile::Read(target, kPass));
 }
 

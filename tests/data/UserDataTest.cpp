@@ -10,6 +10,7 @@
 #include "data/McryptReference.h"
 #include "data/SaveFile.h"
 #include "data/SaveSettings.h"
+#include "engine/KeptAside.h"
 #include "engine/Log.h"
 
 using Orvo::LoadedUserData;
@@ -179,14 +180,14 @@ TEST_F(LoadUserDataTest, EachDamagedFileIsKeptAsideUnderItsOwnNameTheNewestFive)
             EXPECT_EQ(loaded.unreadable, "") << c.name;
             EXPECT_EQ(loaded.data.nCoins, 0) << c.name;
             EXPECT_FALSE(fs::exists(path())) << c.name;
-            ASSERT_FALSE(Orvo::SavesKeptAside(path()).empty());
-            EXPECT_EQ(test::ReadText(Orvo::SavesKeptAside(path()).back()), texts.back()) << c.name;
+            ASSERT_FALSE(engine::KeptAside(path()).empty());
+            EXPECT_EQ(test::ReadText(engine::KeptAside(path()).back()), texts.back()) << c.name;
             EXPECT_NE(logged.find(path().string()), std::string::npos) << c.name << ": " << logged;
             EXPECT_NE(logged.find(c.reason), std::string::npos) << c.name << ": " << logged;
             EXPECT_EQ(logged.find(pass), std::string::npos) << c.name << " logged the pass phrase";
         }
     }
-    const std::vector<fs::path> kept = Orvo::SavesKeptAside(path());
+    const std::vector<fs::path> kept = engine::KeptAside(path());
     ASSERT_EQ(kept.size(), 5u);
     EXPECT_EQ(kept[0].filename(), "save.dat.corrupt-20270115T080000Z-4");
     EXPECT_EQ(kept[4].filename(), "save.dat.corrupt-20270115T080000Z-8");
@@ -222,7 +223,7 @@ TEST_F(LoadUserDataTest, AFileThatCannotBeReadIsLeftAsItIs) {
             << c.name << ": " << loaded.unreadable;
         EXPECT_EQ(loaded.data.nCoins, 0) << c.name;
         EXPECT_EQ(fs::symlink_status(path()).type(), before) << c.name;
-        EXPECT_TRUE(Orvo::SavesKeptAside(path()).empty()) << c.name;
+        EXPECT_TRUE(engine::KeptAside(path()).empty()) << c.name;
         EXPECT_NE(logged.find("left as it is"), std::string::npos) << c.name << ": " << logged;
     }
 }
@@ -241,6 +242,6 @@ TEST_F(LoadUserDataTest, FaultyMemberIsResetWithOneWarningAndTheFileKeptAsItWas)
     EXPECT_NE(warnings[0].find(path().string()), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("level: expected an integer, found number"), std::string::npos) << warnings[0];
     EXPECT_EQ(test::ReadText(path()), sealed) << "the save itself is untouched until the next change";
-    ASSERT_EQ(Orvo::SavesKeptAside(path()).size(), 1u);
-    EXPECT_EQ(test::ReadText(Orvo::SavesKeptAside(path())[0]), sealed);
+    ASSERT_EQ(engine::KeptAside(path()).size(), 1u);
+    EXPECT_EQ(test::ReadText(engine::KeptAside(path())[0]), sealed);
 }

@@ -6,11 +6,13 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/AtomicFile.h"
+#include "engine/KeptAside.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
 namespace {
 
+using engine::KeptAside;
 using engine::PreferenceStore;
 
 TEST(PreferenceStore, ValuesSurviveARestart) {
@@ -55,17 +57,23 @@ TEST(PreferenceStore, HandEditedNumbersReadOnlyWhereTheyFit) {
 
 TEST(PreferenceStore, CorruptFileIsReportedKeptAsideAndReplaced) {
     test::TempFolder dir;
-    std::ofstream(dir.Path() / "prefs.json") << "{\"PlayCount\": 3,";
-    int errors = 0;
-    auto previous = engine::Log::SetSink(
-        [&](engine::LogLevel level, const std::string&) { errors += level == engine::LogLevel::Error; });
-    PreferenceStore prefs(dir.Path() / "prefs.json");
-    engine::Log::SetSink(previous);
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(prefs.GetInt("PlayCount", 0), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "prefs.json.corrupt"));
-    prefs.SetInt("PlayCount", 1);
-    EXPECT_EQ(PreferenceStore(dir.Path() / "prefs.json").GetInt("PlayCount"), 1);
+    const std::filesystem::path file = dir.Path() / "prefs.json";
+    // Two damaged files in a row, most likely within one second: the second keeps the first.
+    for (const char* damaged : {"{\"PlayCount\": 3,", "[1, 2"}) {
+        std::ofstream(file) << damaged;
+        int errors = 0;
+        auto previous = engine::Log::SetSink(
+            [&](engine::LogLevel level, const std::string&) { errors += level == engine::LogLevel::Error; });
+        PreferenceStore prefs(file);
+        engine::Log::SetSink(previous);
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(prefs.GetInt("PlayCount", 0), 0);
+        ASSERT_FALSE(KeptAside(file).empty());
+        EXPECT_EQ(test::ReadText(KeptAside(file).back()), damaged);
+        prefs.SetInt("PlayCount", 1);
+        EXPECT_EQ(PreferenceStore(file).GetInt("PlayCount"), 1);
+    }
+    EXPECT_EQ(KeptAside(file).size(), 2u);
 }
 
 // Only what a Get reads is kept, so what is written back is flat however deep the file was: a
