@@ -1,14 +1,10 @@
 #include "data/SaveFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 
 namespace Orvo {
 
@@ -21,47 +17,21 @@ SaveFileResult Fault(SaveFileFault fault, std::string error) {
     return result;
 }
 
-// The whole file, or why the system would not give it. Only what was really read may be judged
-// damaged: a file that could not be read says nothing about the save in it.
+// Only what was really read may be judged damaged.
 SaveFileResult ReadBytes(const std::filesystem::path& path, std::string& text) {
-    const std::string name = path.string();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT
-                   ? Fault(SaveFileFault::Missing, name + ": no such file")
-                   : Fault(SaveFileFault::Unreadable, name + ": cannot be read: " + std::strerror(errno));
+    engine::WholeFile file = engine::ReadWholeFile(path, Security::MaxTextSize);
+    switch (file.fault) {
+        case engine::WholeFileFault::None:
+            text = std::move(file.text);
+            return {};
+        case engine::WholeFileFault::Missing:
+            return Fault(SaveFileFault::Missing, std::move(file.error));
+        case engine::WholeFileFault::Unreadable:
+            return Fault(SaveFileFault::Unreadable, std::move(file.error));
+        case engine::WholeFileFault::TooLarge:
+            return Fault(SaveFileFault::Damaged, std::move(file.error));
     }
-    struct stat info {};
-    SaveFileResult result;
-    if (::fstat(fd, &info) != 0) {
-        result = Fault(SaveFileFault::Unreadable, name + ": cannot be read: " + std::strerror(errno));
-    } else if (!S_ISREG(info.st_mode)) {
-        result = Fault(SaveFileFault::Unreadable, name + ": not a file");
-    } else if (size_t(info.st_size) > Security::MaxTextSize) {
-        result =
-            Fault(SaveFileFault::Damaged, engine::Format("{0}: {1} bytes is too large", name, info.st_size));
-    } else {
-        text.resize(size_t(info.st_size));
-        size_t done = 0;
-        while (true) {
-            if (done == text.size()) text.resize(done + 4096);  // it grew while being read
-            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                result = Fault(SaveFileFault::Unreadable, name + ": cannot be read: " + std::strerror(errno));
-                break;
-            }
-            if (n == 0) break;
-            done += size_t(n);
-            if (done > Security::MaxTextSize) {
-                result = Fault(SaveFileFault::Damaged, name + ": too large");
-                break;
-            }
-        }
-        text.resize(done);
-    }
-    ::close(fd);
-    return result;
+    return Fault(SaveFileFault::Unreadable, std::move(file.error));
 }
 
 }  // namespace

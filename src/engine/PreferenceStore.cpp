@@ -2,18 +2,20 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/KeptAside.h"
+#include "engine/WholeFile.h"
 
 namespace engine {
 
 namespace {
+
+// Far more than the few keys the game keeps; a larger file is taken for damaged.
+constexpr size_t kLargestFile = size_t(4) << 20;
 
 // Drops every key whose value no Get reads, so that what is written back is flat, however deep
 // the file was nested; returns the dropped keys.
@@ -34,11 +36,17 @@ std::vector<std::string> KeepScalars(nlohmann::json& values) {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
     : file_(std::move(file)), access_(access) {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    const WholeFile read = ReadWholeFile(file_, kLargestFile);
+    if (read.fault == WholeFileFault::Missing) return;
+    if (read.fault == WholeFileFault::Unreadable) {
+        // Saying nothing of what is in it, it must not be written over.
+        access_ = Access::ReadOnly;
+        Log::Error(
+            Format("Preferences file {0}; it is left as it is, and preferences are not written this run",
+                   read.error));
+        return;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
     if (parsed.is_object()) {
         values_ = std::move(parsed);
         const std::vector<std::string> dropped = KeepScalars(values_);

@@ -3,7 +3,9 @@
 // failing is logged when it starts failing and when it works again. A missing file is an empty
 // store; a corrupt one is reported once, kept aside as a save is ("<file>.corrupt-<UTC time>", see
 // KeptAside.h) and replaced by an empty store, or, when it cannot be kept, left unwritten for the
-// run; a key holding anything else (null, an array, an object) is dropped with one warning.
+// run; one the system would not give (no permission, an I/O error, a folder) is left as it is and
+// not written that run either; a key holding anything else (null, an array, an object) is dropped
+// with one warning.
 //
 //   prefs.SetInt("PlayCount", prefs.GetInt("PlayCount", 0) + 1);
 #pragma once

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -78,6 +80,34 @@ TEST(PreferenceStore, CorruptFileIsReportedKeptAsideAndReplaced) {
 
 // Only what a Get reads is kept, so what is written back is flat however deep the file was: a
 // file nested 60,000 deep once crashed every write.
+// Root reads any file, so "no permission" cannot be shown here; what the system will not read is.
+TEST(PreferenceStore, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a loop of links");
+        test::TempFolder dir;
+        const std::filesystem::path file = dir.Path() / "prefs.json";
+        if (folder) {
+            std::filesystem::create_directory(file);
+        } else {
+            std::filesystem::create_symlink("prefs.json", file);
+        }
+        std::vector<std::string> errors;
+        auto previous = engine::Log::SetSink([&](engine::LogLevel level, const std::string& message) {
+            if (level == engine::LogLevel::Error) errors.push_back(message);
+        });
+        PreferenceStore prefs(file);
+        prefs.SetInt("PlayCount", 1);
+        engine::Log::SetSink(previous);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file.string() + ": "), std::string::npos) << errors[0];
+        EXPECT_EQ(prefs.GetInt("PlayCount"), 1);  // the run goes on with it in memory
+        std::error_code ec;
+        EXPECT_EQ(std::filesystem::is_directory(file, ec), folder);
+        EXPECT_EQ(std::filesystem::is_symlink(file, ec), !folder);
+        EXPECT_TRUE(KeptAside(file).empty());
+    }
+}
+
 TEST(PreferenceStore, KeepsTopLevelNumbersStringsAndBooleansOnly) {
     test::TempFolder dir;
     const std::string deep = std::string(60000, '[') + std::string(60000, ']');
