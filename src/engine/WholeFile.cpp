@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -14,10 +15,7 @@ namespace engine {
 namespace {
 
 WholeFile Fault(WholeFileFault fault, std::string error) {
-    WholeFile file;
-    file.fault = fault;
-    file.error = std::move(error);
-    return file;
+    return {fault, {}, std::move(error)};
 }
 
 WholeFile ReadOpen(int fd, const std::string& name, size_t limit) {
