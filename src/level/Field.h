@@ -2,7 +2,7 @@
 // front that reads as the field's thickness from the tilted camera. The geometry is FieldShape's;
 // this component puts it into the two renderers of the field template ("Field").
 //
-//   Field* field = world.Instantiate(world.FindTemplate("Field"), &level)->GetComponent<Field>();
+//   Field* field = world.Instantiate(world.FindTemplate(WorldTemplateName::Field), &level)->GetComponent<Field>();
 //   field->Make(data.points, data.radius, theme);
 #pragma once
 
