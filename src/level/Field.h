@@ -2,7 +2,8 @@
 // front that reads as the field's thickness from the tilted camera. The geometry is FieldShape's;
 // this component puts it into the two renderers of the field template ("Field").
 //
-//   Field* field = world.Instantiate(world.FindTemplate(WorldTemplateName::Field), &level)->GetComponent<Field>();
+//   SceneObject* made = world.Instantiate(world.FindTemplate(WorldTemplateName::Field), &level);
+//   Field* field = made->GetComponent<Field>();
 //   field->Make(data.points, data.radius, theme);
 #pragma once
 
