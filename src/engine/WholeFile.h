@@ -21,8 +21,9 @@ enum class WholeFileFault {
 struct WholeFile {
     WholeFileFault fault = WholeFileFault::None;
     std::string text;  // the bytes read; empty on any fault
-    std::string
-        error;  // "FILE: no such file", "FILE: cannot be read: ...", "FILE: 20971520 bytes is too large"
+    // Names the file and the fault: "FILE: no such file", "FILE: cannot be read: ...",
+    // "FILE: 20971520 bytes is too large".
+    std::string error;
 };
 
 // Follows symbolic links.
