@@ -25,8 +25,8 @@ void ShadowCaster::OnEnable() {
 void ShadowCaster::OnDisable() {
     rendered_.Reset();
     // The next scene (the level editor after play) must not draw this one's last shadows.
-    FrameGlobals& frame = Engine::Current().state.Get<FrameGlobals>();
-    if (frame.shadowMap && frame.shadowMap == depthTarget) frame.shadowMap = nullptr;
+    FrameGlobals* frame = Engine::Current().state.Find<FrameGlobals>();  // none: nothing was drawn
+    if (frame && frame->shadowMap && frame->shadowMap == depthTarget) frame->shadowMap = nullptr;
 }
 
 void ShadowCaster::Prepare() {
