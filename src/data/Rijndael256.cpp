@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/Rijndael256AesInstructions.h"
+
 namespace Orvo {
 
 namespace {
@@ -107,7 +109,13 @@ uint32_t InverseMixColumn(uint32_t w) {
 
 }  // namespace
 
-Rijndael256::Rijndael256(const Key& key) {
+Rijndael256::Code Rijndael256::Fastest() {
+    static const Code fastest =
+        Rijndael256AesInstructions::Available() ? Code::AesInstructions : Code::Portable;
+    return fastest;
+}
+
+Rijndael256::Rijndael256(const Key& key, Code code) : code_(code == Code::Portable ? code : Fastest()) {
     // Key schedule in 4-byte words; with an 8-word key every fourth word also passes the S-box.
     constexpr size_t keyWords = KeySize / 4;
     std::memcpy(roundKeys_.data(), key.data(), KeySize);
@@ -138,6 +146,10 @@ Rijndael256::~Rijndael256() {
 }
 
 void Rijndael256::EncryptBlock(const Block& in, Block& out) const {
+    if (code_ == Code::AesInstructions) {
+        Rijndael256AesInstructions::EncryptBlock(roundKeys_.data(), in.data(), out.data());
+        return;
+    }
     const auto& t = Tables.forward;
     const uint8_t* key = roundKeys_.data();
     uint32_t s[Columns], next[Columns];
@@ -160,6 +172,11 @@ void Rijndael256::EncryptBlock(const Block& in, Block& out) const {
 }
 
 void Rijndael256::DecryptBlock(const Block& in, Block& out) const {
+    if (code_ == Code::AesInstructions) {
+        Rijndael256AesInstructions::DecryptBlock(roundKeys_.data(), &roundKeys_[DecryptionKeys], in.data(),
+                                                 out.data());
+        return;
+    }
     const auto& t = Tables.inverse;
     const uint8_t* key = &roundKeys_[BlockSize * Rounds];
     uint32_t s[Columns], next[Columns];

@@ -4,6 +4,9 @@
 //   Rijndael256 cipher(key);
 //   std::vector<uint8_t> sealed = cipher.EncryptCbc(plain, iv);
 //   std::optional<std::vector<uint8_t>> opened = cipher.DecryptCbc(sealed, iv);  // empty: bad padding
+//
+// On a desktop processor with AES instructions the rounds run on them; the portable code runs
+// everywhere else (the browser) and gives the same bytes.
 #pragma once
 
 #include <array>
@@ -23,7 +26,13 @@ public:
     using Block = std::array<uint8_t, BlockSize>;
     using Key = std::array<uint8_t, KeySize>;
 
-    explicit Rijndael256(const Key& key);
+    // The code that runs the rounds; both give the same result.
+    enum class Code { Portable, AesInstructions };
+    // AesInstructions where the processor has them, else Portable.
+    static Code Fastest();
+
+    // AesInstructions on a processor without them runs the portable code.
+    explicit Rijndael256(const Key& key, Code code = Fastest());
     ~Rijndael256();  // wipes the round keys
     Rijndael256(const Rijndael256&) = delete;
     Rijndael256& operator=(const Rijndael256&) = delete;
@@ -43,6 +52,7 @@ private:
     // The encryption round keys, then from byte DecryptionKeys those of decryption.
     static constexpr size_t DecryptionKeys = BlockSize * (Rounds + 1);
     std::array<uint8_t, 2 * DecryptionKeys> roundKeys_;
+    Code code_;
 };
 
 }  // namespace Orvo

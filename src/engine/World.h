@@ -6,6 +6,7 @@
 //   SceneObject* egg = world.Instantiate(eggTemplate, &map);
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,7 +39,11 @@ struct SceneLoadState {
 };
 using SceneLoad = std::shared_ptr<SceneLoadState>;
 
+class Camera;
 class Canvas;
+class Graphic;
+class Light;
+class Renderer;
 
 class World {
 public:
@@ -80,6 +85,13 @@ public:
         }
         return out;
     }
+
+    // Every enabled camera, renderer, light and UI graphic on an active object, in the order they
+    // were added to their objects: the systems that serve them walk these instead of searching.
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
+    const std::vector<Renderer*>& Renderers() const { return renderers_; }
+    const std::vector<Light*>& Lights() const { return lights_; }
+    const std::vector<Graphic*>& Graphics() const { return graphics_; }
 
     // --- templates
     void RegisterTemplate(std::string name, Template::Builder build);
@@ -126,6 +138,10 @@ private:
     friend class SceneObject;
     friend class Component;
     friend class Canvas;
+    friend class Camera;
+    friend class Graphic;
+    friend class Light;
+    friend class Renderer;
 
     struct PendingLoad {
         SceneLoad state;
@@ -150,6 +166,18 @@ private:
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
     void ForEachLive(const std::function<void(Component&)>& fn);
+    // Kept in the order of the list of every component, which compacting never changes.
+    template <typename T>
+    static void Enlist(std::vector<T*>& list, T& component) {
+        const auto at = std::lower_bound(list.begin(), list.end(), &component, [](T* a, T* b) {
+            return static_cast<Component*>(a)->updateSlot_ < static_cast<Component*>(b)->updateSlot_;
+        });
+        list.insert(at, &component);
+    }
+    template <typename T>
+    static void Delist(std::vector<T*>& list, T& component) {
+        std::erase(list, &component);
+    }
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
@@ -172,6 +200,10 @@ private:
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
     std::vector<Canvas*> canvases_;  // enabled, in the order they were enabled
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<Graphic*> graphics_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "data/McryptReference.h"
 
@@ -24,6 +25,18 @@ Rijndael256::Block BlockOf(const std::vector<uint8_t>& bytes) {
     Rijndael256::Block block;
     std::memcpy(block.data(), bytes.data(), block.size());
     return block;
+}
+
+// Every test runs each code this machine has: the portable one, and the AES instructions where the
+// processor has them (the browser build runs only the portable one).
+std::vector<Rijndael256::Code> Codes() {
+    std::vector<Rijndael256::Code> codes{Rijndael256::Code::Portable};
+    if (Rijndael256::Fastest() != Rijndael256::Code::Portable) codes.push_back(Rijndael256::Fastest());
+    return codes;
+}
+
+const char* NameOf(Rijndael256::Code code) {
+    return code == Rijndael256::Code::Portable ? "portable" : "AES instructions";
 }
 
 std::vector<uint8_t> Pkcs7(std::vector<uint8_t> data) {
@@ -52,33 +65,61 @@ TEST(Rijndael256, EncryptsKnownAnswerBlocks) {
         {high.c_str(), zero.c_str(), "e62abce069837b65309be4eda2c0e149fe56c07b7082d3287f592c4a4927a277"},
         {zero.c_str(), high.c_str(), "159a08e46e616e6e9978502010daff922eb362e77dcaaf02eaeb7354eb8b8dba"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("key ") + c.key + " plain " + c.plain);
-        const Rijndael256 cipher(KeyOf(FromHex(c.key)));
-        Rijndael256::Block out;
-        cipher.EncryptBlock(BlockOf(FromHex(c.plain)), out);
-        EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), FromHex(c.sealed));
-        cipher.DecryptBlock(out, out);
-        EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), FromHex(c.plain));
+    for (Rijndael256::Code code : Codes()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(code)) + ": key " + c.key + " plain " + c.plain);
+            const Rijndael256 cipher(KeyOf(FromHex(c.key)), code);
+            Rijndael256::Block out;
+            cipher.EncryptBlock(BlockOf(FromHex(c.plain)), out);
+            EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), FromHex(c.sealed));
+            cipher.DecryptBlock(out, out);
+            EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), FromHex(c.plain));
+        }
     }
 }
 
 // Lengths around the block edges, so both the padded-to-full-block and the extra-block cases cross.
 TEST(Rijndael256, CbcMatchesMcryptInBothDirections) {
-    for (size_t length : {0u, 1u, 31u, 32u, 33u, 95u, 160u}) {
-        SCOPED_TRACE("length " + std::to_string(length));
-        const std::vector<uint8_t> key = Sequence(32, uint8_t(length * 7 + 1));
-        const std::vector<uint8_t> iv = Sequence(32, uint8_t(0xa0 + length));
-        const std::vector<uint8_t> plain = Sequence(length, uint8_t(length));
-        const Rijndael256 cipher(KeyOf(key));
+    for (Rijndael256::Code code : Codes()) {
+        for (size_t length : {0u, 1u, 31u, 32u, 33u, 95u, 160u}) {
+            SCOPED_TRACE(std::string(NameOf(code)) + ": length " + std::to_string(length));
+            const std::vector<uint8_t> key = Sequence(32, uint8_t(length * 7 + 1));
+            const std::vector<uint8_t> iv = Sequence(32, uint8_t(0xa0 + length));
+            const std::vector<uint8_t> plain = Sequence(length, uint8_t(length));
+            const Rijndael256 cipher(KeyOf(key), code);
 
-        const std::vector<uint8_t> ours = cipher.EncryptCbc(plain, BlockOf(iv));
-        ASSERT_EQ(ours.size(), (length / 32 + 1) * 32);
-        EXPECT_EQ(McryptDecrypt("cbc", key, iv, ours), Pkcs7(plain));
+            const std::vector<uint8_t> ours = cipher.EncryptCbc(plain, BlockOf(iv));
+            ASSERT_EQ(ours.size(), (length / 32 + 1) * 32);
+            EXPECT_EQ(McryptDecrypt("cbc", key, iv, ours), Pkcs7(plain));
 
-        const std::vector<uint8_t> theirs = McryptEncrypt("cbc", key, iv, Pkcs7(plain));
-        EXPECT_EQ(theirs, ours);
-        EXPECT_EQ(cipher.DecryptCbc(theirs, BlockOf(iv)), plain);
+            const std::vector<uint8_t> theirs = McryptEncrypt("cbc", key, iv, Pkcs7(plain));
+            EXPECT_EQ(theirs, ours);
+            EXPECT_EQ(cipher.DecryptCbc(theirs, BlockOf(iv)), plain);
+        }
+    }
+}
+
+// Each byte of key and block set in turn on a random background, so every byte position's path through
+// the halves of the AES-instruction code is checked against the portable code.
+TEST(Rijndael256, CodesAgreeOnEveryBytePosition) {
+    if (Codes().size() < 2) GTEST_SKIP() << "no AES instructions on this processor";
+    std::mt19937 random(5);
+    for (size_t position = 0; position < 2 * Rijndael256::BlockSize; ++position) {
+        Rijndael256::Key key;
+        Rijndael256::Block block;
+        for (uint8_t& b : key) b = uint8_t(random());
+        for (uint8_t& b : block) b = uint8_t(random());
+        (position < Rijndael256::BlockSize ? block[position] : key[position - Rijndael256::BlockSize]) ^=
+            0x80;
+        const Rijndael256 portable(key, Rijndael256::Code::Portable),
+            fast(key, Rijndael256::Code::AesInstructions);
+        Rijndael256::Block expected, actual;
+        portable.EncryptBlock(block, expected);
+        fast.EncryptBlock(block, actual);
+        EXPECT_EQ(actual, expected) << "encrypting, byte " << position;
+        portable.DecryptBlock(block, expected);
+        fast.DecryptBlock(block, actual);
+        EXPECT_EQ(actual, expected) << "decrypting, byte " << position;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
+#include "engine/World.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -16,11 +17,19 @@ constexpr Vec2 kFallbackScreen{540.f, 960.f};
 Camera* Camera::Main() {
     if (!Engine::HasCurrent()) return nullptr;
     Camera* best = nullptr;
-    for (Camera* c : Engine::Current().world.FindObjectsOfType<Camera>()) {
-        if (!c->Enabled() || c->targetTexture) continue;
+    for (Camera* c : Engine::Current().world.Cameras()) {
+        if (c->IsDestroying() || c->targetTexture) continue;
         if (!best || c->depth < best->depth) best = c;
     }
     return best;
+}
+
+void Camera::OnEnable() {
+    World::Enlist(GetWorld().cameras_, *this);
+}
+
+void Camera::OnDisable() {
+    World::Delist(GetWorld().cameras_, *this);
 }
 
 Vec2 Camera::TargetSize() const {

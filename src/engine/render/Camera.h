@@ -55,6 +55,10 @@ public:
     // The enabled camera drawing to the screen with the lowest depth; null if none.
     static Camera* Main();
 
+    // While enabled, the camera is in its world's list of cameras.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Size in pixels of what the camera draws into: its texture, else the screen.
     Vec2 TargetSize() const;
     // The viewport in pixels: x, y, width, height.

@@ -34,12 +34,18 @@ GpuResources::~GpuResources() {
     if (instances_) glDeleteBuffers(1, &instances_);
 }
 
+GLint ShaderProgram::FloatLocation(Material::FloatId id) const {
+    if (id >= floatLocations_.size()) floatLocations_.resize(id + 1, kUnresolved);
+    if (floatLocations_[id] == kUnresolved) floatLocations_[id] = gl.Uniform(Material::FloatName(id));
+    return floatLocations_[id];
+}
+
 const ShaderProgram& GpuResources::Program(const Shader& shader) {
     auto it = programs_.find(&shader);
     if (it == programs_.end()) {
         GlProgram gl(shader.Name(), shader.VertexSource(), shader.FragmentSource());
         ShaderLocations at(gl);
-        it = programs_.emplace(&shader, ShaderProgram{std::move(gl), at}).first;
+        it = programs_.emplace(&shader, ShaderProgram(std::move(gl), at)).first;
     }
     return it->second;
 }

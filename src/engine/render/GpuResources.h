@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -20,8 +21,17 @@ namespace engine {
 
 // A shader's linked program and where it takes the values the render system sets.
 struct ShaderProgram {
+    ShaderProgram(GlProgram program, ShaderLocations locations) : gl(std::move(program)), at(locations) {}
+
     GlProgram gl;
     ShaderLocations at;
+
+    // Where the program takes a material float, looked up by its name the first time; -1: nowhere.
+    GLint FloatLocation(Material::FloatId id) const;
+
+private:
+    static constexpr GLint kUnresolved = -2;
+    mutable std::vector<GLint> floatLocations_;  // by float id
 };
 
 // What one instance of an instanced draw reads: its placement and the matrix for its normals.

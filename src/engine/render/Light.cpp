@@ -1,6 +1,7 @@
 #include "engine/render/Light.h"
 
 #include "engine/Engine.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -10,10 +11,18 @@ Vec3 Light::Direction() const {
 
 Light* Light::Main() {
     if (!Engine::HasCurrent()) return nullptr;
-    for (Light* l : Engine::Current().world.FindObjectsOfType<Light>()) {
-        if (l->Enabled()) return l;
+    for (Light* l : Engine::Current().world.Lights()) {
+        if (!l->IsDestroying()) return l;
     }
     return nullptr;
+}
+
+void Light::OnEnable() {
+    World::Enlist(GetWorld().lights_, *this);
+}
+
+void Light::OnDisable() {
+    World::Delist(GetWorld().lights_, *this);
 }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ public:
     Vec3 Direction() const;
     // The first active, enabled light of the running world; null if none.
     static Light* Main();
+
+    // While enabled, the light is in its world's list of lights.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

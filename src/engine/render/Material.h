@@ -7,9 +7,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Bitmap.h"
 #include "engine/Math.h"
@@ -31,10 +32,22 @@ public:
     bool transparent = false;
     // Both sides drawn (sprites, which may be turned away from the camera by a look-at).
     bool doubleSided = false;
-    // Values for uniforms of the same name (e.g. "_Round" for soft round particles).
-    std::map<std::string, float> floats;
+    // A float's name as a small number, the same for a name everywhere in the process; the render
+    // system finds each one's uniform once per program instead of by name at every draw.
+    using FloatId = uint32_t;
+    static FloatId FloatIdOf(std::string_view name);
+    static std::string FloatName(FloatId id);
 
-    void SetFloat(const std::string& key, float value) { floats[key] = value; }
+    struct FloatValue {
+        FloatId id;
+        float value;
+    };
+    // Values for uniforms of the same name (e.g. "_Round" for soft round particles), by id.
+    std::vector<FloatValue> floats;
+
+    void SetFloat(std::string_view name, float value);
+    // The value set for `id`, if any.
+    const float* FindFloat(FloatId id) const;
     // In the order materials were made (a copy is a new one): what the renderer sorts draws by,
     // so that which of two faces in one plane shows is the same every run.
     uint64_t Id() const { return id_.value; }

@@ -35,17 +35,11 @@ void RenderSystem::Render(World& world, Vec2 framebuffer) {
     stats_ = {};
     gpu_.Sweep();
     textures_.Sweep();
-    std::vector<Camera*> cameras;
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
-        if (c->Enabled()) cameras.push_back(c);
-    }
-    std::stable_sort(cameras.begin(), cameras.end(),
+    // Rendering comes after the frame's destroys, so the lists hold no object on its way out.
+    cameras_ = world.Cameras();
+    std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<Renderer*> renderers;
-    for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
-        if (r->Enabled()) renderers.push_back(r);
-    }
-    for (Camera* c : cameras) RenderCamera(*c, renderers, framebuffer);
+    for (Camera* c : cameras_) RenderCamera(*c, world.Renderers(), framebuffer);
 
     // Leave plain state for the passes after this one.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -281,9 +275,9 @@ void RenderSystem::Submit(const Batch& batch, const Mat4& viewProjection) {
     if (currentMaterial_ != d.material) {
         if (currentMaterial_) {
             // Values of the previous material that this one does not set go back to zero.
-            for (const auto& [name, v] : currentMaterial_->floats) {
-                if (d.material->floats.count(name)) continue;
-                if (GLint u = gl.Uniform(name); u >= 0) glUniform1f(u, 0.f);
+            for (const Material::FloatValue& f : currentMaterial_->floats) {
+                if (d.material->FindFloat(f.id)) continue;
+                if (GLint u = program.FloatLocation(f.id); u >= 0) glUniform1f(u, 0.f);
             }
         }
         currentMaterial_ = d.material;
@@ -300,8 +294,8 @@ void RenderSystem::Submit(const Batch& batch, const Mat4& viewProjection) {
             glBindTexture(GL_TEXTURE_2D, texture);
             glUniform1i(program.at.mainTex, kMainTextureUnit);
         }
-        for (const auto& [name, v] : d.material->floats) {
-            if (GLint u = gl.Uniform(name); u >= 0) glUniform1f(u, v);
+        for (const Material::FloatValue& f : d.material->floats) {
+            if (GLint u = program.FloatLocation(f.id); u >= 0) glUniform1f(u, f.value);
         }
     }
     // Front faces are clockwise on screen in this left-handed world; a mirroring matrix flips them.

@@ -88,6 +88,7 @@ private:
     const ShaderProgram* current_ = nullptr;
     const Material* currentMaterial_ = nullptr;
     std::vector<const ShaderProgram*> globalsApplied_;
+    std::vector<Camera*> cameras_;  // this frame's, in order of depth
     std::shared_ptr<Material> fallback_;
     std::vector<Draw> opaque_, transparent_;
     std::vector<Batch> opaqueBatches_, transparentBatches_;

@@ -32,6 +32,11 @@ public:
     // The mesh to draw for `camera` and its local-to-world matrix; null draws nothing this time.
     virtual std::shared_ptr<const Mesh> MeshFor(const Camera& camera, Mat4& localToWorld) = 0;
 
+    // While enabled, the renderer is in its world's list of renderers; a kind of renderer that
+    // has hooks of its own calls these from them.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::vector<std::shared_ptr<Material>> materials_;
 };

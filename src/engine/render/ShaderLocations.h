@@ -1,6 +1,6 @@
 // Where a program of the engine's shader family takes each value the render system sets by
 // itself, looked up once when the program is linked; -1 where the program lacks one (the depth
-// shader has no light). Values a material adds by name go through GlProgram::Uniform.
+// shader has no light). Values a material adds by name go through ShaderProgram::FloatLocation.
 #pragma once
 
 #include <GLES3/gl3.h>

@@ -25,6 +25,11 @@ public:
     // Appends this graphic's shapes for the element, in screen pixels.
     virtual void Build(UiMesh& mesh, const UiElement& element) const = 0;
 
+    // While enabled, the graphic is in its world's list of graphics; a kind of graphic that has
+    // hooks of its own calls these from them.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     // The colour to draw with: own colour, tint and group alpha.
     Color DrawColor(const UiElement& element) const;

@@ -58,6 +58,8 @@ UiPass::~UiPass() {
 
 void UiPass::Init() {
     program_ = GlProgram("ui", kVertex, kFragment);
+    screenAt_ = program_.Uniform("uScreen");
+    textureAt_ = program_.Uniform("uTexture");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -91,8 +93,8 @@ void UiPass::Draw(const World& world, Vec2 framebuffer) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), framebuffer.x, framebuffer.y);
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    glUniform2f(screenAt_, framebuffer.x, framebuffer.y);
+    glUniform1i(textureAt_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

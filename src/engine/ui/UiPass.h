@@ -34,6 +34,7 @@ private:
 
     TextureCache& textures_;
     GlProgram program_;
+    GLint screenAt_ = -1, textureAt_ = -1;  // the program's uniforms, looked up once
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     UiMesh mesh_;
     int drawCalls_ = 0;
