@@ -1,7 +1,8 @@
 // One whole gameplay frame on the largest shipped level, with a tail of 10, 100 and 1,000 animals
 // running along its roads: update, animation, the 3D pass with its shadow map, the UI pass, and a
 // finished frame. "Time" is the wall clock of that frame (Mesa llvmpipe draws on worker threads),
-// "CPU" the main thread's share; `draw_calls` and `triangles` count the 3D pass, shadows included.
+// "CPU" the main thread's share; `draw_calls` and `triangles` count the 3D pass, shadows included;
+// `allocs_per_frame` the heap allocations of a frame, drawing included.
 // Needs a GL context: a hidden GLFW window.
 //
 // With ORVO_BENCH_SHOTS=FOLDER each tail's last frame is also saved there as game-frame-N.png.
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "HiddenWindow.h"
 #include "ShippedLevels.h"
 #include "core/SceneManager.h"
@@ -96,11 +98,14 @@ void BM_GameFrame(benchmark::State& state) {
     engine::TextureCache textures;
     engine::RenderSystem renderer(engine, textures);
     const engine::Connection ui = engine::ConnectUiPass(engine, textures);
+    const long allocationsBefore = bench::Allocations();
     for (auto _ : state) {
         engine.Step(kFrame);
         engine.drawPasses.Emit(kScreen);
         glFinish();
     }
+    state.counters["allocs_per_frame"] =
+        double(bench::Allocations() - allocationsBefore) / double(state.iterations());
     if (const char* folder = std::getenv("ORVO_BENCH_SHOTS")) {
         const std::string file =
             std::string(folder) + "/game-frame-" + std::to_string(state.range(0)) + ".png";

@@ -1,8 +1,10 @@
 // One frame of play with a tail of 10, 100 and 1,000 animals running round a large loop: the
 // leader walks the trail, the tail is laid out on it and the trail is trimmed; every animal
-// also poses its model and runs its dust.
+// also poses its model and runs its dust. `allocs_per_frame` counts the heap allocations of a
+// steady frame.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "core/SceneManager.h"
 #include "data/Config.h"
 #include "engine/Engine.h"
@@ -44,7 +46,10 @@ void BM_PlayFrame(benchmark::State& state) {
     const float tailLength = float(state.range(0) + 2) * Config::AnimalDistance();
     for (float run = 0.f; run < tailLength; run += 10.f) engine.Step(1.f / 60.f);
     Config::SetAnimalsSpeed(speed);
+    const long allocationsBefore = bench::Allocations();
     for (auto _ : state) engine.Step(1.f / 60.f);
+    state.counters["allocs_per_frame"] =
+        double(bench::Allocations() - allocationsBefore) / double(state.iterations());
     state.counters["tail"] = double(character.AnimalCount());
     state.counters["trail"] = double(character.GetTrail().Size());
     if (character.state != Character::State::Moving) state.SkipWithError("the leader stopped");

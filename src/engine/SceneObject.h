@@ -146,6 +146,13 @@ public:
         return nullptr;
     }
     size_t ComponentCount() const { return components_.size(); }
+    // Calls `fn` with each component of type T in order, without making a list of them.
+    template <typename T, typename Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+        }
+    }
 
 private:
     friend class World;

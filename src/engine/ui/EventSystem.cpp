@@ -57,16 +57,18 @@ EventSystem& EventSystem::Ensure(World& world) {
 }
 
 SceneObject* EventSystem::Raycast(const World& world, Vec2 screen) {
-    SceneObject* hit = nullptr;
-    for (Canvas* canvas : CanvasesInDrawOrder(world)) {
-        WalkUi(*canvas, [&](const UiElement& e) {
-            if (!e.rect || !e.blocksRaycasts || (e.clip && !e.clip->Contains(screen))) return;
-            const auto* graphic = e.object->GetComponent<Graphic>();
-            if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) return;
-            if (e.layout.Contains(TransformPoint(glm::inverse(e.matrix), screen))) hit = e.object;
-        });
+    UiElements elements;
+    elements.Collect(world);
+    return elements.HitTest(screen);
+}
+
+const UiElements& EventSystem::Elements() const {
+    const long frame = Engine::Current().time.FrameCount();
+    if (elementsFrame_ != frame) {
+        elements_.Collect(GetWorld());
+        elementsFrame_ = frame;
     }
-    return hit;
+    return elements_;
 }
 
 void EventSystem::OnEnable() {
@@ -81,9 +83,9 @@ void EventSystem::OnDisable() {
 bool EventSystem::IsPointerOverControl(int fingerId) const {
     const Input& input = Engine::Current().input;
     for (const Touch& t : input.Touches()) {
-        if (t.fingerId == fingerId) return Raycast(GetWorld(), t.position) != nullptr;
+        if (t.fingerId == fingerId) return Elements().HitTest(t.position) != nullptr;
     }
-    if (fingerId == 0 && input.MousePresent()) return Raycast(GetWorld(), input.MousePosition()) != nullptr;
+    if (fingerId == 0 && input.MousePresent()) return Elements().HitTest(input.MousePosition()) != nullptr;
     return false;
 }
 
@@ -111,7 +113,7 @@ void EventSystem::Update() {
         Pointer& p = pointers_[t.fingerId];
         const PointerEvent e{t.fingerId, t.position, t.deltaPosition,
                              t.phase == TouchPhase::Began ? t.position : p.pressPosition};
-        SceneObject* target = Raycast(GetWorld(), t.position);
+        SceneObject* target = Elements().HitTest(t.position);
         Hover(p, target, e);
         if (t.phase == TouchPhase::Began) Press(p, target, e);
         if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary) Move(p, e);
@@ -127,7 +129,7 @@ void EventSystem::Update() {
     }
     if (input.MousePresent() && std::find(seen.begin(), seen.end(), 0) == seen.end()) {
         const PointerEvent e{0, input.MousePosition(), Vec2(0.f), input.MousePosition()};
-        Hover(pointers_[0], Raycast(GetWorld(), input.MousePosition()), e);
+        Hover(pointers_[0], Elements().HitTest(input.MousePosition()), e);
         seen.push_back(0);
     }
     for (auto it = pointers_.begin(); it != pointers_.end();) {

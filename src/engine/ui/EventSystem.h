@@ -14,6 +14,7 @@
 #include "engine/PointerOverUi.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ public:
     static EventSystem* Current();
     // Creates one (kept across scene loads) unless the world has one already.
     static EventSystem& Ensure(World& world);
-    // The topmost object under a screen point whose graphic takes touches; null if none.
+    // The topmost object under a screen point whose graphic takes touches, as the UI is now; null
+    // if none.
     static SceneObject* Raycast(const World& world, Vec2 screen);
 
     // True when the finger (or, for finger 0, the mouse while no finger is down) is over a control.
@@ -58,10 +60,14 @@ private:
     void Move(Pointer& p, const PointerEvent& e);
     void Release(Pointer& p, SceneObject* target, const PointerEvent& e, bool canceled);
     float DragThreshold() const;
+    // The UI as this frame's first hit test found it: every later one in the frame reads the same.
+    const UiElements& Elements() const;
 
     std::map<int, Pointer> pointers_;
     PointerOverControlTest previousTest_;
     Weak<SceneObject> selected_;
+    mutable UiElements elements_;
+    mutable long elementsFrame_ = -1;
 };
 
 }  // namespace engine

@@ -4,15 +4,11 @@ namespace engine {
 
 namespace {
 
-struct ClipPoint {
-    Vec2 position;
-    Vec2 texel;
-};
-
-// One Sutherland-Hodgman step: keeps the part of `in` where side(p) >= 0.
+// One Sutherland-Hodgman step: keeps in `out` the part of `in` where side(p) >= 0.
 template <typename Side>
-std::vector<ClipPoint> ClipAgainst(const std::vector<ClipPoint>& in, Side side) {
-    std::vector<ClipPoint> out;
+void ClipAgainst(const std::vector<UiMesh::ClipPoint>& in, std::vector<UiMesh::ClipPoint>& out, Side side) {
+    using ClipPoint = UiMesh::ClipPoint;
+    out.clear();
     for (size_t i = 0; i < in.size(); ++i) {
         const ClipPoint& a = in[i];
         const ClipPoint& b = in[(i + 1) % in.size()];
@@ -23,7 +19,6 @@ std::vector<ClipPoint> ClipAgainst(const std::vector<ClipPoint>& in, Side side) 
             out.push_back({glm::mix(a.position, b.position, t), glm::mix(a.texel, b.texel, t)});
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -38,14 +33,16 @@ void UiMesh::Clear() {
 void UiMesh::AddPolygon(std::span<const Vec2> points, std::span<const Vec2> texels,
                         const std::shared_ptr<Bitmap>& bitmap, Color color, bool sdf) {
     if (!bitmap || points.size() < 3 || color.a <= 0.f) return;
-    std::vector<ClipPoint> poly;
+    // The clip works in two buffers kept from shape to shape, so a frame allocates nothing.
+    std::vector<ClipPoint>& poly = polygon_;
+    poly.clear();
     for (size_t i = 0; i < points.size(); ++i) poly.push_back({points[i], texels[i]});
     if (clip_) {
         const UiRect c = *clip_;
-        poly = ClipAgainst(poly, [&](Vec2 p) { return p.x - c.min.x; });
-        poly = ClipAgainst(poly, [&](Vec2 p) { return c.max.x - p.x; });
-        poly = ClipAgainst(poly, [&](Vec2 p) { return p.y - c.min.y; });
-        poly = ClipAgainst(poly, [&](Vec2 p) { return c.max.y - p.y; });
+        ClipAgainst(poly, clipped_, [&](Vec2 p) { return p.x - c.min.x; });
+        ClipAgainst(clipped_, poly, [&](Vec2 p) { return c.max.x - p.x; });
+        ClipAgainst(poly, clipped_, [&](Vec2 p) { return p.y - c.min.y; });
+        ClipAgainst(clipped_, poly, [&](Vec2 p) { return c.max.y - p.y; });
         if (poly.size() < 3) return;
     }
     if (batches_.empty() || batches_.back().bitmap != bitmap) {

@@ -45,11 +45,18 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<UiBatch>& Batches() const { return batches_; }
 
+    // A corner of a shape while it is clipped.
+    struct ClipPoint {
+        Vec2 position;
+        Vec2 texel;
+    };
+
 private:
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<UiBatch> batches_;
     std::optional<UiRect> clip_;
+    std::vector<ClipPoint> polygon_, clipped_;
 };
 
 }  // namespace engine

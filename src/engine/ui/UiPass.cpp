@@ -80,7 +80,8 @@ void UiPass::Init() {
 
 void UiPass::Draw(const World& world, Vec2 framebuffer) {
     drawCalls_ = 0;
-    BuildUiMesh(world, mesh_);
+    elements_.Collect(world);
+    BuildUiMesh(elements_, mesh_);
     textures_.Sweep();  // after the rebuild let go of last frame's bitmaps
     if (mesh_.Batches().empty() || framebuffer.x <= 0.f || framebuffer.y <= 0.f) return;
     if (!vao_) Init();

@@ -11,6 +11,7 @@
 #include "engine/Signal.h"
 #include "engine/render/GlProgram.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ private:
     GlProgram program_;
     GLint screenAt_ = -1, textureAt_ = -1;  // the program's uniforms, looked up once
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    UiElements elements_;
     UiMesh mesh_;
     int drawCalls_ = 0;
 };

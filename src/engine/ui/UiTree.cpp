@@ -44,8 +44,8 @@ void Walk(SceneObject& object, UiElement element, const std::function<void(const
 
 }  // namespace
 
-std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
-    std::vector<Canvas*> roots;
+void CanvasesInDrawOrder(const World& world, std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* c : Canvas::Enabled(world)) {
         const SceneObject* p = c->Owner().Parent();
         while (p && !p->GetComponent<Canvas>()) p = p->Parent();
@@ -53,7 +53,6 @@ std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
 }
 
 void WalkUi(Canvas& canvas, const std::function<void(const UiElement&)>& visit) {
@@ -74,19 +73,45 @@ void WalkUi(Canvas& canvas, const std::function<void(const UiElement&)>& visit) 
     for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.GetChild(i), root, visit);
 }
 
-void BuildUiMesh(const World& world, UiMesh& mesh) {
+void UiElements::Collect(const World& world) {
+    elements_.clear();
+    if (world.Graphics().empty()) return;  // nothing to draw or to touch
+    CanvasesInDrawOrder(world, roots_);
+    for (Canvas* canvas : roots_) {
+        WalkUi(*canvas, [this](const UiElement& e) {
+            elements_.push_back(e);
+            elements_.back().inverse = glm::inverse(e.matrix);
+        });
+    }
+}
+
+SceneObject* UiElements::HitTest(Vec2 screen) const {
+    for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
+        if (!e->rect || !e->blocksRaycasts || (e->clip && !e->clip->Contains(screen))) continue;
+        const auto* graphic = e->object->GetComponent<Graphic>();
+        if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) continue;
+        if (e->layout.Contains(TransformPoint(e->inverse, screen))) return e->object;
+    }
+    return nullptr;
+}
+
+void BuildUiMesh(const UiElements& elements, UiMesh& mesh) {
     mesh.Clear();
-    for (Canvas* canvas : CanvasesInDrawOrder(world)) {
-        WalkUi(*canvas, [&](const UiElement& e) {
-            if (!e.rect) return;
-            for (const Graphic* g : e.object->GetComponents<Graphic>()) {
-                if (!g->Enabled()) continue;
-                mesh.SetClip(e.clip);
-                g->Build(mesh, e);
-            }
+    for (const UiElement& e : elements.All()) {
+        if (!e.rect) continue;
+        e.object->ForEachComponent<Graphic>([&](const Graphic& g) {
+            if (!g.Enabled()) return;
+            mesh.SetClip(e.clip);
+            g.Build(mesh, e);
         });
     }
     mesh.SetClip(std::nullopt);
+}
+
+void BuildUiMesh(const World& world, UiMesh& mesh) {
+    UiElements elements;
+    elements.Collect(world);
+    BuildUiMesh(elements, mesh);
 }
 
 }  // namespace engine
