@@ -46,7 +46,7 @@ PixelRect AreaOf(const ViewFrame& frame) {
 
 // The ground ahead of the look-at point (per unit of distance) seen `above` pixels over the play
 // area's middle.
-float GroundAhead(const Lens& lens, float above) {
+float AheadAt(const Lens& lens, float above) {
     const float k = above / (lens.focal * lens.s);
     const float denominator = 1.f - k * lens.c;
     return denominator > 1e-4f ? k / denominator : kFarthestGround;
@@ -108,10 +108,21 @@ float ReadableScale(const ViewFrame& frame) {
     return std::min(frame.window.x, frame.window.y) / kReadableUnits;
 }
 
-float VisibleDepth(const ViewFrame& frame, float distance) {
+engine::Vec2 GroundAhead(const ViewFrame& frame, float bottomRow, float topRow) {
     const Lens lens = LensOf(frame);
-    const float half = 0.5f * AreaOf(frame).h;
-    return distance * (GroundAhead(lens, half) - GroundAhead(lens, -half));
+    const PixelRect area = AreaOf(frame);
+    const float middle = area.y + 0.5f * area.h;
+    return {AheadAt(lens, middle - bottomRow), AheadAt(lens, middle - topRow)};
+}
+
+engine::Vec2 PlayAreaGroundAhead(const ViewFrame& frame) {
+    const PixelRect area = AreaOf(frame);
+    return GroundAhead(frame, area.y + area.h, area.y);
+}
+
+float VisibleDepth(const ViewFrame& frame, float distance) {
+    const engine::Vec2 ahead = PlayAreaGroundAhead(frame);
+    return distance * (ahead.y - ahead.x);
 }
 
 ViewPlacement PlaceWhole(const GroundRect& ground, const ViewFrame& frame) {
@@ -137,8 +148,8 @@ ViewPlacement PlaceReadable(const GroundRect& ground, const ViewFrame& frame, fl
     if (whole.readable) return whole;
     const Lens lens = LensOf(frame);
     const PixelRect area = AreaOf(frame);
-    const float half = 0.5f * area.h;
-    const float below = GroundAhead(lens, -half), above = GroundAhead(lens, half);  // per unit distance
+    const engine::Vec2 ahead = PlayAreaGroundAhead(frame);  // per unit of distance
+    const float below = ahead.x, above = ahead.y;
     // The widest row shown is the play area's bottom one; the farthest is its top one.
     const float forWidth = 0.5f * ground.Width() * lens.focal / (0.5f * area.w * (1.f + below * lens.c));
     const float mostReadable = lens.focal / (ReadableScale(frame) * (1.f + above * lens.c));

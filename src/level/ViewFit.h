@@ -69,6 +69,12 @@ ViewPlacement PlaceReadable(const GroundRect& ground, const ViewFrame& frame, fl
 
 // The ground depth (level units) the play area shows at `distance`.
 float VisibleDepth(const ViewFrame& frame, float distance);
+// How far ahead of the look-at point (level units per unit of distance; behind it is negative) the
+// window rows `bottomRow` and `topRow` (pixels from the top) meet the ground: x the bottom's, y the
+// top's. A row at or over the horizon meets it very far away.
+engine::Vec2 GroundAhead(const ViewFrame& frame, float bottomRow, float topRow);
+// The same for the play area's bottom and top rows.
+engine::Vec2 PlayAreaGroundAhead(const ViewFrame& frame);
 // Where the ground at `point` (level x, z) appears in the window, for a camera placed by `lookAt`
 // (x, z of the look-at point) and `distance`.
 engine::Vec2 ProjectGround(const ViewFrame& frame, engine::Vec2 lookAt, float distance, engine::Vec2 point);
