@@ -111,7 +111,8 @@ struct GameRun {
     // Opens the backend and connects what draws and what is written at the end.
     void Show(const app::Options& options, const app::InputScript& script) {
         if (options.headless) {
-            platformBackend = std::make_unique<platform::HeadlessBackend>();
+            platformBackend = std::make_unique<platform::HeadlessBackend>(
+                engine::Vec2(float(options.windowWidth), float(options.windowHeight)));
         } else {
 #ifdef __EMSCRIPTEN__
             platformBackend = std::make_unique<platform::WebBackend>();

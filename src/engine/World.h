@@ -41,6 +41,7 @@ using SceneLoad = std::shared_ptr<SceneLoadState>;
 
 class Camera;
 class Canvas;
+class CoversView;
 class Graphic;
 class Light;
 class Renderer;
@@ -142,6 +143,7 @@ private:
     friend class Graphic;
     friend class Light;
     friend class Renderer;
+    friend class CoversView;
 
     struct PendingLoad {
         SceneLoad state;
@@ -204,6 +206,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<Graphic*> graphics_;
+    std::vector<CoversView*> coversView_;  // enabled
 };
 
 }  // namespace engine

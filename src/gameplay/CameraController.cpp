@@ -1,11 +1,24 @@
 #include "gameplay/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/Config.h"
 #include "engine/Engine.h"
+#include "engine/ui/CoversView.h"
+#include "level/Node.h"
 
 namespace Orvo {
+
+namespace {
+// How quickly a new framing (the interface moving, play beginning) is eased into: the gap closes
+// by this share per second, exponentially, so nothing jumps.
+constexpr float kReframeRate = 5.f;  // 1 / seconds
+// The shadow map covers at most this much ground in depth, however far the view sees.
+constexpr float kShadowedDepth = 60.f;  // level units
+// Room beyond the nodes kept in view, for their road pieces.
+constexpr float kKeptMargin = 1.f;  // level units
+}  // namespace
 
 CameraController::CameraController() : SPEED(Config::AnimalsSpeed() + 2.f) {}
 
@@ -16,34 +29,52 @@ void CameraController::Awake() {
 }
 
 void CameraController::SetRage(float minX, float minY, float maxX, float maxY) {
-    // Bounds with margins.
-    minx = minX + 2.f;
-    miny = minY + 3.f;
-    maxx = maxX - 2.f;
-    maxy = maxY - 2.f;
-    if (!camera) return;
-    const float fov = camera->fieldOfView;
-    // The view's half-height at unit distance, and its width over height.
-    const float t = std::tan(0.5f * fov * engine::kDegToRad);
+    ground_ = GroundOf({minX, minY}, {maxX, maxY});
+    sized_ = true;
+    Reframe(true);
+}
+
+CameraController::Framing CameraController::Wanted() {
     const engine::Vec2 screen = engine::Engine::Current().input.ScreenSize();
-    const float aspect = screen.y > 0.f ? screen.x / screen.y : 1.f;
-    // The level's width plus one unit on each side fills the view.
-    const float distance = (maxX - minX + 2.f) / (aspect * t) * 0.5f;
-    // The camera keeps its angle and moves back to that distance.
-    if (glm::length(cameraOffset) > 0.f) cameraOffset = glm::normalize(cameraOffset) * distance;
-    // Where the lower and upper edges of the view meet the ground.
-    const float p = camera->Owner().LocalEulerAngles().x;
-    const float a1 = (90.f - p - fov / 2.f) * engine::kDegToRad;
-    const float a2 = a1 + fov * engine::kDegToRad;
-    const float nearGround = cameraOffset.y * std::tan(a1);
-    const float farGround = cameraOffset.y * std::tan(a2);
-    // The light camera covers that stretch from 12 units back along its view.
+    const engine::UiRect area = engine::PlayArea(GetWorld());  // y up
+    frame_.window = screen;
+    frame_.playArea = {area.min.x, screen.y - area.max.y, area.Size().x, area.Size().y};
+    if (camera) frame_.lens = {camera->Owner().LocalEulerAngles().x, camera->fieldOfView};
+    float keepDepth = 0.f;
+    if (keep_) keepDepth = keep_->y - keep_->x;
+    const ViewPlacement p =
+        overview ? PlaceWhole(ground_, frame_) : PlaceReadable(ground_, frame_, keepDepth);
+    return {p.distance, p.minLookZ, p.maxLookZ, LensShift(frame_)};
+}
+
+void CameraController::Reframe(bool snap) {
+    if (!sized_) return;
+    const Framing wanted = Wanted();
+    const float dt = engine::Engine::Current().time.SmoothDeltaTime();
+    const float f = snap ? 1.f : 1.f - std::exp(-kReframeRate * dt);
+    framing_.distance += (wanted.distance - framing_.distance) * f;
+    framing_.minLookZ += (wanted.minLookZ - framing_.minLookZ) * f;
+    framing_.maxLookZ += (wanted.maxLookZ - framing_.maxLookZ) * f;
+    framing_.lensShift += (wanted.lensShift - framing_.lensShift) * f;
+    minx = maxx = 0.5f * (ground_.minX + ground_.maxX);
+    miny = framing_.minLookZ;
+    maxy = std::max(framing_.maxLookZ, framing_.minLookZ);
+    cameraOffset = ViewBack(frame_.lens) * framing_.distance;
+    if (camera) camera->lensShift = framing_.lensShift;
+    // The light camera covers the ground the window shows, from 12 units back along its view.
+    const engine::Vec2 seen = GroundAhead(frame_, frame_.window.y, 0.f) * framing_.distance;
+    const float nearGround = seen.x, farGround = std::min(seen.y, seen.x + kShadowedDepth);
+    zOffset = 0.5f * (nearGround + farGround) - cameraOffset.z;
     if (light) {
         const engine::Vec3 L = light->Owner().Rotation() * engine::Vec3(0.f, 0.f, 1.f);
         light->orthographicSize = std::abs(L.y) / glm::length(L) * (farGround - nearGround) / 1.8f;
         lightOffset = L * -12.f;
     }
-    zOffset = (nearGround + farGround) / 2.f;
+    Place();
+}
+
+void CameraController::LateUpdate() {
+    Reframe(false);
 }
 
 engine::Vec3 CameraController::Center() const {
@@ -51,7 +82,27 @@ engine::Vec3 CameraController::Center() const {
     return {c.x, 0.f, c.z + zOffset};
 }
 
+void CameraController::KeepInView(const Node* node) {
+    if (!node) {
+        keep_.reset();
+        overview = false;  // the leader is off: play has begun
+        return;
+    }
+    engine::Vec2 span{node->pos.y, node->pos.y};
+    for (const Choice& choice : node->choices) {
+        span.x = std::min(span.x, choice.target->pos.y);
+        span.y = std::max(span.y, choice.target->pos.y);
+    }
+    keep_ = span + engine::Vec2(-kKeptMargin, kKeptMargin);
+}
+
 bool CameraController::Chase(engine::Vec3 target) {
+    // While the leader waits, the nearest look-at depth that keeps its neighbours in view.
+    if (keep_) {
+        const engine::Vec2 ahead = PlayAreaGroundAhead(frame_) * framing_.distance;
+        const float lo = keep_->y - ahead.y, hi = keep_->x - ahead.x;
+        target.z = lo <= hi ? std::clamp(target.z, lo, hi) : 0.5f * (lo + hi);
+    }
     // One step towards the target at the camera's speed.
     const float step = SPEED * engine::Engine::Current().time.SmoothDeltaTime();
     const engine::Vec3 d = target - lookAt;
@@ -75,10 +126,7 @@ void CameraController::LookAt(engine::Vec3 target) {
 
 void CameraController::Place() {
     // Bounds; the camera never moves sideways.
-    if (lookAt.x < minx) lookAt.x = minx;
-    if (lookAt.z < miny) lookAt.z = miny;
-    if (lookAt.x > maxx) lookAt.x = maxx;
-    if (lookAt.z > maxy) lookAt.z = maxy;
+    lookAt.z = std::clamp(lookAt.z, miny, maxy);
     lookAt.x = (minx + maxx) / 2.f;
     if (camera) camera->Owner().SetLocalPosition(lookAt + cameraOffset);
     if (light) light->Owner().SetLocalPosition(Center() + lightOffset);

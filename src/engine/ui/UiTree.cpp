@@ -57,7 +57,7 @@ void CanvasesInDrawOrder(const World& world, std::vector<Canvas*>& roots) {
 
 void WalkUi(Canvas& canvas, const std::function<void(const UiElement&)>& visit) {
     UiElement root;
-    root.layout = {Vec2(0.f), canvas.Size()};
+    root.layout = canvas.RootRect();
     root.matrix = Scale2D(Vec2(canvas.ScaleFactor()));
     SceneObject& object = canvas.Owner();
     if (!object.ActiveInHierarchy()) return;
