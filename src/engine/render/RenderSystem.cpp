@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Engine.h"
+#include "engine/StableSortInPlace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameGlobals.h"
 #include "engine/render/Light.h"
@@ -37,8 +38,7 @@ void RenderSystem::Render(World& world, Vec2 framebuffer) {
     textures_.Sweep();
     // Rendering comes after the frame's destroys, so the lists hold no object on its way out.
     cameras_ = world.Cameras();
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    StableSortInPlace(cameras_, [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras_) RenderCamera(*c, world.Renderers(), framebuffer);
 
     // Leave plain state for the passes after this one.

@@ -108,7 +108,8 @@ float EventSystem::DragThreshold() const {
 
 void EventSystem::Update() {
     const Input& input = Engine::Current().input;
-    std::vector<int> seen;
+    std::vector<int>& seen = seen_;
+    seen.clear();
     for (const Touch& t : input.Touches()) {
         Pointer& p = pointers_[t.fingerId];
         const PointerEvent e{t.fingerId, t.position, t.deltaPosition,
@@ -145,6 +146,11 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Hover(Pointer& p, SceneObject* target, const PointerEvent& e) {
+    // A pointer resting on the same thing (or on nothing) changes nothing, and makes no list.
+    size_t same = 0;
+    SceneObject* rest = target;
+    for (; rest && same < p.hovered.size() && p.hovered[same].Get() == rest; rest = rest->Parent()) ++same;
+    if (!rest && same == p.hovered.size()) return;
     std::vector<Weak<SceneObject>> chain;
     for (SceneObject* o = target; o; o = o->Parent()) chain.emplace_back(o);
     const auto old = std::move(p.hovered);

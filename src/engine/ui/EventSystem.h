@@ -64,6 +64,7 @@ private:
     const UiElements& Elements() const;
 
     std::map<int, Pointer> pointers_;
+    std::vector<int> seen_;  // the fingers of this frame's Update, kept for its room
     PointerOverControlTest previousTest_;
     Weak<SceneObject> selected_;
     mutable UiElements elements_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/StableSortInPlace.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,8 +52,7 @@ void CanvasesInDrawOrder(const World& world, std::vector<Canvas*>& roots) {
         while (p && !p->GetComponent<Canvas>()) p = p->Parent();
         if (!p || c->overrideSorting) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    StableSortInPlace(roots, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 void WalkUi(Canvas& canvas, const std::function<void(const UiElement&)>& visit) {
