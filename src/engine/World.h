@@ -168,17 +168,21 @@ private:
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
     void ForEachLive(const std::function<void(Component&)>& fn);
-    // Kept in the order of the list of every component, which compacting never changes.
+    // Kept in the order of the list of every component, which compacting never changes, so a
+    // component is found by a binary search.
     template <typename T>
-    static void Enlist(std::vector<T*>& list, T& component) {
-        const auto at = std::lower_bound(list.begin(), list.end(), &component, [](T* a, T* b) {
+    static auto Place(std::vector<T*>& list, T& component) {
+        return std::lower_bound(list.begin(), list.end(), &component, [](T* a, T* b) {
             return static_cast<Component*>(a)->updateSlot_ < static_cast<Component*>(b)->updateSlot_;
         });
-        list.insert(at, &component);
+    }
+    template <typename T>
+    static void Enlist(std::vector<T*>& list, T& component) {
+        list.insert(Place(list, component), &component);
     }
     template <typename T>
     static void Delist(std::vector<T*>& list, T& component) {
-        std::erase(list, &component);
+        if (const auto at = Place(list, component); at != list.end() && *at == &component) list.erase(at);
     }
 
     std::vector<std::unique_ptr<Scene>> scenes_;
