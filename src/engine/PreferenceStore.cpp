@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/KeptAside.h"
@@ -34,8 +36,19 @@ std::vector<std::string> KeepScalars(nlohmann::json& values) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
-    : file_(std::move(file)), access_(access) {
+PreferenceStore::PreferenceStore() : values_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+
+PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_->contains(key);
+}
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, Access access) : PreferenceStore() {
+    file_ = std::move(file);
+    access_ = access;
     const WholeFile read = ReadWholeFile(file_, kLargestFile);
     if (read.fault == WholeFileFault::Missing) return;
     if (read.fault == WholeFileFault::Unreadable) {
@@ -48,8 +61,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
     }
     nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
     if (parsed.is_object()) {
-        values_ = std::move(parsed);
-        const std::vector<std::string> dropped = KeepScalars(values_);
+        *values_ = std::move(parsed);
+        const std::vector<std::string> dropped = KeepScalars(*values_);
         std::string keys;
         for (const std::string& key : dropped) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
         if (!dropped.empty()) {
@@ -77,8 +90,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end() || !it->is_number_integer()) return fallback;
+    auto it = values_->find(key);
+    if (it == values_->end() || !it->is_number_integer()) return fallback;
     // A hand-edited file may hold any whole number; one an int cannot hold is no value for it.
     if (it->is_number_unsigned()) {
         const auto u = it->get<uint64_t>();
@@ -89,46 +102,46 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end() || !it->is_number()) return fallback;  // 2 is as good a float as 2.0
+    auto it = values_->find(key);
+    if (it == values_->end() || !it->is_number()) return fallback;  // 2 is as good a float as 2.0
     const double d = it->get<double>();
     return std::isfinite(d) && std::abs(d) <= double(std::numeric_limits<float>::max()) ? float(d) : fallback;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
+    auto it = values_->find(key);
+    return it != values_->end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
-    values_[key] = value;
+    (*values_)[key] = value;
     Save();
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
-    values_[key] = double(value);
+    (*values_)[key] = double(value);
     Save();
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    (*values_)[key] = value;
     Save();
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    values_.erase(key);
+    values_->erase(key);
     Save();
 }
 
 void PreferenceStore::DeleteAll() {
-    values_ = nlohmann::json::object();
+    *values_ = nlohmann::json::object();
     Save();
 }
 
 void PreferenceStore::Save() {
     if (file_.empty() || access_ == Access::ReadOnly) return;
     // A string set from outside may be no UTF-8: it is written with replacement characters.
-    if (WriteFileAtomically(file_, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
+    if (WriteFileAtomically(file_, values_->dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
         writeFailure_.Cleared(Format("Preferences written to {0} again", file_.string()));
     } else {
         writeFailure_.Failed(LogLevel::Error, Format("Could not write preferences to {0}", file_.string()));

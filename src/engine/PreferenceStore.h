@@ -11,9 +11,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Log.h"
 
@@ -22,10 +23,13 @@ namespace engine {
 class PreferenceStore {
 public:
     // A store that lives in memory only (tests, tools).
-    PreferenceStore() = default;
+    PreferenceStore();
     enum class Access { ReadWrite, ReadOnly };
     // ReadOnly: the file is read, never written (another game holds the data folder).
     explicit PreferenceStore(std::filesystem::path file, Access access = Access::ReadWrite);
+    ~PreferenceStore();
+    PreferenceStore(PreferenceStore&&) noexcept;
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
 
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0.f) const;
@@ -33,7 +37,7 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
-    bool HasKey(const std::string& key) const { return values_.contains(key); }
+    bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -45,7 +49,7 @@ private:
 
     std::filesystem::path file_;
     Access access_ = Access::ReadWrite;
-    nlohmann::json values_ = nlohmann::json::object();
+    std::unique_ptr<nlohmann::json> values_;  // an object; held apart so this header needs no JSON
     RepeatedFailure writeFailure_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "engine/AssetLoader.h"
 #include "engine/Log.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AssetLoader.h"
 #include "engine/Log.h"
 #include "level/AssetManager.h"
