@@ -2,6 +2,9 @@
 // makes of a level that reads reads back equal, and the level builds its whole world over the
 // shipped assets (road graph, pieces and eggs, river, fields, decorations, ground) and merges it.
 #include "FuzzInput.h"
+
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"

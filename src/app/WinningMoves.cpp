@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "gameplay/LevelPlay.h"
 #include "gameplay/LevelSolver.h"

@@ -1,5 +1,7 @@
 #include "editor/EditorHandles.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Camera.h"
 
 namespace Orvo {

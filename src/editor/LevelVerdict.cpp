@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "level/Level.h"
 #include "level/LevelFile.h"
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AtomicFile.h"
 #include "level/CSVReader.h"
 #include "level/LevelFile.h"

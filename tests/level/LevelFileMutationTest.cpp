@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/MapLayout.h"

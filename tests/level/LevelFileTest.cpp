@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "level/Level.h"
 #include "level/LevelFile.h"
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "engine/AssetLoader.h"
 #include "engine/Engine.h"

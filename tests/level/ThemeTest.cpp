@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
