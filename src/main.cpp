@@ -131,8 +131,17 @@ struct GameRun {
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
         }
+        if (options.dumpEvery > 0) {
+            dumpLines = std::make_unique<app::StateDumpLines>(options.dumpState, options.dumpEvery);
+            dumpEachFrame = engine.frameEnded.Connect([this] { dumpLines->Frame(engine.time.FrameCount()); });
+        }
         dump = engine.runEnding.Connect([this, path = options.dumpState] {
-            if (!path.empty()) app::WriteStateDump(path, engine.time.FrameCount(), dumpError);
+            if (dumpLines) {
+                dumpLines->End(engine.time.FrameCount());
+                dumpError = dumpLines->Error();
+            } else if (!path.empty()) {
+                app::WriteStateDump(path, engine.time.FrameCount(), dumpError);
+            }
         });
     }
 
@@ -149,6 +158,8 @@ struct GameRun {
     engine::Connection ui;
     std::unique_ptr<engine::ScreenshotPass> screenshot;
     std::string dumpError;
+    std::unique_ptr<app::StateDumpLines> dumpLines;  // with --dump-every
+    engine::Connection dumpEachFrame;
     engine::Connection dump;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "data/Config.h"
 #include "engine/Engine.h"
@@ -34,28 +36,38 @@ void CameraController::SetRage(float minX, float minY, float maxX, float maxY) {
     Reframe(true);
 }
 
-CameraController::Framing CameraController::Wanted() {
-    const engine::Vec2 screen = engine::Engine::Current().input.ScreenSize();
-    const engine::UiRect area = engine::PlayArea(GetWorld());  // y up
-    frame_.window = screen;
-    frame_.playArea = {area.min.x, screen.y - area.max.y, area.Size().x, area.Size().y};
-    if (camera) frame_.lens = {camera->Owner().LocalEulerAngles().x, camera->fieldOfView};
-    float keepDepth = 0.f;
-    if (keep_) keepDepth = keep_->y - keep_->x;
-    const ViewPlacement p =
-        overview ? PlaceWhole(ground_, frame_) : PlaceReadable(ground_, frame_, keepDepth);
-    return {p.distance, p.minLookZ, p.maxLookZ, LensShift(frame_)};
-}
-
 void CameraController::Reframe(bool snap) {
     if (!sized_) return;
-    const Framing wanted = Wanted();
+    const engine::Vec2 screen = engine::Engine::Current().input.ScreenSize();
+    const engine::UiRect free = engine::PlayArea(GetWorld(), !overview);  // y up
+    const PixelRect wanted{free.min.x, screen.y - free.max.y, free.Size().x, free.Size().y};
+    // Interface that comes in over the level moves the level out at once, or it would hide part of
+    // it; room that opens up is eased into. Each framing in between keeps the level inside an area
+    // between the two, so nothing is hidden on the way either.
+    PixelRect& area = frame_.playArea;
+    const bool shrank = snap || screen != frame_.window || wanted.x > area.x + 0.5f ||
+                        wanted.y > area.y + 0.5f || wanted.x + wanted.w < area.x + area.w - 0.5f ||
+                        wanted.y + wanted.h < area.y + area.h - 0.5f;
     const float dt = engine::Engine::Current().time.SmoothDeltaTime();
-    const float f = snap ? 1.f : 1.f - std::exp(-kReframeRate * dt);
-    framing_.distance += (wanted.distance - framing_.distance) * f;
-    framing_.minLookZ += (wanted.minLookZ - framing_.minLookZ) * f;
-    framing_.maxLookZ += (wanted.maxLookZ - framing_.maxLookZ) * f;
-    framing_.lensShift += (wanted.lensShift - framing_.lensShift) * f;
+    const float f = 1.f - std::exp(-kReframeRate * dt);
+    auto ease = [&](float& value, float target, bool at_once) {
+        value = at_once ? target : value + (target - value) * f;
+    };
+    ease(area.x, wanted.x, shrank);
+    ease(area.y, wanted.y, shrank);
+    ease(area.w, wanted.w, shrank);
+    ease(area.h, wanted.h, shrank);
+    frame_.window = screen;
+    if (camera) frame_.lens = {camera->Owner().LocalEulerAngles().x, camera->fieldOfView};
+    // From the whole level into following, eased too.
+    ease(overviewShare_, overview ? 1.f : 0.f, snap);
+    const ViewPlacement whole = PlaceWhole(ground_, frame_);
+    const ViewPlacement follow = overviewShare_ < 1.f ? PlaceReadable(ground_, frame_, keepAround_) : whole;
+    const float w = overviewShare_;
+    framing_.distance = follow.distance + (whole.distance - follow.distance) * w;
+    framing_.minLookZ = follow.minLookZ + (whole.minLookZ - follow.minLookZ) * w;
+    framing_.maxLookZ = follow.maxLookZ + (whole.maxLookZ - follow.maxLookZ) * w;
+    framing_.lensShift = LensShift(frame_);
     minx = maxx = 0.5f * (ground_.minX + ground_.maxX);
     miny = framing_.minLookZ;
     maxy = std::max(framing_.maxLookZ, framing_.minLookZ);
@@ -84,25 +96,26 @@ engine::Vec3 CameraController::Center() const {
 
 void CameraController::KeepInView(const Node* node) {
     if (!node) {
-        keep_.reset();
-        overview = false;  // the leader is off: play has begun
+        overview = false;
         return;
     }
-    engine::Vec2 span{node->pos.y, node->pos.y};
-    for (const Choice& choice : node->choices) {
-        span.x = std::min(span.x, choice.target->pos.y);
-        span.y = std::max(span.y, choice.target->pos.y);
+    if (keepAround_ > 0.f) return;
+    // Every node reachable from the first one the leader waits at: the whole level.
+    std::vector<const Node*> todo{node};
+    std::set<const Node*> seen{node};
+    float longest = 0.f;
+    while (!todo.empty()) {
+        const Node* n = todo.back();
+        todo.pop_back();
+        for (const Choice& choice : n->choices) {
+            longest = std::max(longest, std::abs(choice.target->pos.y - n->pos.y));
+            if (seen.insert(choice.target).second) todo.push_back(choice.target);
+        }
     }
-    keep_ = span + engine::Vec2(-kKeptMargin, kKeptMargin);
+    keepAround_ = longest + kKeptMargin;
 }
 
 bool CameraController::Chase(engine::Vec3 target) {
-    // While the leader waits, the nearest look-at depth that keeps its neighbours in view.
-    if (keep_) {
-        const engine::Vec2 ahead = PlayAreaGroundAhead(frame_) * framing_.distance;
-        const float lo = keep_->y - ahead.y, hi = keep_->x - ahead.x;
-        target.z = lo <= hi ? std::clamp(target.z, lo, hi) : 0.5f * (lo + hi);
-    }
     // One step towards the target at the camera's speed.
     const float step = SPEED * engine::Engine::Current().time.SmoothDeltaTime();
     const engine::Vec3 d = target - lookAt;

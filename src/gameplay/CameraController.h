@@ -1,15 +1,13 @@
 // The tilted view camera. It shows the level's full width where the level is widest on screen and,
 // when the whole level is readable in the play area (the window less the interface), the whole
 // level, still; otherwise it scrolls in depth after the leader, at a limited speed, its visible
-// ground kept on the level, and while the leader waits it keeps the nodes one road away in view.
+// ground kept on the level, seeing at least one road's length around the leader.
 // Until play begins it shows the whole level however small. It also places the light camera over
 // the visible ground.
 //
 //   level.builders.camera = &cameraController;       // SetRage once per level
 //   bool arrived = cameraController.Chase(leaderPosition);
 #pragma once
-
-#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -48,7 +46,9 @@ public:
     bool Chase(engine::Vec2 target) { return Chase(engine::Vec3(target.x, 0.f, target.y)); }
     // Centres the view on `target` at once, inside the bounds (a still view of a level).
     void LookAt(engine::Vec3 target);
-    // While the leader waits at `node`: it and the nodes one road away stay in view. Null: moving.
+    // The leader waits at `node` (null: it runs on; play has begun). From then on the view shows at
+    // least the level's longest road in depth ahead of and behind the leader, so wherever it waits
+    // the nodes one road away are in view as the camera arrives.
     void KeepInView(const Node* node);
 
     engine::Camera* Camera() const { return camera; }
@@ -63,9 +63,8 @@ private:
         float minLookZ = 0.f, maxLookZ = 0.f;
         engine::Vec2 lensShift{0.f};
     };
-    // The framing the level, the window and the interface ask for now.
-    Framing Wanted();
-    // Eases towards the wanted framing (at once when `snap`), then places both cameras.
+    // Eases towards the framing the level, the window and the interface ask for (at once when
+    // `snap`), then places both cameras.
     void Reframe(bool snap);
     // Bounds `lookAt` and places both cameras for it.
     void Place();
@@ -73,8 +72,9 @@ private:
     GroundRect ground_;
     bool sized_ = false;  // SetRage has run
     Framing framing_;
-    ViewFrame frame_;
-    std::optional<engine::Vec2> keep_;  // depths (level y) to keep in view while the leader waits
+    ViewFrame frame_;            // its play area eased towards the interface's
+    float overviewShare_ = 1.f;  // 1: the whole level, 0: following, eased between
+    float keepAround_ = 0.f;     // level units: the longest road's depth, with room for its end
 };
 
 }  // namespace Orvo

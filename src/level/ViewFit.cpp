@@ -143,7 +143,7 @@ ViewPlacement PlaceWhole(const GroundRect& ground, const ViewFrame& frame) {
     return p;
 }
 
-ViewPlacement PlaceReadable(const GroundRect& ground, const ViewFrame& frame, float keepDepth) {
+ViewPlacement PlaceReadable(const GroundRect& ground, const ViewFrame& frame, float keepAround) {
     const ViewPlacement whole = PlaceWhole(ground, frame);
     if (whole.readable) return whole;
     const Lens lens = LensOf(frame);
@@ -153,7 +153,7 @@ ViewPlacement PlaceReadable(const GroundRect& ground, const ViewFrame& frame, fl
     // The widest row shown is the play area's bottom one; the farthest is its top one.
     const float forWidth = 0.5f * ground.Width() * lens.focal / (0.5f * area.w * (1.f + below * lens.c));
     const float mostReadable = lens.focal / (ReadableScale(frame) * (1.f + above * lens.c));
-    const float forKeep = keepDepth / std::max(above - below, 1e-6f);
+    const float forKeep = keepAround / std::max(std::min(-below, above), 1e-6f);
     ViewPlacement p;
     p.distance = std::min(std::max({forWidth, mostReadable, forKeep}), whole.distance);
     if (p.distance >= whole.distance) return whole;

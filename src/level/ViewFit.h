@@ -63,9 +63,10 @@ float ReadableScale(const ViewFrame& frame);
 // The whole ground inside the play area, centred on it, however small that makes it.
 ViewPlacement PlaceWhole(const GroundRect& ground, const ViewFrame& frame);
 // The whole ground when it stays readable; otherwise the full width at the most depth that is
-// readable, the look-at depth free to follow the leader. `keepDepth` (level units) is a stretch of
-// ground that must fit in view at once (a waiting leader and the nodes one road away).
-ViewPlacement PlaceReadable(const GroundRect& ground, const ViewFrame& frame, float keepDepth = 0.f);
+// readable, the look-at depth free to follow the leader. `keepAround` (level units) is the depth
+// that must stay in view both ahead of and behind the look-at point, however small that makes the
+// view (the nodes one road from the leader).
+ViewPlacement PlaceReadable(const GroundRect& ground, const ViewFrame& frame, float keepAround = 0.f);
 
 // The ground depth (level units) the play area shows at `distance`.
 float VisibleDepth(const ViewFrame& frame, float distance);

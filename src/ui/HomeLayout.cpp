@@ -146,7 +146,7 @@ void BuildHints(engine::World& w, SceneObject& root, UIHome& home) {
     Rect(shade).sizeDelta = {0.f, 900.f};
 
     SceneObject& play = Lifted(w, root, "TapToPlay", {1000.f, 110.f}, {0.f, 400.f});
-    play.AddComponent<engine::CoversView>();  // with the hand and the instruction below it
+    play.AddComponent<engine::CoversView>().untilPlay = true;  // with the hand and the instruction below it
     for (const auto& [name, color, offset] :
          {std::tuple{"Lift", kLift, kLiftOffset}, {"Text", kWhite, Vec2(0.f)}}) {
         engine::Text& text = Label(w, play, name, "TOUCH TO PLAY", 76.f, color);

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,12 +23,24 @@ const std::vector<CoversView*>& CoversView::Enabled(const World& world) {
     return world.coversView_;
 }
 
-UiRect PlayArea(const World& world) {
+namespace {
+// A screen on its way out (its group no longer takes touches) or not faded in yet covers nothing.
+bool Shown(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+        if (group && group->Enabled() && (!group->interactable || group->alpha <= 0.f)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+UiRect PlayArea(const World& world, bool playing) {
     const UiRect safe = SafeScreenArea();
     float bottom = safe.min.y, top = safe.max.y;
     const float middle = safe.Center().y;
     for (const CoversView* cover : CoversView::Enabled(world)) {
-        if (!cover->Owner().ActiveInHierarchy()) continue;
+        if ((playing && cover->untilPlay) || !cover->Owner().ActiveInHierarchy() || !Shown(cover->Owner()))
+            continue;
         const RectTransform* rect = cover->Owner().GetComponent<RectTransform>();
         if (!rect) continue;
         const UiRect r = rect->ScreenRect();

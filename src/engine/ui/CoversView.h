@@ -17,6 +17,9 @@ class World;
 
 class CoversView : public Component {
 public:
+    // Covers the view only until play begins: an invitation to start that goes once the game does.
+    bool untilPlay = false;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -26,7 +29,9 @@ public:
 
 // The part of the screen no interface element covers (screen pixels, y up): the safe area, less
 // the band from its top down to the lowest covering element of the upper half, and from its bottom
-// up to the highest of the lower half. Elements moved off the screen cover nothing.
-UiRect PlayArea(const World& world);
+// up to the highest of the lower half. Elements moved off the screen, or under a canvas group that
+// takes no touches or is fully faded out, cover nothing.
+// Once `playing`, elements that cover only until play begins are left out.
+UiRect PlayArea(const World& world, bool playing = false);
 
 }  // namespace engine
