@@ -102,7 +102,7 @@ public:
     Vec2 ScreenSize() const { return screen_; }  // pixels
     // What a notch or rounded corners take from each edge: left, top, right, bottom (pixels).
     Vec4 SafeAreaInsets() const { return safeInsets_; }
-    float Dpi() const { return dpi_; }           // dots per inch
+    float Dpi() const { return dpi_; }  // dots per inch
 
     // --- fed by the backends, between frames
     void BeginFrame();
