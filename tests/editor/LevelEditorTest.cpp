@@ -6,6 +6,7 @@
 #include "EditorSession.h"
 #include "editor/EditedLevel.h"
 #include "editor/LevelList.h"
+#include "editor/RecoveryCopies.h"
 #include "editor/RoadEditMode.h"
 #include "editor/UIListWrapper.h"
 #include "level/AssetManager.h"
@@ -244,12 +245,22 @@ TEST(LevelEditor, ThePressThatClosesTheListDoesNothingElseAndTheWheelScrollsIt) 
     }
 }
 
-TEST(LevelEditor, DiscardReopensTheStoredLevelAndALevelThatCannotBeSavedIsKeptWhenLeft) {
+TEST(LevelEditor, DiscardReopensTheStoredLevelAsAnEditAndALevelThatCannotBeSavedIsKeptWhenLeft) {
     EditorSession session(TwoLevels);
     LevelEditor& editor = session.editor();
     const nlohmann::json stored = session.Data();
     session.Click({2.f, 3.f});
-    session.Key(engine::Key::D, engine::Key::RightControl);
+    const nlohmann::json drawn = session.Data();
+    session.Key(engine::Key::D, engine::Key::RightControl);  // duplicates a selection: there is none
+    EXPECT_EQ(session.Data(), drawn);
+    editor.Discard();
+    session.Step();
+    EXPECT_EQ(session.Data(), stored);
+    EXPECT_FALSE(editor.Modified());
+    session.Key(engine::Key::Z, engine::Key::LeftControl);  // the discarded work comes back
+    EXPECT_EQ(session.Data(), drawn);
+    EXPECT_TRUE(editor.Modified());
+    session.Key(engine::Key::Y, engine::Key::LeftControl);
     EXPECT_EQ(session.Data(), stored);
     EXPECT_FALSE(editor.Modified());
 
@@ -257,7 +268,9 @@ TEST(LevelEditor, DiscardReopensTheStoredLevelAndALevelThatCannotBeSavedIsKeptWh
     session.Key(engine::Key::Delete);  // every road goes with the crossing: no level to store
     editor.Load(2);
     EXPECT_EQ(editor.Edited().name, "lv002");  // not trapped in the level that cannot be saved
-    const fs::path kept = session.dir / "data" / "EditorRecovery" / "lv001.json";
+    const std::vector<fs::path> copies = RecoveryCopies(session.dir / "data").Of("lv001");
+    ASSERT_EQ(copies.size(), 1u);
+    const fs::path kept = copies[0];
     EXPECT_EQ(::test::ReadText(session.dir / "assets" / "Levels" / "lv001.json"),
               ::test::ReadText(TestLevel("cross")));
     EXPECT_EQ(nlohmann::json::parse(::test::ReadText(kept))["nodes"].size(), 4u);

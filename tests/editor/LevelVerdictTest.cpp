@@ -41,7 +41,7 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
         << Status(session);
 
     // Without the road (2, 0)-(2, 2) the loop is two dead ends: no way takes every egg.
-    session.Click({2.f, 1.f});
+    session.Click({2.f, 0.6f});  // off its middle, which would split it
     session.Key(engine::Key::Delete);
     state = session.editor().DumpState();
     EXPECT_EQ(state["verdict"], "solving");

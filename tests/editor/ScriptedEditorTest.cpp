@@ -116,7 +116,7 @@ TEST(ScriptedEditor, ANewLevelMadeFromTheListIsSavedAndPlayedByPlay) {
         script << frame << " drag " << at({0.f, 0.f}) << " " << at(p) << "\n";
         frame += 15;
     }
-    script << frame << " tap " << at({2.f, 0.f}) << "\n"  // the road to (4, 0)
+    script << frame << " tap " << at({1.f, 0.f}) << "\n"  // the road to (4, 0), off its middle
            << frame + 5 << " tap eggsInput\n"
            << frame + 10 << " type 3\n"
            << frame + 15 << " key Enter\n"
@@ -168,13 +168,13 @@ TEST(ScriptedEditor, KeysTextBoxesUndoAndTheDumpWorkOnTheLevelAsItStands) {
              EXPECT_EQ(editor["data"]["edges"].size(), 3u);
          }},
         {"typing replaces a text box's text; Escape restores it",
-         "60 tap " + at({2.f, 0.f}) +
+         "60 tap " + at({1.f, 0.f}) +
              "\n70 tap eggsInput\n75 type 5\n80 key Enter\n"  // eggs 2 -> 5
              "90 tap " +
-             at({0.f, -3.f}) +
+             at({0.f, -2.f}) +
              "\n100 tap heightInput\n105 type -2\n110 key Enter\n"  // 1 -> -2
              "120 tap " +
-             at({-2.f, 0.f}) + "\n130 tap eggsInput\n135 type 9\n140 key Escape\n",  // 1 stays
+             at({-1.f, 0.f}) + "\n130 tap eggsInput\n135 type 9\n140 key Escape\n",  // 1 stays
          [](const json& editor) {
              const json& edges = editor["data"]["edges"];
              EXPECT_EQ(edges[0]["eggCount"], 5);
