@@ -13,6 +13,7 @@
 #include "engine/PointerOverUi.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/Gameplay.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
@@ -169,7 +170,18 @@ void LevelEditor::CheckLayout(const LevelData& state) {
     if (EditorMarks* marks = problemMarks.Get()) marks->Show(places);
     if (engine::Text* text = problemList.Get()) {
         text->SetText(list);
-        if (engine::SceneObject* panel = text->Owner().Parent()) panel->SetActive(!list.empty());
+        if (engine::SceneObject* panel = text->Owner().Parent()) {
+            panel->SetActive(!list.empty());
+            // As tall as its lines.
+            const auto lines = float(std::count(list.begin(), list.end(), '\n'));
+            const float height = lines * text->fontSize * 1.25f + 32.f;
+            if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->sizeDelta.y = height;
+            // The road panel stands above it.
+            const RoadEditMode* road = GetRoadEditMode();
+            engine::SceneObject* edgePanel = road ? road->edgeEditor.Get() : nullptr;
+            if (auto* rect = edgePanel ? edgePanel->GetComponent<engine::RectTransform>() : nullptr)
+                rect->SetAnchoredPosition({0.f, kRoadPanelY + (list.empty() ? 0.f : height + 16.f)});
+        }
     }
 }
 

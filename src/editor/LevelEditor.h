@@ -50,6 +50,10 @@ public:
     static constexpr float kMaxSize = 20.f;
     static constexpr float kStartSize = 8.f;
     static constexpr float kPanPixels = 500.f;  // pixels that pan by one orthographic size
+    // Canvas units from the bottom: the status bar's height, and where the road panel stands
+    // (above the list of the layout's problems while there is one).
+    static constexpr float kStatusBarHeight = 170.f;
+    static constexpr float kRoadPanelY = 200.f;
 
     LevelEditor();
 

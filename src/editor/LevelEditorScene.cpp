@@ -86,7 +86,7 @@ engine::Text& Label(World& w, SceneObject& parent, const std::string& name, floa
 // "Eggs [  ]  Height [  ]" at the bottom, above the status line: shown while a road is selected.
 SceneObject& BuildRoadPanel(World& w, SceneObject& canvas, RoadEditMode& road, LevelEditor& editor) {
     engine::Image& card = engine::CreatePanel(w, canvas, "RoadPanel", kPalette.surface);
-    Rect(card).Place({0.5f, 0.f}, {1000.f, 130.f}, {0.f, 200.f});
+    Rect(card).Place({0.5f, 0.f}, {1000.f, 130.f}, {0.f, LevelEditor::kRoadPanelY});
     SceneObject& panel = card.Owner();
     auto field = [&](const char* label, const char* name, float x,
                      engine::ContentType type) -> engine::InputField& {
@@ -118,7 +118,7 @@ SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle, Level
     SceneObject& panel = card.Owner();
     engine::InputField& filter = engine::CreateInputField(w, panel, "Filter", kPalette);
     filter.Owner().SetName("filterInput");
-    Rect(filter).Place({0.5f, 1.f}, {width - 48.f, box}, {0.f, -24.f - box / 2.f});
+    Rect(filter).Place({0.5f, 1.f}, {width - 48.f, box}, {0.f, -24.f});
     engine::ScrollRect& scroll = engine::CreateScrollView(w, panel, false, kPalette);
     // Between the filter box above and the actions below.
     const float top = 48.f + box, bottom = 48.f + actions;
@@ -158,10 +158,10 @@ SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle, Level
 
     // Under the rows: the new name, and the actions on the edited level.
     SceneObject& tools = engine::CreateUiObject(w, panel, "LevelFileTools");
-    Rect(tools).Place({0.5f, 0.f}, {width - 48.f, actions}, {0.f, 24.f + actions / 2.f});
+    Rect(tools).Place({0.5f, 0.f}, {width - 48.f, actions}, {0.f, 24.f});
     engine::InputField& name = engine::CreateInputField(w, tools, "Name", kPalette);
     name.Owner().SetName("nameInput");
-    Rect(name).Place({0.f, 1.f}, {420.f, box}, {210.f, -box / 2.f});
+    Rect(name).Place({0.f, 1.f}, {420.f, box});
     list.nameInput = name;
     auto action = [&](const char* label, const char* objectName, int row, int column, float x0,
                       std::function<void()> run) {
@@ -169,9 +169,7 @@ SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle, Level
         b.Owner().SetName(objectName);
         b.Owner().GetComponentInChildren<engine::Text>()->fontSize = kLabelSize;
         const float bw = 250.f;
-        Rect(b).Place(
-            {0.f, 1.f}, {bw, box},
-            {x0 + float(column) * (bw + kGap) + bw / 2.f, -(box / 2.f + float(row) * (box + kGap))});
+        Rect(b).Place({0.f, 1.f}, {bw, box}, {x0 + float(column) * (bw + kGap), -float(row) * (box + kGap)});
         editor.controls.push_back(b.onClick.Connect(std::move(run)));
         return &b;
     };
@@ -192,7 +190,7 @@ SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle, Level
     engine::Image& question = engine::CreatePanel(w, tools, "DeleteQuestion", kPalette.surface);
     Rect(question).Stretch();
     engine::Text& ask = Label(w, question.Owner(), "DeleteQuestionText", kLabelSize, kPalette.ink);
-    Rect(ask).Place({0.f, 1.f}, {800.f, box}, {400.f, -box / 2.f});
+    Rect(ask).Place({0.f, 1.f}, {800.f, box});
     list.deleteQuestion = question.Owner();
     list.deleteQuestionText = ask;
     Button& yes = engine::CreateButton(w, question.Owner(), "Delete", kProblem, kPalette);
@@ -200,8 +198,8 @@ SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle, Level
     Button& no = engine::CreateButton(w, question.Owner(), "Keep", kModeColor, kPalette);
     no.Owner().SetName("cancelDeleteButton");
     for (Button* b : {&yes, &no}) b->Owner().GetComponentInChildren<engine::Text>()->fontSize = kLabelSize;
-    Rect(yes).Place({0.f, 1.f}, {250.f, box}, {125.f, -(box * 1.5f + kGap)});
-    Rect(no).Place({0.f, 1.f}, {250.f, box}, {125.f + 250.f + kGap, -(box * 1.5f + kGap)});
+    Rect(yes).Place({0.f, 1.f}, {250.f, box}, {0.f, -(box + kGap)});
+    Rect(no).Place({0.f, 1.f}, {250.f, box}, {250.f + kGap, -(box + kGap)});
     editor.controls.push_back(yes.onClick.Connect([&list] { list.Answer(true); }));
     editor.controls.push_back(no.onClick.Connect([&list] { list.Answer(false); }));
     question.Owner().SetActive(false);
@@ -302,7 +300,7 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     Rect(bar).anchorMin = {0.f, 0.f};
     Rect(bar).anchorMax = {1.f, 0.f};
     Rect(bar).pivot = {0.5f, 0.f};
-    Rect(bar).sizeDelta = {0.f, 170.f};
+    Rect(bar).sizeDelta = {0.f, LevelEditor::kStatusBarHeight};
     engine::Text& status = Label(w, bar.Owner(), "Status", 36.f, kPalette.surface);
     Rect(status).Stretch(kMargin);
     Rect(status).anchorMin = {0.f, 0.5f};
@@ -314,12 +312,15 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     editor.statusLine = status;
     editor.problemLine = problem;
 
-    // The layout's problems, by place, under the tools on the left; hidden while there are none.
+    // The layout's problems, by place, above the status line; hidden while there are none.
     engine::Image& problems = engine::CreatePanel(w, canvas, "LayoutProblems", kBar, false);
     problems.raycastTarget = false;
-    Rect(problems).Place({0.f, 1.f}, {1500.f, 330.f}, {kMargin, -(kMargin + 2.f * (kButtonHeight + kGap))});
-    Rect(problems).pivot = {0.f, 1.f};
-    engine::Text& problemList = Label(w, problems.Owner(), "ProblemList", 30.f, kProblem);
+    Rect(problems).anchorMin = {0.f, 0.f};
+    Rect(problems).anchorMax = {1.f, 0.f};
+    Rect(problems).pivot = {0.5f, 0.f};
+    Rect(problems).sizeDelta = {-2.f * kMargin, 100.f};
+    Rect(problems).SetAnchoredPosition({0.f, LevelEditor::kStatusBarHeight + kGap});
+    engine::Text& problemList = Label(w, problems.Owner(), "ProblemList", 34.f, kProblem);
     problemList.alignment = engine::TextAnchor::UpperLeft;
     Rect(problemList).Stretch(16.f);
     problems.Owner().SetActive(false);

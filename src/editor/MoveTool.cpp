@@ -109,7 +109,7 @@ std::optional<LevelData> MoveTool::Moved(const LevelData& data, const EditorHand
     return std::nullopt;
 }
 
-std::optional<EditorHandle> MoveTool::HandleAt(LevelEditor& editor, Vec2 p) const {
+std::optional<EditorHandle> MoveTool::HandleAt(LevelEditor& editor, Vec2 p, bool anyKind) const {
     const std::optional<Kind> kind = KindOf(editor.ActiveMode());
     std::optional<EditorHandle> best;
     float nearest = kReach;
@@ -118,7 +118,8 @@ std::optional<EditorHandle> MoveTool::HandleAt(LevelEditor& editor, Vec2 p) cons
     for (const EditorHandle& h : EditorHandles(editor.Capture())) {
         const bool selected =
             std::find(selection_.begin(), selection_.end(), HandleRef{h.kind, h.index}) != selection_.end();
-        if (!selected && (!kind || h.kind != *kind)) continue;
+        const bool wanted = kind && h.kind == *kind;
+        if (!selected && !wanted && !(anyKind && h.kind != Kind::Road)) continue;
         const float d = glm::distance(h.at, p);
         if (d >= kReach || (bestSelected && !selected)) continue;
         if (d < nearest || (selected && !bestSelected)) {
@@ -230,7 +231,7 @@ bool MoveTool::DoFrame(LevelEditor& editor) {
         if (in.GetMouseButton(MouseButton::Left)) return true;
         // Released: a click toggles the handle under it, a drag takes in the rectangle.
         if (LevelEditor::Unmoved(in.MousePosition(), pressedAt_)) {
-            if (const std::optional<EditorHandle> h = HandleAt(editor, *bandFrom_)) Toggle(*h);
+            if (const std::optional<EditorHandle> h = HandleAt(editor, *bandFrom_, true)) Toggle(*h);
         } else {
             for (const HandleRef& h : HandlesIn(editor.Capture(), *bandFrom_, mouse)) {
                 if (std::find(selection_.begin(), selection_.end(), h) == selection_.end())

@@ -59,7 +59,9 @@ public:
     std::optional<std::pair<engine::Vec2, engine::Vec2>> Band() const;
 
 private:
-    std::optional<EditorHandle> HandleAt(LevelEditor& editor, engine::Vec2 p) const;
+    // The handle a press at `p` takes: a selected one first, else one of the active mode's kind
+    // (with `anyKind`, of any kind but a road's).
+    std::optional<EditorHandle> HandleAt(LevelEditor& editor, engine::Vec2 p, bool anyKind = false) const;
     void Toggle(const EditorHandle& h);
     // Where the held handle would go with the mouse at `p`, and the corner kind there.
     std::optional<engine::Vec2> Snapped(LevelEditor& editor, engine::Vec2 p, float& radius) const;

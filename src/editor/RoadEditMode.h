@@ -33,8 +33,8 @@ public:
     static inline const engine::Color kStart{0.f, 1.f, 0.f, 1.f};  // also the road being dragged
     static inline const engine::Color kOption{0.f, 0.5f, 0.f, 0.5f};
     // Bridges and tunnels read apart from flat roads from above.
-    static inline const engine::Color kBridge{0.55f, 0.8f, 1.f, 1.f};
-    static inline const engine::Color kTunnel{0.55f, 0.45f, 0.7f, 1.f};
+    static inline const engine::Color kBridge{0.85f, 0.62f, 0.35f, 1.f};  // planks
+    static inline const engine::Color kTunnel{0.4f, 0.3f, 0.55f, 1.f};
     static constexpr float kSplitReach = 0.25f;  // from a road's middle, a click splits it
 
     engine::Weak<engine::SceneObject> buttonGroup;

@@ -82,8 +82,11 @@ void CrossingRoads(const LevelData& data, const std::vector<Road>& roads, std::v
             const EdgeData& er = data.edges[size_t(r.index)];
             const EdgeData& es = data.edges[size_t(s.index)];
             const Vec2 at = meet.Middle();
+            // Named in the level's order of roads.
+            const std::string first = RoadText(r.index < s.index ? r : s),
+                              second = RoadText(r.index < s.index ? s : r);
             if (meet.Length() > e) {
-                out.push_back({RoadText(r) + " runs over " + RoadText(s), at});
+                out.push_back({first + " runs over " + second, at});
                 continue;
             }
             // Roads of one node meet there: a junction.
@@ -92,7 +95,7 @@ void CrossingRoads(const LevelData& data, const std::vector<Road>& roads, std::v
                 if ((n == es.begin || n == es.end) && glm::distance(data.nodes[size_t(n)].position, at) < e)
                     junction = true;
             }
-            if (!junction) out.push_back({RoadText(r) + " crosses " + RoadText(s) + " with no junction", at});
+            if (!junction) out.push_back({first + " crosses " + second + " with no junction", at});
         }
     }
 }
@@ -143,7 +146,7 @@ std::vector<LayoutProblem> CheckLayout(const LevelData& data) {
                                " needed)",
                            (r.a + r.b) * 0.5f});
         }
-        if (r.height > e) continue;  // a bridge crosses the river
+        if (!Flat(r.height)) continue;  // a bridge crosses the river, a tunnel runs under it
         for (const Box& run : runs) {
             const Box meet = Meet(r.span, run);
             if (meet.Empty()) continue;
