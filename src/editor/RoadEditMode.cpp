@@ -303,6 +303,7 @@ bool RoadEditMode::UpdateRoadEditMode() {
         SelectNone();
         return true;
     }
+    if (in.GetKeyDown(engine::Key::Escape) && !LevelEditor::TypingInField()) SelectNone();  // lets go of it
     if (LevelEditor::PointerOverControl()) return true;
     LevelEditor& editor = *LevelEditor::Instance();
     if (in.GetMouseButtonDown(engine::MouseButton::Left)) {

@@ -278,6 +278,56 @@ TEST(LevelEditor, DiscardReopensTheStoredLevelAsAnEditAndALevelThatCannotBeSaved
         << editor.problemLine->GetText();
 }
 
+TEST(LevelEditor, TheListOpensAtTheEditedLevelAndFiltersAsYouType) {
+    EditorSession session([](const fs::path& assets) {
+        fs::create_directories(assets / "Levels");
+        std::ofstream list(assets / "LevelList.csv");
+        list << "Level\n";
+        for (int i = 1; i <= 40; ++i) {
+            const std::string name = "lv" + std::string(i < 10 ? "00" : "0") + std::to_string(i);
+            list << name << "\n";
+            fs::copy_file(TestLevel("cross"), assets / "Levels" / (name + ".json"));
+        }
+    });
+    LevelEditor& editor = session.editor();
+    editor.Load(30);
+    editor.ToggleLevelList();
+    session.Step(2);
+    LevelList& list = *editor.levelList->GetComponent<LevelList>();
+    const UIListWrapper& rows = *list.wrapList.Get();
+    EXPECT_GT(rows.FirstVisible(), 0);
+    EXPECT_LE(rows.FirstVisible(), 29);
+    EXPECT_GE(rows.LastVisible(), 29);
+
+    list.SetFilter("LV03");
+    session.Step();
+    EXPECT_EQ(rows.ItemCount(), 11);  // lv030 to lv039, and the new level's row
+    std::map<int, std::string> shown;
+    for (LevelItem* row : editor.levelList->GetComponentsInChildren<LevelItem>())
+        shown[row->Index()] = row->text->GetText();
+    EXPECT_EQ(shown.begin()->second, "30. lv030  (editing)");
+    EXPECT_LE(shown.rbegin()->first, 41);
+}
+
+TEST(LevelEditor, TheWheelZoomsAboutTheCursorAndFFramesTheLevel) {
+    EditorSession session(TestLevel("cross"));
+    session.Mode(3);
+    LevelEditor& editor = session.editor();
+    engine::Camera& camera = *editor.Camera();
+    const engine::Vec3 framed = camera.Owner().Position();
+    const float size = camera.orthographicSize;
+    session.MoveTo({4.f, -6.f});
+    session.engine.input.OnScroll({0.f, 2.f});
+    session.Step();
+    EXPECT_EQ(camera.orthographicSize, size - 2.f);
+    const Vec2 under = editor.GetMousePosition();
+    EXPECT_NEAR(under.x, 4.f, 1e-3f);  // the point under the cursor stays there
+    EXPECT_NEAR(under.y, -6.f, 1e-3f);
+    session.Key(engine::Key::F);
+    EXPECT_NEAR(glm::distance(camera.Owner().Position(), framed), 0.f, 1e-4f);
+    EXPECT_EQ(camera.orthographicSize, size);
+}
+
 TEST(EditedLevel, NamesANewLevelAfterTheListsOwnPattern) {
     using List = std::vector<std::string>;
     const std::pair<List, std::string> cases[] = {

@@ -71,6 +71,9 @@ TEST(LevelVerdict, AddsTheShareOfRandomPlayersWhoWinOnceMeasured) {
     ASSERT_LT(share, 1.);
     nlohmann::json state = Verdict(session);
     ASSERT_EQ(state["verdict"], "winnable");
+    session.Step();
+    ASSERT_TRUE(session.editor().DumpState()["randomWin"].is_null());  // a thousand playouts take frames
+    EXPECT_NE(Status(session).find(" · measuring…"), std::string::npos) << Status(session);
     for (int i = 0; i < 4000 && state["randomWin"].is_null(); ++i) {
         session.Step();
         state = session.editor().DumpState();
