@@ -208,28 +208,42 @@ SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle, Level
 
 // Every key, on a card in the middle; ? or the Keys button shows and hides it.
 SceneObject& BuildHelp(World& w, SceneObject& canvas) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"1 2 3 4", "Roads, River, Fields, Decor"},
+        {"M", "the move tool on or off"},
+        {"drag", "a handle, or the selection"},
+        {"Shift+drag", "select by rectangle"},
+        {"Shift+click", "add or remove a handle"},
+        {"Ctrl+C, Ctrl+V", "copy, paste the selection"},
+        {"Ctrl+D", "duplicate the selection"},
+        {"Delete", "remove what is selected"},
+        {"Escape", "let go, end a drawing"},
+        {"Ctrl+Z", "undo (a Discard too)"},
+        {"Ctrl+Y", "redo (or Ctrl+Shift+Z)"},
+        {"Ctrl+S", "save"},
+        {"F", "frame the level"},
+        {"wheel", "zoom about the cursor"},
+        {"road's middle", "a click splits the road"},
+        {"?", "this list"},
+    };
+    std::string left, right;
+    for (const auto& [key, what] : keys) {
+        left += std::string(key) + "\n";
+        right += std::string(what) + "\n";
+    }
+    constexpr float size = 34.f, keyWidth = 300.f;
+    const float height = float(std::size(keys)) * size * 1.25f + 80.f;
     engine::Image& card = engine::CreatePanel(w, canvas, "KeysHelp", kPalette.surface);
-    Rect(card).Place({0.5f, 0.5f}, {1000.f, 1040.f});
+    Rect(card).Place({0.5f, 0.5f}, {1000.f, height});
     card.raycastTarget = false;
-    engine::Text& text = Label(w, card.Owner(), "KeysText", 34.f, kPalette.ink,
-                               "1 2 3 4      Roads, River, Fields, Decor\n"
-                               "M            the move tool on or off\n"
-                               "  drag       a handle, or every selected one\n"
-                               "  Shift+drag select by rectangle\n"
-                               "  Shift+click add or remove a handle\n"
-                               "Ctrl+C / V   copy / paste the selection\n"
-                               "Ctrl+D       duplicate the selection\n"
-                               "Delete       remove the selection, node, road ...\n"
-                               "Escape       clear the selection, end a drawing\n"
-                               "Ctrl+Z       undo (Discard too)\n"
-                               "Ctrl+Y       redo (or Ctrl+Shift+Z)\n"
-                               "Ctrl+S       save\n"
-                               "F            frame the level\n"
-                               "wheel        zoom about the cursor\n"
-                               "click a road's middle   split it\n"
-                               "?            this list");
-    text.alignment = engine::TextAnchor::UpperLeft;
-    Rect(text).Stretch(40.f);
+    engine::Text& keyColumn = Label(w, card.Owner(), "Keys", size, kActionColor, left);
+    engine::Text& whatColumn = Label(w, card.Owner(), "What", size, kPalette.ink, right);
+    for (engine::Text* column : {&keyColumn, &whatColumn}) {
+        column->alignment = engine::TextAnchor::UpperLeft;
+        Rect(*column).Stretch(40.f);
+    }
+    Rect(whatColumn).sizeDelta.x -= keyWidth;
+    Rect(whatColumn).SetAnchoredPosition({keyWidth / 2.f, 0.f});
     card.Owner().SetActive(false);
     return card.Owner();
 }
