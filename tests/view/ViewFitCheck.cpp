@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         bool playing = frame.value("state", "") == "play";
         for (const auto& screen : frame["screens"])
             playing = playing && (screen == "Gameplay" || screen == "GlobalUI");
-        const nlohmann::json& view = frame["view"];
+        // A frame before play has no view; reading a missing key of a const object is undefined.
+        const nlohmann::json view = frame.value("view", nlohmann::json::object());
         if (playing && view.contains("nodes")) {
             const nlohmann::json& area = view["playArea"];
             const bool waiting = previous.contains("leader") && previous["leader"] == frame["leader"];
