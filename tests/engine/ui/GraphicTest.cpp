@@ -73,6 +73,39 @@ TEST_F(Graphics, TextWrapsAtSpacesToFitItsWidth) {
     EXPECT_GT(text.PreferredSize().x, 400.f);
 }
 
+// A text keeps its layout from frame to frame; each thing the layout is made from lays it out again,
+// into the same lines as a text laid out afresh.
+TEST_F(Graphics, TextLaysOutAgainWhenItsStringSizeWrappingOrWidthChange) {
+    auto& text = Panel("Label", {540.f, 960.f}, {400.f, 300.f}).AddComponent<Text>();
+    auto lines = [](const Text& t, float width) {
+        std::vector<std::u32string> out;
+        for (const auto& line : t.Layout(width)) out.push_back(line.codepoints);
+        return out;
+    };
+    auto afresh = [&](float width) {
+        auto& other = Panel("Fresh", {540.f, 960.f}, {400.f, 300.f}).AddComponent<Text>();
+        other.fontSize = text.fontSize;
+        other.wrap = text.wrap;
+        other.SetText(text.GetText());
+        return lines(other, width);
+    };
+    text.fontSize = 60.f;
+    text.SetText("one two three four five six seven");
+    EXPECT_EQ(lines(text, 2000.f).size(), 1u);
+    const size_t narrow = lines(text, 300.f).size();
+    EXPECT_GT(narrow, 1u);  // the width
+    EXPECT_EQ(lines(text, 300.f), afresh(300.f));
+    text.fontSize = 30.f;
+    EXPECT_LT(lines(text, 300.f).size(), narrow);  // the size
+    EXPECT_EQ(lines(text, 300.f), afresh(300.f));
+    text.wrap = false;
+    EXPECT_EQ(lines(text, 300.f).size(), 1u);  // the wrapping
+    text.SetText("one\ntwo");
+    EXPECT_EQ(lines(text, 300.f), (std::vector<std::u32string>{U"one", U"two"}));  // the string
+    text.PreferredSize();  // laid out at no width apart from the drawn one
+    EXPECT_EQ(lines(text, 300.f), afresh(300.f));
+}
+
 TEST_F(Graphics, GroupAlphaFadesGraphicsAndInvisibleOnesAreSkipped) {
     SceneObject& o = Panel("Panel", {540.f, 960.f}, {200.f, 200.f});
     auto& group = o.AddComponent<CanvasGroup>();
