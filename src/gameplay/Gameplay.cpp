@@ -38,6 +38,7 @@ void Gameplay::Start() {
 
 void Gameplay::Update() {
     stateManager.Update();
+    if (advisor) advisor->Frame();
 }
 
 bool Gameplay::Init() {
@@ -64,6 +65,9 @@ bool Gameplay::LoadLevel() {
         if (AssetManager* catalogue = AssetManager::Instance()) {
             asset =
                 IsBonusLevel ? catalogue->GetBonusLevelData(e.random) : catalogue->NextLevel(PlayerLevel());
+            if (asset && !IsBonusLevel)
+                levelName = catalogue->LevelList()[size_t(
+                    AssetManager::LevelIndex(PlayerLevel(), catalogue->TotalLevel()))];
         }
     }
     if (!asset) {
@@ -78,6 +82,8 @@ bool Gameplay::LoadLevel() {
         level->Init(*asset);
         // The static world costs one draw call per material.
         if (world) world->Batch();
+        // A headless play's own controller is the solver's: it searches nothing itself.
+        if (!LevelPlay::IsModel()) advisor = std::make_unique<PlayAdvisor>(*asset);
     } catch (const std::bad_alloc&) {
         engine::Log::Error("Not enough memory to build the level");
         return false;
@@ -91,6 +97,7 @@ void Gameplay::UpdateProgress() {
 
 void Gameplay::Revive() {
     services.analytics->LogEvent(LevelEvent("level_{0}_revive"));
+    revived = true;
     character->ResetAnimals();
     Play();
 }
@@ -164,6 +171,13 @@ int32_t Gameplay::PlayerCoins() {
 
 void Gameplay::SetPlayerCoins(int32_t coins) {
     if (Profile* profile = Profile::Instance()) profile->SetCoinAmount(coins);
+}
+
+int32_t Gameplay::StarsForWin() {
+    if (IsBonusLevel) return 0;
+    if (revived) return 1;
+    const std::optional<int32_t> par = advisor ? advisor->FinishPar() : std::nullopt;
+    return par && character && character->swipes <= *par ? 3 : 2;
 }
 
 float Gameplay::Percent() const {

@@ -33,6 +33,8 @@ struct SolveOptions {
     long maxStates = 20000;  // waiting states searched from before the search gives up
     // Only wins that start with this road of the start (the index into its open roads).
     std::optional<int> firstRoad;
+    // Done at the first win found: a win played out, not proven the fewest swipes.
+    bool anyWin = false;
 };
 
 struct Solution {
