@@ -8,11 +8,15 @@
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "gameplay/Animal.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
+#include "gameplay/CharacterPresentation.h"
 #include "gameplay/LevelProgressUI.h"
 #include "gameplay/PlayServices.h"
+#include "gameplay/RoadChoice.h"
 #include "level/AssetManager.h"
+#include "level/Choice.h"
 #include "level/Level.h"
 #include "level/LevelWorld.h"
 
@@ -38,7 +42,10 @@ void Gameplay::Start() {
 
 void Gameplay::Update() {
     stateManager.Update();
-    if (advisor) advisor->Frame();
+    if (!advisor) return;
+    advisor->Frame();
+    // A bonus level earns no stars: it has no par to play for.
+    if (levelProgressUI && !IsBonusLevel) levelProgressUI->UpdatePar(advisor->Par());
 }
 
 bool Gameplay::Init() {
@@ -171,6 +178,26 @@ int32_t Gameplay::PlayerCoins() {
 
 void Gameplay::SetPlayerCoins(int32_t coins) {
     if (Profile* profile = Profile::Instance()) profile->SetCoinAmount(coins);
+}
+
+bool Gameplay::CanHint() const {
+    return advisor && Playing() && character && character->state == Character::State::Waiting &&
+           character->Leader() && character->node;
+}
+
+Hint Gameplay::AskHint() {
+    return CanHint() ? advisor->HintFrom(*character, *level) : Hint{};
+}
+
+void Gameplay::ShowHint(const Hint& hint) {
+    shownHint = hint;
+    if (hint.direction == Swiper::Direction::None) return;
+    services.analytics->LogEvent("hint_used");
+    if (!character || !character->presentation || !character->node || !character->Leader()) return;
+    const Choice* road = RoadChoice::Pick(*character->node, character->Leader()->Direction(), hint.direction);
+    if (!road) return;
+    if (const std::optional<int> arrow = RoadChoice::ArrowIndex(road->direction))
+        character->presentation->PulseArrow(*arrow);
 }
 
 int32_t Gameplay::StarsForWin() {

@@ -102,6 +102,13 @@ public:
     static int32_t PlayerCoins();
     static void SetPlayerCoins(int32_t coins);
 
+    // Whether the leader waits at an intersection in play, where a hint can be asked for.
+    bool CanHint() const;
+    // The hint from where the leader waits; Unknown when none can be asked for.
+    Hint AskHint();
+    // Keeps the hint as the one shown; one with a swipe pulses its arrow and is told to analytics.
+    void ShowHint(const Hint& hint);
+
     // The stars a win now earns: none on a bonus level, 1 after a revive, 3 within the par, else 2.
     int32_t StarsForWin();
 
