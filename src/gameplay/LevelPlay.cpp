@@ -205,6 +205,8 @@ void LevelPlay::Restore(const Snapshot& s) {
     c.node = s.node;
     c.path = s.path;
     c.state = Character::State::Waiting;
+    // After a travel that won, play goes on from the snapshot as if it had not.
+    if (!gameplay().Playing()) gameplay().Play();
     // Eggs taken are hidden and out of their paths, the others back in their places.
     const auto& paths = level().Paths();
     size_t index = 0;

@@ -62,6 +62,7 @@ public:
     Arrival Travel(const Choice& road);
 
     Snapshot Save() const;
+    // Puts the chain and eggs back as saved, and play with them, even after a travel that won.
     void Restore(const Snapshot& snapshot);
     // Where another play of the same level (the game's own) stands, in this play's terms: the
     // node and path, the trail and chain as they are, and the eggs gone from its paths.

@@ -56,32 +56,31 @@ TEST(Hint, FollowedFromPositionsAlongTheWinAndRandomPlaysItWinsWhereverAWinIsLef
         if (play.Travel(*play.Pick(swipe)) != LevelPlay::Arrival::Waiting) break;
     }
 
-    // Random roads for a while: from where they lead, a hint with a win wins, and one without
-    // agrees with the whole search.
+    // Random roads until the play ends: from every position on the way the hint is decided, one
+    // without a win agrees with the whole search, and followed from every fourth it wins.
     std::mt19937 random(7);
-    int winnable = 0, lost = 0;
-    for (int game = 0; game < 6; ++game) {
-        play.Restore(start);
+    int winnable = 0;
+    for (int game = 0; game < 8; ++game) {
         LevelPlay::Snapshot at = start;
-        for (int swipes = 0; swipes < 4 + game; ++swipes) {
-            const std::vector<Swiper::Direction> roads = OpenRoads(play);
-            const Swiper::Direction swipe = roads[random() % roads.size()];
-            if (play.Travel(*play.Pick(swipe)) != LevelPlay::Arrival::Waiting) {
+        for (int swipes = 0; swipes < 30; ++swipes) {
+            const Hint hint = FindHint(play, at);
+            ASSERT_NE(hint.verdict, Verdict::Unknown);
+            if (hint.verdict == Verdict::Winnable) {
+                ++winnable;
+                if (swipes % 4 == 0) {
+                    EXPECT_TRUE(FollowHints(play, at)) << "game " << game << " swipe " << swipes;
+                }
+            } else {
+                EXPECT_EQ(hint.direction, Swiper::Direction::None);
                 play.Restore(at);
-                break;
+                EXPECT_EQ(Solve(play).verdict, Verdict::Unwinnable) << "game " << game;
             }
-            at = play.Save();
-        }
-        const Hint hint = FindHint(play, at);
-        ASSERT_NE(hint.verdict, Verdict::Unknown);
-        if (hint.verdict == Verdict::Winnable) {
-            ++winnable;
-            EXPECT_TRUE(FollowHints(play, at)) << "game " << game;
-        } else {
-            ++lost;
-            EXPECT_EQ(hint.direction, Swiper::Direction::None);
             play.Restore(at);
-            EXPECT_EQ(Solve(play).verdict, Verdict::Unwinnable) << "game " << game;
+            const std::vector<Swiper::Direction> roads = OpenRoads(play);
+            if (roads.empty() ||
+                play.Travel(*play.Pick(roads[random() % roads.size()])) != LevelPlay::Arrival::Waiting)
+                break;
+            at = play.Save();
         }
     }
     EXPECT_GT(winnable, 0);
