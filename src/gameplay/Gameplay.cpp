@@ -203,8 +203,9 @@ void Gameplay::ShowHint(const Hint& hint) {
 int32_t Gameplay::StarsForWin() {
     if (IsBonusLevel) return 0;
     if (revived) return 1;
+    // With no win known but the player's, theirs is the shortest.
     const std::optional<int32_t> par = advisor ? advisor->FinishPar() : std::nullopt;
-    return par && character && character->swipes <= *par ? 3 : 2;
+    return !par || (character && character->swipes <= *par) ? 3 : 2;
 }
 
 float Gameplay::Percent() const {

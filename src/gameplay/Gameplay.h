@@ -109,7 +109,8 @@ public:
     // Keeps the hint as the one shown; one with a swipe pulses its arrow and is told to analytics.
     void ShowHint(const Hint& hint);
 
-    // The stars a win now earns: none on a bonus level, 1 after a revive, 3 within the par, else 2.
+    // The stars a win now earns: none on a bonus level, 1 after a revive, 3 within the par (or the
+    // shortest win known when it is not yet proven), else 2.
     int32_t StarsForWin();
 
     // The tail length against the level's eggs.

@@ -87,6 +87,10 @@ public:
     bool Done() const { return done_; }
     // The answer once done.
     const Solution& Result() const { return solution_; }
+    // The swipes of the shortest win found so far, if any.
+    std::optional<int32_t> ShortestWin() const {
+        return win_ ? std::optional<int32_t>(winSwipes_) : std::nullopt;
+    }
 
 private:
     struct KeyHash {

@@ -31,8 +31,12 @@ void PlayAdvisor::Frame() {
         Build();
         return;
     }
+    Search(kBudget);
+}
+
+void PlayAdvisor::Search(std::chrono::milliseconds budget) {
     if (!solver_) return;
-    const auto until = std::chrono::steady_clock::now() + kBudget;
+    const auto until = std::chrono::steady_clock::now() + budget;
     while (!solver_->Step(1) && std::chrono::steady_clock::now() < until) {
     }
     if (!solver_->Done()) return;
@@ -43,8 +47,8 @@ void PlayAdvisor::Frame() {
 
 std::optional<int32_t> PlayAdvisor::FinishPar() {
     if (!Build()) return std::nullopt;
-    while (solver_) Frame();
-    return par_;
+    Search(kFinishBudget);
+    return solver_ ? solver_->ShortestWin() : par_;
 }
 
 Hint PlayAdvisor::HintFrom(const Character& character, const Level& level) {

@@ -22,6 +22,8 @@ namespace Orvo {
 class PlayAdvisor {
 public:
     static constexpr std::chrono::milliseconds kBudget{3};  // searching for the par per frame
+    static constexpr std::chrono::milliseconds kFinishBudget{
+        200};  // searching more when it is needed at once
 
     explicit PlayAdvisor(LevelData data);
     ~PlayAdvisor();
@@ -30,7 +32,8 @@ public:
     // The fewest swipes of a win: proven, or where the search hit its bound the fewest of any win
     // it found. None until known, and for a level with no win or none found.
     std::optional<int32_t> Par() const { return par_; }
-    // The par now, searching to the end first if it is still unknown.
+    // The par now, searching for at most kFinishBudget more if it is still unknown; then the
+    // shortest win found so far, or none.
     std::optional<int32_t> FinishPar();
     // The hint for `character`, waiting at an intersection of `level`: the game's own play of this
     // advisor's level. Unknown when this level cannot be played headless.
@@ -38,6 +41,8 @@ public:
 
 private:
     bool Build();
+    // Searches for the par for about `budget`; the solver goes once the search is done.
+    void Search(std::chrono::milliseconds budget);
 
     LevelData data_;
     bool built_ = false;
