@@ -1,6 +1,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CoversView.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/DefaultSprites.h"
 #include "engine/ui/Image.h"
@@ -61,6 +62,10 @@ void BuildHintButton(engine::World& w, SceneObject& overlay) {
     SceneObject& root = engine::CreateUiObject(w, overlay, "Hint");
     Rect(root).Stretch();
     auto& hint = root.AddComponent<UIHint>();
+    // The button comes and goes at every intersection; the view keeps its corner clear all along.
+    SceneObject& place = engine::CreateUiObject(w, root, "HintPlace");
+    Place(Rect(place), {0.f, 0.f}, kButtonSize, kButtonAt);
+    place.AddComponent<engine::CoversView>();
     engine::Button& button = LabelButton(w, root, "hintButton", "HINT", Icons::Get().bulb, kBlue);
     Place(button, {0.f, 0.f}, kButtonSize, kButtonAt);
     hint.clicks.Bind(button, [&hint] { hint.Hint(); });
