@@ -2,7 +2,7 @@
 // the level. A tap asks the solver for the next swipe of a win from there: where there is one, it
 // costs Config.HintCost coins, or a rewarded video when the coins are short, and its arrow pulses;
 // where no win is left, the player is told so and offered the revive (a video) or a restart.
-// Lives on the coin counter's overlay, which stays open for the run.
+// Lives on the coin counter's overlay, which stays open for the run, in the corner across from it.
 //
 //   BuildHintButton(world, overlayRoot);
 #pragma once
