@@ -56,8 +56,12 @@ void UIHint::Update() {
     SetShown(costCoin, reach);
     SetShown(costVideo, !reach);
     if (engine::Text* text = costText.Get()) {
-        text->Owner().SetActive(reach);
-        if (reach && text->GetText() != std::to_string(cost)) text->SetText(std::to_string(cost));
+        if (text->Owner().ActiveSelf() != reach) text->Owner().SetActive(reach);
+        // Written only when the price changes: the frame makes no text.
+        if (reach && cost != costShown) {
+            text->SetText(std::to_string(cost));
+            costShown = cost;
+        }
     }
 }
 

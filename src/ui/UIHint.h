@@ -7,7 +7,8 @@
 //   BuildHintButton(world, overlayRoot);
 #pragma once
 
-#include "core/SceneBase.h"
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     bool shown = false;
+    int32_t costShown = -1;  // the price on the badge
 };
 
 // The button and the panel, under `overlay`.
