@@ -25,10 +25,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LevelGenerator.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
+#include "gameplay/LevelGenerator.h"
 #include "gameplay/LevelSolver.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
