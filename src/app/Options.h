@@ -27,6 +27,8 @@ struct Options {
     std::string dumpState;  // where to write the level's state as JSON at exit
     bool editor = false;    // open the level editor (on --level FILE, or the profile's level)
     long soak = 0;          // levels a bot plays through the whole game (SoakBot); 0: none
+    std::string date;       // the game's calendar day (--date YYYY-MM-DD); empty: today's, in UTC
+    std::string openLink;   // a level link (--open-link URL) played first, as a browser opens one
 };
 
 struct ParseResult {

@@ -4,16 +4,39 @@
 #include <fstream>
 
 #include "app/ScreenButtons.h"
+#include "data/CalendarDay.h"
 #include "data/Profile.h"
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
 #include "gameplay/Animal.h"
 #include "gameplay/Character.h"
+#include "gameplay/ChosenLevel.h"
+#include "gameplay/DailyProgress.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
 #include "ui/MessageToast.h"
 
 namespace app {
+
+namespace {
+// The streak as home shows it, and the chosen level played, if any.
+void DumpDaily(nlohmann::json& out, const Orvo::Profile* profile) {
+    const Orvo::CalendarDay today = Orvo::CalendarDay::Today();
+    const std::optional<Orvo::DailyRecord> none;
+    const std::optional<Orvo::DailyRecord>& record = profile ? profile->Daily() : none;
+    out["daily"] = {{"today", today.ToString()},
+                    {"streak", Orvo::CurrentStreak(record, today)},
+                    {"wonToday", Orvo::WonToday(record, today)}};
+    if (const Orvo::ChosenLevel* chosen = Orvo::CurrentChosenLevel()) {
+        nlohmann::json& level =
+            out["chosenLevel"] = {{"kind", Orvo::ChosenLevelKindName(chosen->kind)}, {"won", chosen->won}};
+        if (chosen->kind == Orvo::ChosenLevel::Kind::Daily) {
+            level["date"] = chosen->day.ToString();
+            level["digest"] = chosen->digest;
+        }
+    }
+}
+}  // namespace
 
 nlohmann::json GameplayState(long frames) {
     nlohmann::json out = {{"state", "none"}, {"frames", frames}};
@@ -36,6 +59,7 @@ nlohmann::json GameplayState(long frames) {
         out["buttons"].push_back(std::move(button));
     }
     if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
+    DumpDaily(out, Orvo::Profile::Instance());
     if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;

@@ -89,6 +89,11 @@ void Profile::SetLevel(int32_t level) {
     modifed = true;
 }
 
+void Profile::SetDaily(DailyRecord daily) {
+    data.daily = std::move(daily);
+    modifed = true;
+}
+
 void Profile::RefreshCharacterSkin() {
     const ShopManager* shop = ShopManager::Instance();
     characterSkin = shop ? shop->GetCharacterSkin(data.characterSkin) : nullptr;

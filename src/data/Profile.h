@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,8 @@ public:
     const Orvo::CharacterSkin* CharacterSkin() const { return characterSkin; }
     int32_t Level() const { return data.level; }
     void SetLevel(int32_t level);  // no announcement
+    const std::optional<DailyRecord>& Daily() const { return data.daily; }
+    void SetDaily(DailyRecord daily);  // no announcement
     std::chrono::system_clock::time_point FirstOpenTime() const { return data.firstOpenTime; }
 
     const UserData& Data() const { return data; }

@@ -15,14 +15,23 @@
 
 namespace Orvo {
 
+// The daily levels won: the last day one was won ("YYYY-MM-DD") and how many days in a row led to it.
+struct DailyRecord {
+    std::string lastWon;
+    int32_t streak = 0;
+    bool operator==(const DailyRecord&) const = default;
+};
+
 struct UserData {
     int32_t nCoins = 0;
     std::string characterSkin;                              // id of the selected skin in the skin catalogue
     std::vector<std::string> characterSkins;                // owned skin ids, in order of acquisition
     int32_t level = 1;                                      // counted from 1
     std::chrono::system_clock::time_point firstOpenTime{};  // set for a new record only; not saved
+    std::optional<DailyRecord> daily;                       // none until a daily level is won
 
-    // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins", "level".
+    // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins", "level",
+    // and "daily" ({"lastWon": .., "streak": ..}) once there is one.
     std::string ToJson() const;
 };
 

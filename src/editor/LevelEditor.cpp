@@ -13,9 +13,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "gameplay/Gameplay.h"
+#include "gameplay/LevelLink.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
 #include "level/LevelStore.h"
+#include "services/Analytics.h"
 
 namespace Orvo {
 
@@ -303,6 +305,18 @@ void LevelEditor::Play() {
         manager->CloseScene(SceneID::LevelEditor);
         manager->OpenScene(SceneID::Gameplay, nullptr, SceneOpenType::Additive);
     }
+}
+
+void LevelEditor::Share() {
+    move_.Cancel(*this);
+    KeepForUndo();
+    shareLink_ = LevelLink(Capture());
+    engine::Log::Info("Level link: " + shareLink_);
+    engine::Backend* backend = engine::Engine::Current().GetBackend();
+    const bool copied = backend && backend->CopyText(shareLink_);
+    note_ = (copied ? "Link copied: " : "Link: ") + LinkInMessages(shareLink_);
+    RefreshStatus();
+    if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent("level_shared");
 }
 
 void LevelEditor::Undo() {

@@ -36,6 +36,7 @@ nlohmann::json LevelEditor::DumpState() {
         cam ? DumpHandles(EditorHandles(data), *cam, engine::Engine::Current().input.ScreenSize().y)
             : nlohmann::json::array();
     out["inputs"] = DumpInputs();
+    if (!shareLink_.empty()) out["shareLink"] = shareLink_;
     return out;
 }
 

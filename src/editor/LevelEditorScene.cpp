@@ -165,6 +165,9 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     editor.controls.push_back(save.onClick.Connect([&editor] { editor.Save(); }));
     editor.controls.push_back(play.onClick.Connect([&editor] { editor.Play(); }));
     editor.controls.push_back(discard.onClick.Connect([&editor] { editor.Discard(); }));
+    Button& share = RowButton(w, canvas, "Share", kActionColor, 3, 0, 1.f);
+    share.Owner().SetName("shareButton");
+    editor.controls.push_back(share.onClick.Connect([&editor] { editor.Share(); }));
     // The move tool works in every mode, beside the road mode's Start.
     Button& move = RowButton(w, canvas, "Move", kToolColor, 1, 2);
     move.Owner().SetName("moveButton");

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/LevelProgressUI.h"
 #include "gameplay/PlayServices.h"
 #include "level/AssetManager.h"
@@ -41,6 +42,8 @@ void Gameplay::Update() {
 }
 
 bool Gameplay::Init() {
+    // A chosen level, once won, gives way to the catalogue's.
+    if (const ChosenLevel* chosen = CurrentChosenLevel(); chosen && chosen->won) LeaveChosenLevel();
     // Nothing earned yet on this level.
     EarnedCoinCount = 0;
     coinPool = ObjectPool<Coin>(coinTemplate, 5);
@@ -48,7 +51,8 @@ bool Gameplay::Init() {
     // Every so many games the next one is a bonus level.
     Statistics* statistics = Statistics::Instance();
     Config* config = Config::Instance();
-    IsBonusLevel = statistics && config && statistics->BonusCount() == config->GamesForBonus();
+    IsBonusLevel =
+        statistics && config && statistics->BonusCount() == config->GamesForBonus() && !CurrentChosenLevel();
     if (!LoadLevel() || !character || !character->Init()) return false;
     levelEggCount = level->EggCount();
     UpdateProgress();
@@ -57,9 +61,10 @@ bool Gameplay::Init() {
 
 bool Gameplay::LoadLevel() {
     if (!level) return false;
-    // The level being edited, else the catalogue's next (or a bonus) level.
+    // The level being edited, else one the player chose, else the catalogue's next (or a bonus) level.
     engine::Engine& e = engine::Engine::Current();
     std::optional<LevelData> asset = wipLevel;
+    if (const ChosenLevel* chosen = CurrentChosenLevel(); !asset && chosen) asset = chosen->data;
     if (!asset) {
         if (AssetManager* catalogue = AssetManager::Instance()) {
             asset =

@@ -122,6 +122,27 @@ void BuildShop(engine::World& w, SceneObject& root, UIHome& home) {
     home.newDot = dot.Owner();
 }
 
+// The level of the day at the top right, under the coin counter and across from the settings,
+// with the streak under its name.
+constexpr float kBelowCoins = kBelowHud + 150.f;  // canvas units from the top
+
+void BuildDaily(engine::World& w, SceneObject& root, UIHome& home) {
+    engine::Button& daily = LabelButton(w, root, "dailyButton", "DAILY", {}, kGold);
+    Place(daily, {1.f, 1.f}, {300.f, 170.f}, {-22.f, -kBelowCoins});
+    home.clicks.Bind(daily, [&home] { home.Daily(); });
+    home.dailyButton = daily.Owner();
+    SceneObject& face = daily.targetGraphic->Owner();
+    engine::Text& label = *face.Find("Label")->GetComponent<engine::Text>();
+    label.fontSize = 60.f;
+    Rect(label).anchorMin = {0.f, 0.4f};
+    home.dailyLabel = label;
+    engine::Text& streak = Label(w, face, "streakText", "", 34.f, kWhite);
+    Rect(streak).anchorMin = {0.f, 0.f};
+    Rect(streak).anchorMax = {1.f, 0.4f};
+    Rect(streak).SetAnchoredPosition({0.f, 8.f});
+    home.streakText = streak;
+}
+
 // White marks over the level keep a dark copy a little below them, so they read on every theme.
 constexpr engine::Color kLift{0.05f, 0.03f, 0.12f, 0.45f};
 constexpr Vec2 kLiftOffset{0.f, -6.f};
@@ -181,6 +202,7 @@ void BuildHome(engine::World& w) {
     home.canvasGroup = root.AddComponent<engine::CanvasGroup>();
     BuildHints(w, root, home);
     BuildShop(w, root, home);
+    BuildDaily(w, root, home);
     BuildSettings(w, root, home);
 }
 

@@ -1,0 +1,114 @@
+#include "gameplay/LevelLink.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "data/Base64.h"
+#include "engine/ByteCompression.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "level/LevelFile.h"
+
+namespace Orvo {
+
+namespace {
+constexpr uint8_t kFormat = 1;
+constexpr size_t kChecksumBytes = 4;
+constexpr size_t kShownStart = 48, kShownEnd = 12;  // characters of a long link a message shows
+
+struct ShareBaseSetting {
+    std::string base = kDefaultShareBase;
+};
+
+// The install's setting holds for the process, as the other install settings do.
+ShareBaseSetting& Setting() {
+    static ShareBaseSetting setting;
+    return setting;
+}
+
+uint32_t Fnv1a(std::string_view text) {
+    uint32_t h = 2166136261u;
+    for (const char c : text) h = (h ^ uint8_t(c)) * 16777619u;
+    return h;
+}
+
+std::string Refused(std::string_view link, const std::string& why) {
+    return "The level link " + LinkInMessages(link) + " " + why + ".";
+}
+}  // namespace
+
+const std::string& ShareBase() {
+    return Setting().base;
+}
+
+void UseShareBase(std::string base) {
+    Setting().base = std::move(base);
+}
+
+std::string LevelLinkData(const LevelData& data) {
+    const std::string json = LevelFile::ToJson(data).dump();
+    std::vector<uint8_t> bytes{kFormat};
+    for (size_t n = json.size();; n >>= 7) {
+        bytes.push_back(uint8_t(n & 127) | (n >= 128 ? 128 : 0));
+        if (n < 128) break;
+    }
+    const std::vector<uint8_t> packed =
+        engine::CompressBytes({reinterpret_cast<const uint8_t*>(json.data()), json.size()});
+    bytes.insert(bytes.end(), packed.begin(), packed.end());
+    const uint32_t sum = Fnv1a(json);
+    for (size_t k = 0; k < kChecksumBytes; ++k) bytes.push_back(uint8_t(sum >> (8 * k)));
+    return EncodeBase64Url(bytes);
+}
+
+std::string LevelLink(const LevelData& data, const std::string& base) {
+    return base + kLinkMarker + LevelLinkData(data);
+}
+
+LevelLinkResult ReadLevelLink(std::string_view link) {
+    if (link.size() > kMostLinkCharacters) {
+        return {std::nullopt, Refused(link, engine::Format("is too long ({0} characters, at most {1})",
+                                                           link.size(), kMostLinkCharacters))};
+    }
+    const size_t marker = link.find(kLinkMarker);
+    if (marker == std::string_view::npos)
+        return {std::nullopt, Refused(link, std::string("holds no level (no \"") + kLinkMarker + "\")")};
+    const std::string_view text = link.substr(marker + std::string_view(kLinkMarker).size());
+    std::string error;
+    const std::optional<std::vector<uint8_t>> bytes = DecodeBase64Url(text, error);
+    if (!bytes) return {std::nullopt, Refused(link, "is damaged (" + error + ")")};
+    if (bytes->empty() || (*bytes)[0] != kFormat)
+        return {std::nullopt, Refused(link, "is not a level of this game, or of a newer one")};
+    size_t at = 1, size = 0;
+    for (int shift = 0;; shift += 7) {
+        if (at >= bytes->size() || shift > 28) return {std::nullopt, Refused(link, "is cut short")};
+        size |= size_t((*bytes)[at] & 127) << shift;
+        if (!((*bytes)[at++] & 128)) break;
+    }
+    if (size > LevelFile::kMostBytes) {
+        return {std::nullopt, Refused(link, engine::Format("holds a level too large ({0} bytes, at most {1})",
+                                                           size, LevelFile::kMostBytes))};
+    }
+    if (bytes->size() < at + kChecksumBytes) return {std::nullopt, Refused(link, "is cut short")};
+    const std::span<const uint8_t> packed(bytes->data() + at, bytes->size() - at - kChecksumBytes);
+    const std::optional<std::vector<uint8_t>> json = engine::DecompressBytes(packed, size, error);
+    if (!json) return {std::nullopt, Refused(link, "is cut short or damaged (" + error + ")")};
+    const std::string_view jsonText(reinterpret_cast<const char*>(json->data()), json->size());
+    uint32_t sum = 0;
+    for (size_t k = 0; k < kChecksumBytes; ++k)
+        sum |= uint32_t((*bytes)[bytes->size() - kChecksumBytes + k]) << (8 * k);
+    if (sum != Fnv1a(jsonText))
+        return {std::nullopt, Refused(link, "is cut short or damaged (its check fails)")};
+    try {
+        return {LevelFile::Parse(std::string(jsonText), "the level link " + LinkInMessages(link)), {}};
+    } catch (const LevelFileError& e) {
+        return {std::nullopt, e.what()};
+    }
+}
+
+std::string LinkInMessages(std::string_view link) {
+    if (link.size() <= kShownStart + kShownEnd + 3) return std::string(link);
+    return std::string(link.substr(0, kShownStart)) + "..." +
+           std::string(link.substr(link.size() - kShownEnd));
+}
+
+}  // namespace Orvo
