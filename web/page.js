@@ -68,9 +68,17 @@
     });
   }
 
+  // A shared level's link ("...#level=...") is played first; one opened while the game runs starts
+  // it again with that level.
+  var linked = location.hash.indexOf('#level=') === 0;
+  window.addEventListener('hashchange', function() {
+    if (location.hash.indexOf('#level=') === 0) location.reload();
+  });
+
   var started = false;
   window.Module = {
     canvas: document.getElementById('canvas'),
+    arguments: linked ? ['--open-link', location.href] : [],
     // The asset package reports "Downloading data... (loaded/total)" as it arrives.
     setStatus: function(text) {
       var bytes = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);

@@ -72,7 +72,7 @@ std::vector<uint8_t> CompressBytes(std::span<const uint8_t> bytes) {
         for (const size_t end = i + best; i < end; ++i) remember(i);
         literalStart = i;
     }
-    PutSequence(out, bytes.subspan(literalStart), 0, 0);
+    if (literalStart < bytes.size()) PutSequence(out, bytes.subspan(literalStart), 0, 0);
     return out;
 }
 

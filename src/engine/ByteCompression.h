@@ -4,7 +4,7 @@
 //
 // The stream is a run of sequences: a token byte (high nibble: literal count, low nibble: match
 // length - 4; 15 in either means more follows as bytes of 255 and one below), the literals, then
-// the match as a two-byte little-endian distance back into the output. The last sequence has
+// the match as a two-byte little-endian distance back into the output. The last sequence may have
 // literals only.
 //
 //   std::vector<uint8_t> packed = CompressBytes(text);

@@ -80,7 +80,8 @@ LevelLinkResult ReadLevelLink(std::string_view link) {
         return {std::nullopt, Refused(link, "is not a level of this game, or of a newer one")};
     size_t at = 1, size = 0;
     for (int shift = 0;; shift += 7) {
-        if (at >= bytes->size() || shift > 28) return {std::nullopt, Refused(link, "is cut short")};
+        if (shift > 28) return {std::nullopt, Refused(link, "is damaged (its size)")};
+        if (at >= bytes->size()) return {std::nullopt, Refused(link, "is cut short")};
         size |= size_t((*bytes)[at] & 127) << shift;
         if (!((*bytes)[at++] & 128)) break;
     }
