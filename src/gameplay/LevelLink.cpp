@@ -75,7 +75,7 @@ LevelLinkResult ReadLevelLink(std::string_view link) {
     const std::string_view text = link.substr(marker + std::string_view(kLinkMarker).size());
     std::string error;
     const std::optional<std::vector<uint8_t>> bytes = DecodeBase64Url(text, error);
-    if (!bytes) return {std::nullopt, Refused(link, "is damaged (" + error + ")")};
+    if (!bytes) return {std::nullopt, Refused(link, "is cut short or damaged (" + error + ")")};
     if (bytes->empty() || (*bytes)[0] != kFormat)
         return {std::nullopt, Refused(link, "is not a level of this game, or of a newer one")};
     size_t at = 1, size = 0;
