@@ -6,6 +6,7 @@
 #include "data/Pbkdf2.h"
 #include "gameplay/LevelPlay.h"
 #include "level/LevelFile.h"
+#include "level/ViewFit.h"
 
 namespace Orvo {
 
@@ -45,7 +46,7 @@ std::optional<DailyLevel> Check(const CalendarDay& day, uint64_t seed,
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (level.solution.verdict != Verdict::Winnable) return std::nullopt;
+    if (level.solution.verdict != Verdict::Winnable || !FitsPhoneView(level.data)) return std::nullopt;
     if (level.randomWin < kDailyLeastWin || level.randomWin > kDailyMostWin) return std::nullopt;
     return level;
 }

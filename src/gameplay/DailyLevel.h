@@ -3,8 +3,8 @@
 // date -> seed -> targets -> generate -> check. The seed is the date as the number YYYYMMDD; the
 // day of the week picks the features (a river one day, bridges and tunnels another); the targets
 // ask for a level between 15 and 45 % of random players win. What the generator makes is written
-// as the level file's text and read back, and that very level is proven winnable again, so the
-// file and the level played are one.
+// as the level file's text and read back, and that very level is proven winnable again and held
+// to the phone view (FitsPhoneView), so the file and the level played are one.
 //
 //   std::optional<DailyLevel> today = MakeDailyLevel(CalendarDay::Today());
 #pragma once
