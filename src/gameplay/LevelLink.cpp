@@ -1,6 +1,8 @@
 #include "gameplay/LevelLink.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "data/Base64.h"
@@ -32,6 +34,23 @@ uint32_t Fnv1a(std::string_view text) {
     return h;
 }
 
+// The level's numbers are floats: each written with the fewest digits that read back as the same
+// float, which the level file's reader does, rather than as the double it widens to (2.0904633
+// rather than 2.090463399887085): a third off a link.
+void ShortenFloats(nlohmann::json& json) {
+    if (json.is_structured()) {
+        for (nlohmann::json& item : json) ShortenFloats(item);
+    } else if (json.is_number_float()) {
+        const float value = float(json.get<double>());
+        char text[32];
+        for (int digits = 1; digits <= 9; ++digits) {
+            std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+            if (float(std::strtod(text, nullptr)) == value) break;
+        }
+        json = std::strtod(text, nullptr);
+    }
+}
+
 std::string Refused(std::string_view link, const std::string& why) {
     return "The level link " + LinkInMessages(link) + " " + why + ".";
 }
@@ -46,7 +65,9 @@ void UseShareBase(std::string base) {
 }
 
 std::string LevelLinkData(const LevelData& data) {
-    const std::string json = LevelFile::ToJson(data).dump();
+    nlohmann::json level = LevelFile::ToJson(data);
+    ShortenFloats(level);
+    const std::string json = level.dump();
     std::vector<uint8_t> bytes{kFormat};
     for (size_t n = json.size();; n >>= 7) {
         bytes.push_back(uint8_t(n & 127) | (n >= 128 ? 128 : 0));

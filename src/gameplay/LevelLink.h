@@ -1,5 +1,6 @@
 // A level as a link anyone can open: "<base>#level=<data>", where the data is the level file's
-// compact JSON, compressed (ByteCompression) and written in URL-safe Base64 without padding:
+// compact JSON (its floats in their fewest digits), compressed (ByteCompression) and written in
+// URL-safe Base64 without padding:
 //
 //   byte 0      format, 1
 //   then        the JSON's length in bytes, 7 bits a byte, low first (at most the level file's bound)
