@@ -16,7 +16,8 @@ namespace Orvo {
 namespace {
 constexpr uint8_t kFormat = 1;
 constexpr size_t kChecksumBytes = 4;
-constexpr size_t kShownStart = 48, kShownEnd = 12;  // characters of a long link a message shows
+constexpr size_t kShownStart = 48, kShownEnd = 12;  // characters of a long link a log line shows
+constexpr size_t kPlayerStart = 8, kPlayerEnd = 6;  // and of its data a message to the player shows
 
 struct ShareBaseSetting {
     std::string base = kDefaultShareBase;
@@ -51,8 +52,13 @@ void ShortenFloats(nlohmann::json& json) {
     }
 }
 
-std::string Refused(std::string_view link, const std::string& why) {
-    return "The level link " + LinkInMessages(link) + " " + why + ".";
+// The log's line names the link at length and says what exactly is wrong; the player's, short
+// enough for a message on a phone, says what it means.
+LevelLinkResult Refused(std::string_view link, const std::string& why, const std::string& detail = "") {
+    return {std::nullopt,
+            "The level link " + LinkInMessages(link) + " " + why +
+                (detail.empty() ? "" : " (" + detail + ")") + ".",
+            "The level link " + LinkForPlayers(link) + " " + why + "."};
 }
 }  // namespace
 
@@ -87,44 +93,55 @@ std::string LevelLink(const LevelData& data, const std::string& base) {
 
 LevelLinkResult ReadLevelLink(std::string_view link) {
     if (link.size() > kMostLinkCharacters) {
-        return {std::nullopt, Refused(link, engine::Format("is too long ({0} characters, at most {1})",
-                                                           link.size(), kMostLinkCharacters))};
+        return Refused(link, "is too long",
+                       engine::Format("{0} characters, at most {1}", link.size(), kMostLinkCharacters));
     }
     const size_t marker = link.find(kLinkMarker);
     if (marker == std::string_view::npos)
-        return {std::nullopt, Refused(link, std::string("holds no level (no \"") + kLinkMarker + "\")")};
+        return Refused(link, "holds no level", std::string("no \"") + kLinkMarker + "\"");
     const std::string_view text = link.substr(marker + std::string_view(kLinkMarker).size());
     std::string error;
     const std::optional<std::vector<uint8_t>> bytes = DecodeBase64Url(text, error);
-    if (!bytes) return {std::nullopt, Refused(link, "is cut short or damaged (" + error + ")")};
+    if (!bytes) return Refused(link, "is cut short or damaged", error);
     if (bytes->empty() || (*bytes)[0] != kFormat)
-        return {std::nullopt, Refused(link, "is not a level of this game, or of a newer one")};
+        return Refused(link, "is not a level of this game, or of a newer one");
     size_t at = 1, size = 0;
     for (int shift = 0;; shift += 7) {
-        if (shift > 28) return {std::nullopt, Refused(link, "is damaged (its size)")};
-        if (at >= bytes->size()) return {std::nullopt, Refused(link, "is cut short")};
+        if (shift > 28) return Refused(link, "is cut short or damaged", "its size");
+        if (at >= bytes->size()) return Refused(link, "is cut short or damaged", "it ends in its size");
         size |= size_t((*bytes)[at] & 127) << shift;
         if (!((*bytes)[at++] & 128)) break;
     }
     if (size > LevelFile::kMostBytes) {
-        return {std::nullopt, Refused(link, engine::Format("holds a level too large ({0} bytes, at most {1})",
-                                                           size, LevelFile::kMostBytes))};
+        return Refused(link, "holds a level too large",
+                       engine::Format("{0} bytes, at most {1}", size, LevelFile::kMostBytes));
     }
-    if (bytes->size() < at + kChecksumBytes) return {std::nullopt, Refused(link, "is cut short")};
+    if (bytes->size() < at + kChecksumBytes)
+        return Refused(link, "is cut short or damaged", "it ends before its check");
     const std::span<const uint8_t> packed(bytes->data() + at, bytes->size() - at - kChecksumBytes);
     const std::optional<std::vector<uint8_t>> json = engine::DecompressBytes(packed, size, error);
-    if (!json) return {std::nullopt, Refused(link, "is cut short or damaged (" + error + ")")};
+    if (!json) return Refused(link, "is cut short or damaged", error);
     const std::string_view jsonText(reinterpret_cast<const char*>(json->data()), json->size());
     uint32_t sum = 0;
     for (size_t k = 0; k < kChecksumBytes; ++k)
         sum |= uint32_t((*bytes)[bytes->size() - kChecksumBytes + k]) << (8 * k);
-    if (sum != Fnv1a(jsonText))
-        return {std::nullopt, Refused(link, "is cut short or damaged (its check fails)")};
+    if (sum != Fnv1a(jsonText)) return Refused(link, "is cut short or damaged", "its check fails");
     try {
-        return {LevelFile::Parse(std::string(jsonText), "the level link " + LinkInMessages(link)), {}};
+        return {LevelFile::Parse(std::string(jsonText), "the level link " + LinkInMessages(link)), {}, {}};
     } catch (const LevelFileError& e) {
-        return {std::nullopt, e.what()};
+        return {std::nullopt, e.what(),
+                "The level link " + LinkForPlayers(link) + " holds a level that cannot be played."};
     }
+}
+
+std::string LinkForPlayers(std::string_view link) {
+    const size_t marker = link.find(kLinkMarker);
+    const std::string_view data =
+        marker == std::string_view::npos ? link : link.substr(marker + std::string_view(kLinkMarker).size());
+    const std::string start = marker == std::string_view::npos ? "" : kLinkMarker;
+    if (data.size() <= kPlayerStart + kPlayerEnd + 3) return start + std::string(data);
+    return start + std::string(data.substr(0, kPlayerStart)) + "..." +
+           std::string(data.substr(data.size() - kPlayerEnd));
 }
 
 std::string LinkInMessages(std::string_view link) {

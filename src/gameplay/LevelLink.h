@@ -39,13 +39,16 @@ std::string LevelLink(const LevelData& data, const std::string& base = ShareBase
 
 struct LevelLinkResult {
     std::optional<LevelData> data;
-    std::string error;  // set when data is empty; names the link
+    std::string error;    // set when data is empty: what is wrong, naming the link, for the log
+    std::string message;  // the same for the player, in a few words
 };
 // Reads any text holding "#level=<data>" (the base is not looked at): a whole link, or the part
 // after the page's address.
 LevelLinkResult ReadLevelLink(std::string_view link);
 
-// The link as messages name it: whole when short, else its start and end around "...".
+// The link as the log names it: whole when short, else its start and end around "...".
 std::string LinkInMessages(std::string_view link);
+// The link as a message to the player names it: "#level=" and the start and end of its data.
+std::string LinkForPlayers(std::string_view link);
 
 }  // namespace Orvo

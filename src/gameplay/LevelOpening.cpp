@@ -19,8 +19,9 @@ struct MadeDailyLevel {
     std::optional<DailyLevel> level;
 };
 
-bool Refuse(const std::string& message) {
-    engine::Log::Error(message);
+// Logs `error` and tells the player `message`.
+bool Refuse(const std::string& error, const std::string& message) {
+    engine::Log::Error(error);
     TellAboutLevel(message);
     return false;
 }
@@ -28,18 +29,22 @@ bool Refuse(const std::string& message) {
 
 bool OpenLevelLink(const std::string& link, AnalyticsService& analytics) {
     LevelLinkResult read = ReadLevelLink(link);
-    if (!read.data) return Refuse(read.error + " The game goes on without it.");
+    constexpr const char* kGoingOn = " The game goes on without it.";
+    if (!read.data) return Refuse(read.error + kGoingOn, read.message + kGoingOn);
     Solution proof;
     try {
         LevelPlay play(*read.data);
         proof = Solve(play, {});
     } catch (const std::exception& e) {
-        return Refuse("The level in the link " + LinkInMessages(link) + " cannot be played: " + e.what() +
-                      ".");
+        return Refuse(
+            "The level in the link " + LinkInMessages(link) + " cannot be played: " + e.what() + ".",
+            "The level in the link " + LinkForPlayers(link) + " cannot be played." + kGoingOn);
     }
-    if (proof.verdict == Verdict::Unwinnable)
-        return Refuse("The level in the link " + LinkInMessages(link) +
-                      " cannot be won, so it is not played.");
+    if (proof.verdict == Verdict::Unwinnable) {
+        const std::string why = " cannot be won, so it is not played.";
+        return Refuse("The level in the link " + LinkInMessages(link) + why,
+                      "The level in the link " + LinkForPlayers(link) + why);
+    }
     if (proof.verdict == Verdict::Unknown)
         TellAboutLevel("This shared level is too large to check: it may not be winnable.");
     ChooseLevel({.kind = ChosenLevel::Kind::Shared, .data = std::move(*read.data), .link = link});
@@ -50,7 +55,10 @@ bool OpenLevelLink(const std::string& link, AnalyticsService& analytics) {
 bool OpenDailyLevel(const CalendarDay& day) {
     std::optional<DailyLevel>& made = engine::Engine::Current().state.Get<MadeDailyLevel>().level;
     if (!made || made->day != day) made = MakeDailyLevel(day);
-    if (!made) return Refuse("The level of " + day.ToString() + " could not be made.");
+    if (!made) {
+        const std::string message = "The level of " + day.ToString() + " could not be made.";
+        return Refuse(message, message);
+    }
     ChooseLevel({.kind = ChosenLevel::Kind::Daily, .data = made->data, .day = day, .digest = made->digest});
     return true;
 }

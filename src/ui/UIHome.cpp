@@ -139,12 +139,15 @@ void UIHome::ShowDaily() {
     const std::optional<Orvo::DailyRecord>& record = profile ? profile->Daily() : none;
     const Orvo::CalendarDay today = Orvo::CalendarDay::Today();
     const Orvo::ChosenLevel* chosen = Orvo::CurrentChosenLevel();
-    if (engine::Text* label = dailyLabel.Get()) label->SetText(chosen ? "MY LEVEL" : "DAILY");
+    if (engine::Text* label = dailyLabel.Get()) label->SetText(chosen ? "BACK" : "DAILY");
     if (engine::Text* text = streakText.Get()) {
         const int32_t streak = Orvo::CurrentStreak(record, today);
         const bool done = Orvo::WonToday(record, today);
         const std::string days = engine::Format("STREAK {0}", streak);
-        text->SetText(done ? "WON! " + days : streak ? days : "NEW TODAY");
+        text->SetText(chosen   ? engine::Format("TO LEVEL {0}", profile ? profile->Level() : 1)
+                      : done   ? "WON! " + days
+                      : streak ? days
+                               : "NEW TODAY");
     }
 }
 

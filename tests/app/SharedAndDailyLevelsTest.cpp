@@ -80,7 +80,7 @@ TEST_F(StartedGame, ALinkThatCannotBePlayedIsRefusedByNameAndTheGameGoesOn) {
         EXPECT_EQ(state["state"], "play");
         EXPECT_FALSE(state.contains("chosenLevel"));
         const std::string message = state.value("message", "");
-        EXPECT_NE(message.find(given.substr(0, 40)), std::string::npos) << message;
+        EXPECT_NE(message.find(Orvo::LinkForPlayers(given)), std::string::npos) << message;
         EXPECT_NE(message.find(why), std::string::npos) << message;
         EXPECT_EQ(state["profile"]["level"], 1);
     }

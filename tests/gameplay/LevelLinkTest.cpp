@@ -75,6 +75,8 @@ TEST(LevelLink, RefusesCutChangedAndHostileLinksNamingThem) {
 }
 
 TEST(LevelLink, MessagesNameALongLinkByItsStartAndEnd) {
+    EXPECT_EQ(LinkForPlayers("http://localhost:8080/#level=AZgn8Ad7ImRlY29yYXRpb25zIjpbeyJwb3Np"),
+              "#level=AZgn8Ad7...Jwb3Np");
     EXPECT_EQ(LinkInMessages("http://localhost:8080/#level=AQID"), "http://localhost:8080/#level=AQID");
     const std::string shown = LinkInMessages("http://localhost:8080/#level=" + std::string(500, 'x') + "END");
     EXPECT_EQ(shown.size(), 48u + 3u + 12u);

@@ -103,7 +103,7 @@ test('a level\'s link opened as the page\'s address plays it; a cut one is refus
        const after = await state(refused.page);
        assert.equal(after.chosenLevel, undefined);
        assert.equal(after.profile.level, 1, 'the player\'s own level plays');
-       assert.match(after.message ?? '', /^The level link http:\/\/127\.0\.0\.1:\d+\/#level=.*cut short/);
+       assert.match(after.message ?? '', /^The level link #level=[\w-]{8}\.\.\.[\w-]{6} is cut short/);
        assert.deepEqual(refused.errors, []);
        await refused.context.close();
      });
