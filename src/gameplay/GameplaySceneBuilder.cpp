@@ -69,6 +69,7 @@ engine::Image& AddBlackOverlay(engine::World& w, SceneObject& hud) {
     engine::Image& dim = engine::CreatePanel(w, hud, "BlackOverlay", kOverlayDim, false);
     dim.raycastTarget = false;
     dim.Owner().GetComponent<engine::RectTransform>()->Stretch();
+    dim.Owner().GetComponent<engine::RectTransform>()->fullScreen = true;
     return dim;
 }
 }  // namespace
