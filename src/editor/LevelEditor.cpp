@@ -397,7 +397,7 @@ void LevelEditor::Share() {
     engine::Log::Info("Level link: " + shareLink_);
     engine::Backend* backend = engine::Engine::Current().GetBackend();
     const bool copied = backend && backend->CopyText(shareLink_);
-    note_ = (copied ? "Link copied: " : "Link: ") + LinkInMessages(shareLink_);
+    note_ = (copied ? "Link copied: " : "Link: ") + LinkForPlayers(shareLink_);
     RefreshStatus();
     if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent("level_shared");
 }
