@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/LevelLink.h"
 #include "level/AssetManager.h"
@@ -378,6 +379,8 @@ void LevelEditor::Play() {
     KeepForUndo();
     if (edited_.IsNew() && !modified_) return;  // nothing drawn yet
     if (!Save()) return;
+    // The level edited plays, not today's or a shared one the player had open.
+    LeaveChosenLevel();
     if (!edited_.file.empty()) {
         if (!playFile) return;
         playFile(Capture());
