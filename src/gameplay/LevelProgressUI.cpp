@@ -2,14 +2,17 @@
 
 #include "engine/Log.h"
 #include "engine/Tween.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
 
 void LevelProgressUI::UpdateLevel() {
     const Gameplay* gameplay = Gameplay::Instance();
-    levelText =
-        gameplay && gameplay->IsBonusLevel ? "Bonus" : "Level " + std::to_string(Gameplay::PlayerLevel());
+    const ChosenLevel* chosen = CurrentChosenLevel();
+    levelText = chosen ? (chosen->kind == ChosenLevel::Kind::Daily ? "Daily" : "Shared")
+                : gameplay && gameplay->IsBonusLevel ? "Bonus"
+                                                     : "Level " + std::to_string(Gameplay::PlayerLevel());
     if (view) view->ShowLevelText(levelText);
     // A new level starts empty.
     fillTween.Kill();
@@ -23,6 +26,13 @@ void LevelProgressUI::UpdateProgress(int32_t a, int32_t b) {
     fillTween = engine::TweenFillAmount(*this, target, 0.3f);
     progressText = engine::Format("{0}/{1}", a, b);
     if (view) view->ShowProgressText(progressText);
+}
+
+void LevelProgressUI::UpdatePar(std::optional<int32_t> fewest) {
+    if (fewest == par) return;
+    par = fewest;
+    parText = par ? engine::Format(*par == 1 ? "Par: {0} swipe" : "Par: {0} swipes", *par) : "";
+    if (view) view->ShowParText(parText);
 }
 
 void LevelProgressUI::SetFillAmount(float f) {

@@ -10,6 +10,7 @@
 #include "data/Profile.h"
 #include "data/ShopManager.h"
 #include "engine/Tween.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/PlayServices.h"
 #include "level/AssetManager.h"
@@ -21,6 +22,7 @@ namespace Orvo {
 
 namespace {
 constexpr float kZoomTime = 0.45f;  // seconds
+constexpr float kStarGap = 0.3f;    // seconds between two stars filling
 
 // "+20", built in place: GCC 12 at -O3 warns of an overlapping copy in "+" + std::to_string(n).
 std::string Plus(int32_t n) {
@@ -58,11 +60,14 @@ void UIComplete::Init(const SceneData&) {
     const int32_t earned = gameplay ? gameplay->EarnedCoinCount : 0;
     const int32_t L = profile ? profile->Level() : 1;
 
-    // The level reward, on an ordinary level only.
-    const int32_t reward = LevelReward(L - 1);
-    if (!bonus && profile) profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), reward));
-    SetText(levelText, Title(L, bonus));
-    SetText(rewardText, Plus(reward), !bonus);
+    // The level reward, on an ordinary level only; today's level paid its own at the win, and a
+    // shared one pays none.
+    const ChosenLevel* chosen = CurrentChosenLevel();
+    const int32_t reward = chosen ? chosen->reward : LevelReward(L - 1);
+    if (!bonus && !chosen && profile) profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), reward));
+    SetText(levelText,
+            chosen ? (chosen->kind == ChosenLevel::Kind::Daily ? "DAILY" : "SHARED") : Title(L, bonus));
+    SetText(rewardText, Plus(reward), !bonus && reward > 0);
 
     // Nothing of the last opening is left over.
     SetShown(nextButton, false);
@@ -99,6 +104,23 @@ void UIComplete::Init(const SceneData&) {
 
     if (engine::SceneObject* zoom = zoomEffect.Get())
         engine::TweenScale(*zoom, 1.f, kZoomTime).SetEase(engine::Ease::OutBack);
+    FillStars(bonus ? 0 : gameplay ? gameplay->earnedStars : 0, !bonus);
+}
+
+void UIComplete::FillStars(int32_t earned, bool shown) {
+    // Once the card is up, each star earned pops in after the one before.
+    for (size_t i = 0; i < stars.size(); ++i) {
+        SetShown(stars[i], shown);
+        engine::Image* fill = starFills[i].Get();
+        if (!fill) continue;
+        engine::SceneObject& star = fill->Owner();
+        star.SetActive(int32_t(i) < earned);
+        star.SetLocalScale(engine::Vec3(0.f));
+        if (int32_t(i) < earned)
+            engine::TweenScale(star, 1.f, kZoomTime)
+                .SetDelay(kZoomTime + kStarGap * float(i))
+                .SetEase(engine::Ease::OutBack);
+    }
 }
 
 void UIComplete::Next() {

@@ -6,12 +6,17 @@
 //   orvo-level solve [--max-states N] FILE...
 //       one JSON object per file: the fewest swipes of a win and a script that plays it; exit 0
 //       when every file is winnable, 1 when one is not or the search hit its bound
+//   orvo-level hint FILE [SWIPE...]      the next swipe of a win after those swipes, as JSON
 //   orvo-level stats [--max-states N] [--playouts N] [--json] FILE...
 //       a table of what makes each level hard, or with --json one JSON object per level
 //   orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B] [--nodes A..B]
 //                       [--features river,bridge,tunnel,deadend,crossing] [--attempts N] [--playouts N]
 //       lays out a winnable level meeting the targets and says what it made as JSON; exit 1 when
 //       no layout within the attempts met them
+//   orvo-level daily YYYY-MM-DD --out FILE
+//       writes the level of that day, as the game makes it, and says what it made as JSON
+//   orvo-level share [--base URL] FILE
+//       prints the level's link, on the base given or the local server's address
 // Exit 2 on a bad file or option.
 #include <algorithm>
 #include <charconv>
@@ -25,10 +30,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LevelGenerator.h"
+#include "HintCommand.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
+#include "gameplay/DailyLevel.h"
+#include "gameplay/LevelGenerator.h"
+#include "gameplay/LevelLink.h"
 #include "gameplay/LevelSolver.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
@@ -43,10 +51,13 @@ constexpr const char* kUsage =
     "usage: orvo-level check FILE...\n"
     "       orvo-level paths FILE\n"
     "       orvo-level solve [--max-states N] FILE...\n"
+    "       orvo-level hint FILE [left|right|up|down...]\n"
     "       orvo-level stats [--max-states N] [--playouts N] [--json] FILE...\n"
     "       orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B]\n"
     "                           [--nodes A..B] [--features river,bridge,tunnel,deadend,crossing]\n"
-    "                           [--attempts N] [--playouts N]\n";
+    "                           [--attempts N] [--playouts N]\n"
+    "       orvo-level daily YYYY-MM-DD --out FILE\n"
+    "       orvo-level share [--base URL] FILE\n";
 
 int IndexOf(const std::vector<Orvo::Node*>& nodes, const Orvo::Node* node) {
     auto it = std::find(nodes.begin(), nodes.end(), node);
@@ -312,6 +323,50 @@ int Generate(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Daily(const std::vector<std::string>& args) {
+    const std::optional<CalendarDay> day = CalendarDay::Parse(args[1]);
+    if (!day || args[2] != "--out" || args[3].empty()) {
+        std::cerr << "orvo-level: daily needs a date as YYYY-MM-DD and --out FILE\n" << kUsage;
+        return 2;
+    }
+    const std::optional<DailyLevel> made = MakeDailyLevel(*day);
+    if (!made) {
+        std::cerr << "orvo-level: no level could be made for " << day->ToString() << "\n";
+        return 1;
+    }
+    std::ofstream file(args[3], std::ios::binary);
+    file << made->text;
+    if (!file.flush()) {
+        std::cerr << "orvo-level: cannot write " << args[3] << "\n";
+        return 2;
+    }
+    std::cout << nlohmann::json{{"file", args[3]},
+                                {"date", day->ToString()},
+                                {"seed", made->seed},
+                                {"nodes", made->data.nodes.size()},
+                                {"swipes", made->solution.swipes.size()},
+                                {"randomWin", made->randomWin}}
+                     .dump()
+              << std::endl;
+    return 0;
+}
+
+int Share(const std::vector<std::string>& args) {
+    const bool based = args.size() == 4 && args[1] == "--base";
+    if (args.size() != 2 && !based) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        std::cout << LevelLink(Orvo::LevelFile::Load(args.back()), based ? args[2] : kDefaultShareBase)
+                  << "\n";
+    } catch (const Orvo::LevelFileError& e) {
+        std::cerr << "orvo-level: " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -319,6 +374,9 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args[0] == "check") return Check({args.begin() + 1, args.end()});
     if (args.size() == 2 && args[0] == "paths") return Paths(args[1]);
     if (!args.empty() && args[0] == "generate") return Generate(args);
+    if (!args.empty() && args[0] == "hint") return HintCommand({args.begin() + 1, args.end()});
+    if (args.size() == 4 && args[0] == "daily") return Daily(args);
+    if (!args.empty() && args[0] == "share") return Share(args);
     if (!args.empty() && (args[0] == "solve" || args[0] == "stats")) {
         const std::optional<SearchArgs> search = ParseSearchArgs(args);
         if (search) return args[0] == "solve" ? Solve(*search) : Stats(*search);
