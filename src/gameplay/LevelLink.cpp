@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/Base64.h"
 #include "engine/ByteCompression.h"
 #include "engine/Engine.h"

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/Base64.h"
 #include "level/LevelFile.h"
 
