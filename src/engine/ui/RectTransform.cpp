@@ -57,7 +57,7 @@ Mat3 RectTransform::LocalMatrix(const UiRect& layout) const {
 UiRect RectTransform::ParentLayout(Mat3& parentMatrix) const {
     if (const Canvas* canvas = RootCanvasOn(Owner())) {
         parentMatrix = Scale2D(Vec2(canvas->ScaleFactor()));
-        return {Vec2(0.f), canvas->Size()};
+        return canvas->RootRect();
     }
     for (SceneObject* o = Owner().Parent(); o; o = o->Parent()) {
         if (const RectTransform* parent = o->GetComponent<RectTransform>()) {
@@ -67,7 +67,7 @@ UiRect RectTransform::ParentLayout(Mat3& parentMatrix) const {
     }
     const Canvas* canvas = GetCanvas();
     parentMatrix = Scale2D(Vec2(canvas ? canvas->ScaleFactor() : 1.f));
-    return {Vec2(0.f), canvas ? canvas->Size() : Vec2(0.f)};
+    return canvas ? canvas->RootRect() : UiRect{};
 }
 
 UiRect RectTransform::LayoutRect() const {

@@ -58,7 +58,7 @@ std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
 
 void WalkUi(Canvas& canvas, const std::function<void(const UiElement&)>& visit) {
     UiElement root;
-    root.layout = {Vec2(0.f), canvas.Size()};
+    root.layout = canvas.RootRect();
     root.matrix = Scale2D(Vec2(canvas.ScaleFactor()));
     SceneObject& object = canvas.Owner();
     if (!object.ActiveInHierarchy()) return;
