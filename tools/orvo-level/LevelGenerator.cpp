@@ -9,6 +9,7 @@
 #include "gameplay/LevelPlay.h"
 #include "gameplay/RandomPlayouts.h"
 #include "level/Level.h"
+#include "level/ViewFit.h"
 
 namespace orvo_level {
 
@@ -45,7 +46,8 @@ private:
     uint64_t state_;
 };
 
-// Stand-in for the phone-view rule: the box around the nodes, in level units.
+// The grid and what grows on it stay within this box of nodes, in level units; the phone's view
+// (FitsPhoneView) has the last word.
 constexpr float kMostWide = 16.f, kMostDeep = 26.f;
 constexpr float kRoadRoom = 1.9f;  // the least gap between roads that do not meet
 
@@ -747,7 +749,7 @@ std::optional<GeneratedLevel> Generate(uint64_t seed, const GenerateTargets& tar
     double difficulty = 0.5;
     for (int32_t attempt = 1; attempt <= targets.attempts; ++attempt) {
         std::optional<LevelData> laid = Make(rng, targets, difficulty);
-        if (!laid || FamiliesOf(*laid) != wanted) continue;
+        if (!laid || !Orvo::FitsPhoneView(*laid) || FamiliesOf(*laid) != wanted) continue;
         if (targets.nodes && !targets.nodes->Holds(int32_t(laid->nodes.size()))) continue;
         // The same roads played from a few starts: each start makes another puzzle of them.
         std::vector<std::pair<int32_t, int32_t>> starts = Starts(*laid, rng, targets.firstRoadLoses);

@@ -8,6 +8,7 @@
 #include "level/Edge.h"
 #include "level/Level.h"
 #include "level/Node.h"
+#include "level/ViewFit.h"
 
 namespace orvo_level {
 
@@ -40,6 +41,7 @@ LevelStats Measure(const std::string& name, const Orvo::LevelData& data, const S
     stats.name = name;
     stats.family = FamilyText(FamiliesOf(data));
     stats.decorations = int32_t(data.decorations.size());
+    stats.fitsPhone = FitsPhoneView(data);
     stats.randomWin = RandomWin(data, playouts);  // its engine is gone before the one below starts
     LevelPlay play(data);
     const Orvo::Level& level = play.level();
@@ -112,7 +114,8 @@ nlohmann::json ToJson(const LevelStats& s) {
             {"states", s.solution.states},
             {"width", s.width},
             {"height", s.height},
-            {"decorations", s.decorations}};
+            {"decorations", s.decorations},
+            {"fitsPhone", s.fitsPhone}};
 }
 
 }  // namespace orvo_level
