@@ -44,7 +44,8 @@ TEST(ShippedLevelCurve, ClimbsASlopeWithABreatherInEveryTenAndNoWalls) {
     for (size_t i = 1; i < win.size(); ++i) {
         if (win[i - 1] < kWallFrom) continue;
         EXPECT_LE(win[i - 1], kMostTimesHarder * win[i])
-            << names[i] << " (" << win[i] * 100. << " %) after " << names[i - 1] << " (" << win[i - 1] * 100. << " %)";
+            << names[i] << " (" << win[i] * 100. << " %) after " << names[i - 1] << " (" << win[i - 1] * 100.
+            << " %)";
     }
     std::vector<double> means;
     for (size_t from = kFirstDecade; from + 10 <= win.size(); from += 10) {
@@ -52,7 +53,9 @@ TEST(ShippedLevelCurve, ClimbsASlopeWithABreatherInEveryTenAndNoWalls) {
         means.push_back(std::accumulate(ten.begin(), ten.end(), 0.) / 10.);
         EXPECT_GE(*std::max_element(ten.begin(), ten.end()), kBreather * Median(ten))
             << "no breather in " << names[from] << " to " << names[from + 9];
-        if (means.size() >= 2) EXPECT_LT(means.back(), means[means.size() - 2]) << names[from] << " on";
+        if (means.size() >= 2) {
+            EXPECT_LT(means.back(), means[means.size() - 2]) << names[from] << " on";
+        }
     }
     ASSERT_GE(means.size(), 9u);
     EXPECT_GE(means.front(), 0.40);

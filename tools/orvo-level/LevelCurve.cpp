@@ -79,7 +79,8 @@ nlohmann::json CurveSummary(const std::vector<LevelStats>& rows) {
         if (ratio > kWallRatio) out["stepsOver3_5"].push_back(rows[k].name);
     }
     out["steepestStep"] = steepest;
-    out["swipesGrowth"] = swipes.size() >= 2 ? nlohmann::json(swipes.back() / swipes.front()) : nlohmann::json();
+    out["swipesGrowth"] =
+        swipes.size() >= 2 ? nlohmann::json(swipes.back() / swipes.front()) : nlohmann::json();
     out["nodesGrowth"] = nodes.size() >= 2 ? nlohmann::json(nodes.back() / nodes.front()) : nlohmann::json();
 
     int thirty = 0, losing = 0, later = 0;

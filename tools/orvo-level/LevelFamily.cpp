@@ -11,7 +11,7 @@ namespace orvo_level {
 using engine::Vec2;
 
 namespace {
-constexpr Family kAll[] = {Family::Lattice, Family::Ring,     Family::Eight,  Family::Ladder, Family::Spiral,
+constexpr Family kAll[] = {Family::Lattice,  Family::Ring, Family::Eight,  Family::Ladder, Family::Spiral,
                            Family::Corridor, Family::Knot, Family::Pocket, Family::River};
 constexpr int kSpiralTurns = 4;
 constexpr int kCorridorTurns = 4;
@@ -80,7 +80,8 @@ std::vector<Chain> Chains(const Graph& g) {
 std::vector<int> Turns(const Graph& g, const Chain& c) {
     std::vector<int> turns;
     for (size_t k = 1; k + 1 < c.nodes.size(); ++k) {
-        const Vec2 in = g.At(c.nodes[k]) - g.At(c.nodes[k - 1]), out = g.At(c.nodes[k + 1]) - g.At(c.nodes[k]);
+        const Vec2 in = g.At(c.nodes[k]) - g.At(c.nodes[k - 1]),
+                   out = g.At(c.nodes[k + 1]) - g.At(c.nodes[k]);
         const float cross = in.x * out.y - in.y * out.x;
         if (std::abs(cross) > 1e-3f) turns.push_back(cross > 0.f ? 1 : -1);
     }
@@ -131,8 +132,8 @@ bool StartsLadder(const Graph& g, int a, int b) {
                 if (glm::distance(g.At(n), g.At(p) + step) < 0.05f) p1 = n;
                 if (glm::distance(g.At(n), g.At(q) + step) < 0.05f) q1 = n;
             }
-            if (p1 < 0 || q1 < 0 || !g.EdgeBetween(p, p1) || !g.EdgeBetween(q, q1) || !g.EdgeBetween(p1, q1) ||
-                !narrow(p1) || !narrow(q1))
+            if (p1 < 0 || q1 < 0 || !g.EdgeBetween(p, p1) || !g.EdgeBetween(q, q1) ||
+                !g.EdgeBetween(p1, q1) || !narrow(p1) || !narrow(q1))
                 break;
             ++rungs;
             p = p1;
@@ -146,15 +147,24 @@ bool StartsLadder(const Graph& g, int a, int b) {
 
 const char* FamilyName(Family family) {
     switch (family) {
-        case Family::Lattice: return "lattice";
-        case Family::Ring: return "ring";
-        case Family::Eight: return "eight";
-        case Family::Ladder: return "ladder";
-        case Family::Spiral: return "spiral";
-        case Family::Corridor: return "corridor";
-        case Family::Knot: return "knot";
-        case Family::Pocket: return "pocket";
-        case Family::River: return "river";
+        case Family::Lattice:
+            return "lattice";
+        case Family::Ring:
+            return "ring";
+        case Family::Eight:
+            return "eight";
+        case Family::Ladder:
+            return "ladder";
+        case Family::Spiral:
+            return "spiral";
+        case Family::Corridor:
+            return "corridor";
+        case Family::Knot:
+            return "knot";
+        case Family::Pocket:
+            return "pocket";
+        case Family::River:
+            return "river";
     }
     return "";
 }
@@ -191,7 +201,8 @@ std::set<Family> FamiliesOf(const Orvo::LevelData& data) {
     }
     int crossings = 0;
     for (size_t e = 0; e < data.edges.size(); ++e) {
-        for (size_t f = 0; f < data.edges.size(); ++f) crossings += chainOf[e] != chainOf[f] && Crosses(g, e, f);
+        for (size_t f = 0; f < data.edges.size(); ++f)
+            crossings += chainOf[e] != chainOf[f] && Crosses(g, e, f);
     }
     if (crossings >= 2) out.insert(Family::Knot);
     for (int n = 0; n < int(data.nodes.size()); ++n) {

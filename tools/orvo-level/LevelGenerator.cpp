@@ -245,7 +245,8 @@ std::vector<float> Lines(Random& rng, int count, float base) {
 
 // The grid, its outline broken: notched corners, a hole where a node and its four cells are
 // left out, a top row narrowed to a tower.
-void Grid(Layout& l, Random& rng, int nx, int ny, const std::vector<float>& xs, const std::vector<float>& ys) {
+void Grid(Layout& l, Random& rng, int nx, int ny, const std::vector<float>& xs,
+          const std::vector<float>& ys) {
     const int cx = nx - 1, cy = ny - 1;
     std::vector<bool> kept(size_t(cx * cy), true);
     auto cell = [&](int i, int j) -> std::vector<bool>::reference { return kept[size_t(j * cx + i)]; };
@@ -273,7 +274,8 @@ void Grid(Layout& l, Random& rng, int nx, int ny, const std::vector<float>& xs, 
     }
     for (int j = 0; j < cy; ++j) {
         for (int i = 0; i < cx; ++i) {
-            if (cell(i, j)) l.cells.push_back({xs[size_t(i)], ys[size_t(j)], xs[size_t(i + 1)], ys[size_t(j + 1)]});
+            if (cell(i, j))
+                l.cells.push_back({xs[size_t(i)], ys[size_t(j)], xs[size_t(i + 1)], ys[size_t(j + 1)]});
         }
     }
 }
@@ -329,7 +331,8 @@ bool AddEight(Layout& l, Random& rng) {
         const Vec2 p = l.nodes[size_t(n)];
         Layout trial = l;
         const std::optional<size_t> rise = Lay(trial, p, p + u * (2.f * h));
-        if (!rise || !LayChain(trial, {p + u * (2.f * h), p + u * (2.f * h) - v * w, p + u * h - v * w})) continue;
+        if (!rise || !LayChain(trial, {p + u * (2.f * h), p + u * (2.f * h) - v * w, p + u * h - v * w}))
+            continue;
         if (!Lay(trial, p + u * h - v * w, p + u * h + v * w, rise)) continue;
         if (!LayChain(trial, {p + u * h + v * w, p + v * w, p})) continue;
         trial.roads[*rise].height = kBridge;
@@ -347,7 +350,8 @@ bool AddPocket(Layout& l, Random& rng) {
         if (l.Leaves(n, u)) continue;
         const Vec2 p = l.nodes[size_t(n)];
         std::vector<Vec2> points{p, p + u * Span(rng)};
-        if (std::abs(glm::dot(u, v)) < 0.1f && rng.Chance(0.5)) points.push_back(points.back() + v * Span(rng));
+        if (std::abs(glm::dot(u, v)) < 0.1f && rng.Chance(0.5))
+            points.push_back(points.back() + v * Span(rng));
         if (!LayChain(l, points)) continue;
         l.roads.back().deadEnd = true;
         l.roads.back().eggs = int32_t(1 + rng.Below(3));
@@ -398,13 +402,15 @@ bool AddSpiral(Layout& l, Random& rng) {
     for (int n : Shuffled(l, rng)) {
         const Vec2 p = l.nodes[size_t(n)];
         if (std::abs(x(p.x) - low.x) < 0.05f && !l.Leaves(n, out) && p.y < high.y) from.push_back(n);
-        if (!longer && std::abs(x(p.x) - high.x) < 0.05f && !l.Leaves(n, -out) && p.y < high.y) into.push_back(n);
+        if (!longer && std::abs(x(p.x) - high.x) < 0.05f && !l.Leaves(n, -out) && p.y < high.y)
+            into.push_back(n);
         if (longer && std::abs(p.y - low.y) < 0.05f && !l.Leaves(n, {0.f, -1.f})) into.push_back(n);
     }
     for (int a : from) {
         for (int b : into) {
             const Vec2 p = l.nodes[size_t(a)], q = l.nodes[size_t(b)];
-            std::vector<Vec2> points{p, {x(low.x - m), p.y}, {x(low.x - m), high.y + m}, {x(high.x + m), high.y + m}};
+            std::vector<Vec2> points{
+                p, {x(low.x - m), p.y}, {x(low.x - m), high.y + m}, {x(high.x + m), high.y + m}};
             if (longer) {
                 if (std::abs(x(q.x) - low.x) < 0.05f) continue;
                 points.insert(points.end(), {{x(high.x + m), low.y - m}, {q.x, low.y - m}, q});
@@ -434,8 +440,8 @@ bool AddCorridor(Layout& l, Random& rng) {
             if (std::abs(q.x - p.x) < 5.f) continue;
             const float h1 = float(2 + rng.Below(2)), h2 = float(2 + rng.Below(2));
             const float mid = std::round((p.x + q.x) / 2.f);
-            const std::vector<Vec2> points{p, p + u * h1, Vec2(mid, p.y) + u * h1, Vec2(mid, p.y) + u * (h1 + h2),
-                                           q + u * (h1 + h2), q};
+            const std::vector<Vec2> points{
+                p, p + u * h1, Vec2(mid, p.y) + u * h1, Vec2(mid, p.y) + u * (h1 + h2), q + u * (h1 + h2), q};
             if (LayChain(l, points)) return true;
         }
     }
@@ -563,9 +569,13 @@ void PlaceFields(const Layout& l, Random& rng, LevelData& data) {
             // one around its outside, both rounded along the bank.
             data.fields.push_back(Rectangle(left, y + w, bend - w, top));
             data.fields.back().radius[3] = 1.f;
-            data.fields.push_back(Polygon(
-                {{left, bottom}, {left, y - w}, {bend + w, y - w}, {bend + w, top}, {right, top}, {right, bottom}},
-                2));
+            data.fields.push_back(Polygon({{left, bottom},
+                                           {left, y - w},
+                                           {bend + w, y - w},
+                                           {bend + w, top},
+                                           {right, top},
+                                           {right, bottom}},
+                                          2));
         } else if (bendHere && y2 > y0 && y2 < y1) {
             // It comes up from below and turns right.
             data.fields.push_back(Rectangle(bend + w, bottom, right, y2 - w));
@@ -775,7 +785,8 @@ std::optional<GeneratedLevel> Generate(uint64_t seed, const GenerateTargets& tar
                     const double quick =
                         Orvo::RandomWin(made.data, {.playouts = std::min(kScreenPlayouts, targets.playouts)});
                     const bool near = quick >= want.low - kScreenSlack && quick <= want.high + kScreenSlack;
-                    if (near && targets.firstRoadLoses && !FirstRoadLoses(made.data, targets.maxStates)) continue;
+                    if (near && targets.firstRoadLoses && !FirstRoadLoses(made.data, targets.maxStates))
+                        continue;
                     made.randomWin =
                         near && targets.playouts > kScreenPlayouts ? Orvo::RandomWin(made.data, full) : quick;
                     // The eggs of the next layout follow the first start measured.

@@ -38,8 +38,8 @@ struct GenerateTargets {
     // The level's families, exactly (FamiliesOf); a lattice when empty.
     std::set<Family> families;
     bool firstRoadLoses = false;  // one road out of the start is proven to lose
-    int32_t attempts = 400;   // layouts tried before giving up
-    int32_t playouts = 1000;  // random playouts measuring each, as stats plays them
+    int32_t attempts = 400;       // layouts tried before giving up
+    int32_t playouts = 1000;      // random playouts measuring each, as stats plays them
     // The solver's bound on each: well inside the default, so what is made stays proven with room.
     long maxStates = 8000;
 };

@@ -87,7 +87,8 @@ void PrintTable(const std::vector<LevelStats>& rows, std::ostream& out) {
         out << Row({s.name, std::to_string(s.nodes), std::to_string(s.junctions), std::to_string(s.eggs),
                     std::to_string(s.coins), std::to_string(s.bridges), std::to_string(s.tunnels),
                     won ? std::to_string(s.solution.swipes.size()) : unknown,
-                    won ? std::to_string(s.solution.longestTail) : unknown, first, Percent(s.randomWin), s.family});
+                    won ? std::to_string(s.solution.longestTail) : unknown, first, Percent(s.randomWin),
+                    s.family});
     }
 }
 

@@ -31,7 +31,7 @@ struct LevelStats {
     float width = 0.f, height = 0.f;  // of the box around the nodes, in grid units
     int32_t decorations = 0;
     bool fitsPhone = false;  // whole and readable on a phone (FitsPhoneView)
-    std::string family;  // FamilyText of its road network
+    std::string family;      // FamilyText of its road network
 };
 
 // Throws std::runtime_error when the level cannot be played.
