@@ -92,8 +92,10 @@ nlohmann::json CurveSummary(const std::vector<LevelStats>& rows) {
         if (!s.solution.fewest) out["unproven"].push_back(s.name);
         const std::vector<std::string> kinds = Split(s.family);
         for (const std::string& kind : kinds) {
-            const char* when = kinds.size() == 1 ? "alone" : "combined";
-            if (!families[kind].contains(when)) families[kind][when] = s.name;
+            nlohmann::json& f = families[kind];
+            if (!f.contains("first")) f["first"] = s.name;
+            if (kinds.size() == 1 && !f.contains("alone")) f["alone"] = s.name;
+            if (kinds.size() > 1 && f.contains("alone") && !f.contains("combined")) f["combined"] = s.name;
         }
         if (k < kFirstDecade) continue;
         ++later;

@@ -23,7 +23,8 @@ namespace orvo_level {
 //   decadesWithoutBreather: first levels of the decades with no level at 1.5 times their median
 //   swipesGrowth, nodesGrowth: the last decade's mean over the first's
 //   levelsOf30Swipes: from the eleventh level on; unproven: levels whose fewest swipes are not proven
-//   families: per family the first level of it alone (`alone`) and the first with others (`combined`)
+//   families: per family the first level it is in (`first`), the first of it alone (`alone`) and
+//     the first after that one with it and others (`combined`)
 //   boxes: distinct node boxes from the eleventh level on, and mostUsedBox with its `levels`
 //   firstRoadLoses: the share of levels from the eleventh on with a first road that loses
 nlohmann::json CurveSummary(const std::vector<LevelStats>& rows);
