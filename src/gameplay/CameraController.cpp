@@ -50,8 +50,8 @@ void CameraController::Reframe(bool snap) {
                         wanted.y + wanted.h < area.y + area.h - 0.5f;
     const float dt = engine::Engine::Current().time.SmoothDeltaTime();
     const float f = 1.f - std::exp(-kReframeRate * dt);
-    auto ease = [&](float& value, float target, bool at_once) {
-        value = at_once ? target : value + (target - value) * f;
+    auto ease = [&](float& value, float target, bool atOnce) {
+        value = atOnce ? target : value + (target - value) * f;
     };
     ease(area.x, wanted.x, shrank);
     ease(area.y, wanted.y, shrank);

@@ -2,6 +2,7 @@
 
 #include "data/Counters.h"
 #include "data/Preference.h"
+#include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Tween.h"
 #include "gameplay/Gameplay.h"
@@ -14,6 +15,10 @@ void WinState::Enter() {
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_complete"));
     if (!gameplay.IsBonusLevel) Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
     gameplay.PayEarnedCoins();
+    gameplay.earnedStars = gameplay.StarsForWin();
+    Profile* profile = Profile::Instance();
+    if (profile && !gameplay.levelName.empty())
+        profile->RecordStars(gameplay.levelName, gameplay.earnedStars);
     services.sound->PlaySFX("level_completed");
     // One more game towards the next bonus level.
     if (Statistics* statistics = Statistics::Instance()) {

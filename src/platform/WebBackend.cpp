@@ -32,7 +32,9 @@ EM_JS(void, orvo_canvas_rect, (const char* selector, double* out), {
 // bottom.
 EM_JS(void, orvo_safe_area_insets, (const char* selector, double* out), {
     const canvas = document.querySelector(UTF8ToString(selector));
-    const page = window.orvo && window.orvo.safeAreaInsets ? window.orvo.safeAreaInsets() : [ 0, 0, 0, 0 ];
+    // Quoted, so the optimiser keeps the page's names.
+    const orvo = window['orvo'];
+    const page = orvo && orvo['safeAreaInsets'] ? orvo['safeAreaInsets']() : [ 0, 0, 0, 0 ];
     const rect = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0, right : 0, bottom : 0};
     const edges = [ rect.left, rect.top, window.innerWidth - rect.right, window.innerHeight - rect.bottom ];
     for (let i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = Math.max(0, page[i] - edges[i]);

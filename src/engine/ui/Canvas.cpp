@@ -44,6 +44,10 @@ UiRect Canvas::RootRect() const {
     return {safe.min / s, safe.max / s};
 }
 
+UiRect Canvas::ScreenRect() const {
+    return {Vec2(0.f), ScreenSize() / ScaleFactor()};
+}
+
 float Canvas::ScaleFactor() const {
     const Vec2 screen = Engine::HasCurrent() ? SafeScreenArea().Size() : referenceResolution;
     const float s = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);

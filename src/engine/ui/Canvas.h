@@ -35,6 +35,8 @@ public:
     // Where the canvas lies on the screen, in canvas units: inside the safe-area insets, so no
     // control sits under a notch.
     UiRect RootRect() const;
+    // The whole screen in canvas units, insets and all: where backdrops and dims reach.
+    UiRect ScreenRect() const;
 
     // Every enabled canvas on an active object of `world`, in the order they were enabled.
     static const std::vector<Canvas*>& Enabled(const World& world);

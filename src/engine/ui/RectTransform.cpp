@@ -71,6 +71,10 @@ UiRect RectTransform::ParentLayout(Mat3& parentMatrix) const {
 }
 
 UiRect RectTransform::LayoutRect() const {
+    if (fullScreen) {
+        const Canvas* canvas = GetCanvas();
+        return canvas ? canvas->ScreenRect() : UiRect{};
+    }
     Mat3 parentMatrix;
     const UiRect parent = ParentLayout(parentMatrix);
     if (RootCanvasOn(Owner())) return parent;
@@ -78,6 +82,10 @@ UiRect RectTransform::LayoutRect() const {
 }
 
 Mat3 RectTransform::ScreenMatrix() const {
+    if (fullScreen) {
+        const Canvas* canvas = GetCanvas();
+        return Scale2D(Vec2(canvas ? canvas->ScaleFactor() : 1.f));
+    }
     Mat3 parentMatrix;
     const UiRect parent = ParentLayout(parentMatrix);
     if (RootCanvasOn(Owner())) return parentMatrix;
