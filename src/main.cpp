@@ -21,6 +21,7 @@
 #include "app/UiDemoScene.h"
 #include "core/CoreHooks.h"
 #include "core/StartupScene.h"
+#include "data/CalendarDay.h"
 #include "data/Config.h"
 #include "data/Profile.h"
 #include "editor/LevelEditorScene.h"
@@ -33,6 +34,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UiPass.h"
 #include "gameplay/GameplaySceneBuilder.h"
+#include "gameplay/LevelLink.h"
+#include "gameplay/LevelOpening.h"
+#include "gameplay/PlayServices.h"
 #include "gameplay/StartupWiring.h"
 #include "level/LevelFile.h"
 #include "level/WorldTemplates.h"
@@ -80,6 +84,7 @@ struct GameRun {
         Orvo::Profile::UseSaveSettings(settings.save);
         Orvo::Config::UseAdAppKey(settings.adAppKey);
         Orvo::UseLinkSettings(std::move(settings.links));
+        Orvo::UseShareBase(std::move(settings.shareBase));
         Orvo::WireStartup();
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
@@ -225,8 +230,14 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        if (!options.date.empty()) Orvo::CalendarDay::SetToday(Orvo::CalendarDay::Parse(options.date));
         auto run = std::make_unique<GameRun>(options, levelFile);
         engine::Engine& engine = run->engine;
+        // Its messages show over the first level, which is the link's when it can be played.
+        if (!options.openLink.empty()) {
+            Orvo::AnalyticsService analytics;
+            Orvo::OpenLevelLink(options.openLink, analytics);
+        }
         const std::string scene = options.scene.empty() ? Orvo::kStartupScene : options.scene;
         if (!engine.world.HasScene(scene)) {
             std::fprintf(stderr, "orvo: no scene named %s\n", scene.c_str());

@@ -68,9 +68,22 @@
     });
   }
 
+  // A shared level's link ("...#level=...") is played first; one opened while the game runs starts
+  // it again with that level. "?date=YYYY-MM-DD" sets the game's calendar day, as --date does.
+  var linked = location.hash.indexOf('#level=') === 0;
+  var day = new URLSearchParams(location.search).get('date');
+  // Only a day that exists: the game would not start on another.
+  var when = /^\d{4}-\d{2}-\d{2}$/.test(day || '') && new Date(day + 'T00:00:00Z');
+  if (!when || isNaN(when) || when.toISOString().slice(0, 10) !== day) day = null;
+  var programArguments = (linked ? ['--open-link', location.href] : []).concat(day ? ['--date', day] : []);
+  window.addEventListener('hashchange', function() {
+    if (location.hash.indexOf('#level=') === 0) location.reload();
+  });
+
   var started = false;
   window.Module = {
     canvas: document.getElementById('canvas'),
+    arguments: programArguments,
     // The asset package reports "Downloading data... (loaded/total)" as it arrives.
     setStatus: function(text) {
       var bytes = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);

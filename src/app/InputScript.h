@@ -71,6 +71,7 @@ public:
     bool HasDisplay() const override { return inner_.HasDisplay(); }
     void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
     bool OpensAppLinks() const override { return inner_.OpensAppLinks(); }
+    bool CopyText(const std::string& text) override { return inner_.CopyText(text); }
 
 private:
     using Feed = std::function<void(engine::Input&)>;

@@ -88,6 +88,10 @@ InstallSettings LoadInstallSettings(const std::filesystem::path& dataFolder) {
                "a web address ending with \"id=\" and the package id");
     ReadString(j, file, "socialApp", settings.links.socialApp, AppLink, "an app link such as fb://page/NAME");
     ReadString(j, file, "socialWeb", settings.links.socialWeb, WebAddress, "a web address");
+    ReadString(
+        j, file, "shareBase", settings.shareBase,
+        [](const std::string& url) { return WebAddress(url) && url.find('#') == std::string::npos; },
+        "a web address without \"#\"");
     return settings;
 }
 

@@ -2,7 +2,8 @@
 // a browser, the one served beside the page):
 //   {"savePassPhrase": "...", "adAppKey": "...",
 //    "storePage": "https://...?id=com.orvo.game",       (the rating popup's store page)
-//    "socialApp": "fb://page/...", "socialWeb": "https://..."}   (the social page, app and web)
+//    "socialApp": "fb://page/...", "socialWeb": "https://...",   (the social page, app and web)
+//    "shareBase": "https://.../"}                                 (where shared level links lead)
 // Missing keys keep their defaults. The pass phrase and the ad key are secrets: never log them.
 // A file that is there but cannot be used (unreadable, not a JSON object, a bad pass phrase)
 // leaves the pass phrase unknown, and with it the save untouched: see SaveSettings. In a browser,
@@ -15,6 +16,7 @@
 
 #include "data/Config.h"
 #include "data/SaveSettings.h"
+#include "gameplay/LevelLink.h"
 #include "ui/Links.h"
 
 namespace app {
@@ -26,6 +28,7 @@ struct InstallSettings {
     Orvo::SaveSettings save;
     std::string adAppKey = Orvo::Config::kDefaultAdAppKey;  // the ad network's application key
     Orvo::LinkSettings links;
+    std::string shareBase = Orvo::kDefaultShareBase;  // the page a shared level's link opens
 };
 
 // The defaults when the file is missing; when a value is malformed, its default and one error

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/CalendarDay.h"
+
 namespace app {
 
 namespace {
@@ -15,7 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
            " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE] [--level FILE]"
-           " [--theme NAME] [--input FILE] [--dump-state FILE [--dump-every N]] [--editor] [--soak LEVELS]";
+           " [--theme NAME] [--input FILE] [--dump-state FILE [--dump-every N]] [--editor] [--soak LEVELS]"
+           " [--date YYYY-MM-DD] [--open-link URL]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -62,6 +65,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.input) || o.input.empty()) return {{}, "--input needs a script file"};
         } else if (a == "--dump-state") {
             if (!value(o.dumpState) || o.dumpState.empty()) return {{}, "--dump-state needs a file"};
+        } else if (a == "--date") {
+            if (!value(o.date) || !Orvo::CalendarDay::Parse(o.date))
+                return {{}, "--date needs a day as YYYY-MM-DD"};
+        } else if (a == "--open-link") {
+            if (!value(o.openLink) || o.openLink.empty()) return {{}, "--open-link needs a level link"};
         } else if (a == "--dump-every") {
             if (!value(v) || !ParseNumber(v, o.dumpEvery) || o.dumpEvery < 1)
                 return {{}, "--dump-every needs a count of frames"};

@@ -28,6 +28,8 @@ struct Options {
     long dumpEvery = 0;     // > 0: the state every so many frames too, one JSON object a line
     bool editor = false;    // open the level editor (on --level FILE, or the profile's level)
     long soak = 0;          // levels a bot plays through the whole game (SoakBot); 0: none
+    std::string date;       // the game's calendar day (--date YYYY-MM-DD); empty: today's, in UTC
+    std::string openLink;   // a level link (--open-link URL) played first, as a browser opens one
 };
 
 struct ParseResult {

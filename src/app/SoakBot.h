@@ -74,6 +74,7 @@ public:
     bool HasDisplay() const override { return input_.HasDisplay(); }
     void OpenUrl(const std::string& url) override { input_.OpenUrl(url); }
     bool OpensAppLinks() const override { return input_.OpensAppLinks(); }
+    bool CopyText(const std::string& text) override { return input_.CopyText(text); }
 
 private:
     bool Done() const;

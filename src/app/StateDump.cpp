@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/ScreenButtons.h"
+#include "data/CalendarDay.h"
 #include "data/Profile.h"
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
@@ -11,6 +12,8 @@
 #include "gameplay/Animal.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
+#include "gameplay/ChosenLevel.h"
+#include "gameplay/DailyProgress.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
 #include "level/Node.h"
@@ -20,6 +23,23 @@
 namespace app {
 
 namespace {
+// The streak as home shows it, and the chosen level played, if any.
+void DumpDaily(nlohmann::json& out, const Orvo::Profile* profile) {
+    const Orvo::CalendarDay today = Orvo::CalendarDay::Today();
+    const std::optional<Orvo::DailyRecord> none;
+    const std::optional<Orvo::DailyRecord>& record = profile ? profile->Daily() : none;
+    out["daily"] = {{"today", today.ToString()},
+                    {"streak", Orvo::CurrentStreak(record, today)},
+                    {"wonToday", Orvo::WonToday(record, today)}};
+    if (const Orvo::ChosenLevel* chosen = Orvo::CurrentChosenLevel()) {
+        nlohmann::json& level =
+            out["chosenLevel"] = {{"kind", Orvo::ChosenLevelKindName(chosen->kind)}, {"won", chosen->won}};
+        if (chosen->kind == Orvo::ChosenLevel::Kind::Daily) {
+            level["date"] = chosen->day.ToString();
+            level["digest"] = chosen->digest;
+        }
+    }
+}
 
 // Where the view camera shows the level's leader, nodes and eggs, from the window's top left.
 nlohmann::json ViewState(const Orvo::Gameplay& gameplay) {
@@ -48,7 +68,6 @@ nlohmann::json ViewState(const Orvo::Gameplay& gameplay) {
     }
     return view;
 }
-
 }  // namespace
 
 nlohmann::json GameplayState(long frames) {
@@ -73,6 +92,7 @@ nlohmann::json GameplayState(long frames) {
         out["buttons"].push_back(std::move(button));
     }
     if (const std::string message = Orvo::MessageShown(); !message.empty()) out["message"] = message;
+    DumpDaily(out, Orvo::Profile::Instance());
     if (Orvo::LevelEditor* editor = Orvo::LevelEditor::Instance()) out["editor"] = editor->DumpState();
     const Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay) return out;

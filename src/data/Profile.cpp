@@ -106,6 +106,11 @@ int32_t Profile::TotalStars() const {
     return total;
 }
 
+void Profile::SetDaily(DailyRecord daily) {
+    data.daily = std::move(daily);
+    modifed = true;
+}
+
 void Profile::RefreshCharacterSkin() {
     const ShopManager* shop = ShopManager::Instance();
     characterSkin = shop ? shop->GetCharacterSkin(data.characterSkin) : nullptr;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,8 @@ public:
     // Keeps `stars` for the level when they beat its best; no announcement.
     void RecordStars(const std::string& levelName, int32_t stars);
     int32_t TotalStars() const;
+    const std::optional<DailyRecord>& Daily() const { return data.daily; }
+    void SetDaily(DailyRecord daily);  // no announcement
     std::chrono::system_clock::time_point FirstOpenTime() const { return data.firstOpenTime; }
 
     const UserData& Data() const { return data; }

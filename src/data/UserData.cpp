@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/CalendarDay.h"
 #include "data/SaveFile.h"
 #include "engine/KeptAside.h"
 #include "engine/Log.h"
@@ -75,6 +76,22 @@ void ReadStars(const Json& object, UserData& data, UserDataResult& result) {
     }
 }
 
+// Read past as a whole when any part is wrong: a streak without its day means nothing.
+void ReadDaily(const Json& object, UserData& data, UserDataResult& result) {
+    const auto daily = object.find("daily");
+    if (daily == object.end()) return;
+    const auto lastWon = daily->is_object() ? daily->find("lastWon") : daily->end();
+    const auto streak = daily->is_object() ? daily->find("streak") : daily->end();
+    if (lastWon == daily->end() || streak == daily->end() || !lastWon->is_string() ||
+        !CalendarDay::Parse(lastWon->get<std::string>()) || !streak->is_number_integer() ||
+        streak->get<int64_t>() < 1 || streak->get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+        result.resetMembers.push_back(
+            "daily: expected a lastWon day (YYYY-MM-DD) and a streak of 1 or more, found " + daily->dump());
+        return;
+    }
+    data.daily = DailyRecord{lastWon->get<std::string>(), int32_t(streak->get<int64_t>())};
+}
+
 struct StoredUserData {
     std::optional<UserData> data;  // none on a first run, or when the file holds no save
     std::string unreadable;
@@ -124,6 +141,7 @@ std::string UserData::ToJson() const {
                                    {"characterSkins", characterSkins},
                                    {"level", level}};
     if (!stars.empty()) json["stars"] = stars;
+    if (daily) json["daily"] = {{"lastWon", daily->lastWon}, {"streak", daily->streak}};
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -146,6 +164,7 @@ UserDataResult ParseUserData(std::string_view text) {
     }
     ReadSkins(json, data, result);
     ReadStars(json, data, result);
+    ReadDaily(json, data, result);
     result.data = std::move(data);
     return result;
 }

@@ -16,6 +16,13 @@
 
 namespace Orvo {
 
+// The daily levels won: the last day one was won ("YYYY-MM-DD") and how many days in a row led to it.
+struct DailyRecord {
+    std::string lastWon;
+    int32_t streak = 0;
+    bool operator==(const DailyRecord&) const = default;
+};
+
 struct UserData {
     int32_t nCoins = 0;
     std::string characterSkin;                              // id of the selected skin in the skin catalogue
@@ -23,9 +30,11 @@ struct UserData {
     int32_t level = 1;                                      // counted from 1
     std::chrono::system_clock::time_point firstOpenTime{};  // set for a new record only; not saved
     std::map<std::string, int32_t> stars;                   // the best stars (1 to 3) won per level name
+    std::optional<DailyRecord> daily;                       // none until a daily level is won
 
     // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins", "level",
-    // then "stars" when a level has any, so a record without them is written as before they were.
+    // then "stars" when a level has any and "daily" ({"lastWon": .., "streak": ..}) once there is one,
+    // so a record without them is written as before they were.
     std::string ToJson() const;
 };
 

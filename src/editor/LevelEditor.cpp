@@ -14,10 +14,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
+#include "gameplay/LevelLink.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
 #include "level/LevelStore.h"
+#include "services/Analytics.h"
 
 namespace Orvo {
 
@@ -376,6 +379,8 @@ void LevelEditor::Play() {
     KeepForUndo();
     if (edited_.IsNew() && !modified_) return;  // nothing drawn yet
     if (!Save()) return;
+    // The level edited plays, not today's or a shared one the player had open.
+    LeaveChosenLevel();
     if (!edited_.file.empty()) {
         if (!playFile) return;
         playFile(Capture());
@@ -386,6 +391,18 @@ void LevelEditor::Play() {
         manager->CloseScene(SceneID::LevelEditor);
         manager->OpenScene(SceneID::Gameplay, nullptr, SceneOpenType::Additive);
     }
+}
+
+void LevelEditor::Share() {
+    move_.Cancel(*this);
+    KeepForUndo();
+    shareLink_ = LevelLink(Capture());
+    engine::Log::Info("Level link: " + shareLink_);
+    engine::Backend* backend = engine::Engine::Current().GetBackend();
+    const bool copied = backend && backend->CopyText(shareLink_);
+    note_ = (copied ? "Link copied: " : "Link: ") + LinkForPlayers(shareLink_);
+    RefreshStatus();
+    if (Analytics* analytics = Analytics::Instance()) analytics->LogEvent("level_shared");
 }
 
 void LevelEditor::Undo() {

@@ -127,6 +127,9 @@ public:
     // Saves and plays the edited level in the gameplay scene; a new level nothing was drawn in
     // yet is not played.
     void Play();
+    // The level as it stands as a link (LevelLink), put on the clipboard where there is one and
+    // shown on the problem line; the dump has it whole.
+    void Share();
     void Undo();
     void Redo();
     // The level list's actions on the edited level, each saving it first: a copy as a new level
@@ -213,7 +216,8 @@ private:
     EditHistory history_;
     bool swallowing_ = false;  // the gesture that closed the level list, until its release
     std::string problem_;
-    std::string note_;  // shown on the problem line while there is no problem
+    std::string note_;       // shown on the problem line while there is no problem
+    std::string shareLink_;  // the last link given
     LevelVerdict verdict_;
     MoveTool move_;
     std::vector<LayoutProblem> layout_;

@@ -43,6 +43,7 @@ nlohmann::json LevelEditor::DumpState() {
     for (const HandleRef& h : move_.Selected(data))
         selection.push_back({{"kind", KindName(h.kind)}, {"index", h.index}});
     out["selection"] = selection;
+    if (!shareLink_.empty()) out["shareLink"] = shareLink_;
     return out;
 }
 

@@ -280,6 +280,9 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     restore.Owner().SetActive(false);
     editor.restoreButton = restore;
     editor.controls.push_back(restore.onClick.Connect([&editor] { editor.Restore(); }));
+    Button& share = RowButton(w, canvas, "Share", kActionColor, 4, 0, 1.f);
+    share.Owner().SetName("shareButton");
+    editor.controls.push_back(share.onClick.Connect([&editor] { editor.Share(); }));
     // The move tool works in every mode, beside the road mode's Start.
     Button& move = RowButton(w, canvas, "Move M", kToolColor, 1, 2);
     move.Owner().SetName("moveButton");

@@ -37,6 +37,8 @@ public:
     // True where an installed app can take a deep link of its own scheme ("fb://..."); desktop and
     // browser hand every address to the web browser.
     virtual bool OpensAppLinks() const { return false; }
+    // Puts `text` on the system's clipboard; false where there is none.
+    virtual bool CopyText(const std::string& text) { return false; }
 };
 
 }  // namespace engine

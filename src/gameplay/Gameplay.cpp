@@ -12,6 +12,7 @@
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
 #include "gameplay/CharacterPresentation.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/LevelProgressUI.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/RoadChoice.h"
@@ -49,6 +50,8 @@ void Gameplay::Update() {
 }
 
 bool Gameplay::Init() {
+    // A chosen level, once won, gives way to the catalogue's.
+    if (const ChosenLevel* chosen = CurrentChosenLevel(); chosen && chosen->won) LeaveChosenLevel();
     // Nothing earned yet on this level.
     EarnedCoinCount = 0;
     coinPool = ObjectPool<Coin>(coinTemplate, 5);
@@ -56,7 +59,8 @@ bool Gameplay::Init() {
     // Every so many games the next one is a bonus level.
     Statistics* statistics = Statistics::Instance();
     Config* config = Config::Instance();
-    IsBonusLevel = statistics && config && statistics->BonusCount() == config->GamesForBonus();
+    IsBonusLevel =
+        statistics && config && statistics->BonusCount() == config->GamesForBonus() && !CurrentChosenLevel();
     if (!LoadLevel() || !character || !character->Init()) return false;
     levelEggCount = level->EggCount();
     UpdateProgress();
@@ -65,9 +69,10 @@ bool Gameplay::Init() {
 
 bool Gameplay::LoadLevel() {
     if (!level) return false;
-    // The level being edited, else the catalogue's next (or a bonus) level.
+    // The level being edited, else one the player chose, else the catalogue's next (or a bonus) level.
     engine::Engine& e = engine::Engine::Current();
     std::optional<LevelData> asset = wipLevel;
+    if (const ChosenLevel* chosen = CurrentChosenLevel(); !asset && chosen) asset = chosen->data;
     if (!asset) {
         if (AssetManager* catalogue = AssetManager::Instance()) {
             asset =

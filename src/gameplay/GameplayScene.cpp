@@ -2,6 +2,7 @@
 
 #include "core/SceneManager.h"
 #include "data/Counters.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
@@ -16,12 +17,15 @@ void GameplayScene::Restart() {
     ReloadGameplay();
 }
 
+// Both step through the player's own levels, away from a chosen one.
 void GameplayScene::Next() {
+    LeaveChosenLevel();
     Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
     ReloadGameplay();
 }
 
 void GameplayScene::Prev() {
+    LeaveChosenLevel();
     Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), -1));
     ReloadGameplay();
 }

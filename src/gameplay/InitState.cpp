@@ -5,6 +5,7 @@
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 #include "level/AssetManager.h"
 
@@ -32,6 +33,8 @@ void InitState::Enter() {
         if (const std::string message = profile->TakeMessageToPlayer(); !message.empty())
             gameplay.services.screens->ShowMessage(message);
     }
+    if (const std::string message = TakeLevelMessage(); !message.empty())
+        gameplay.services.screens->ShowMessage(message);
     gameplay.services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_start"));
     gameplay.Play();
 }
@@ -48,6 +51,14 @@ void InitState::SkipUnplayableLevel(int32_t failedInARow) {
     PlayServices& services = gameplay.services;
     AssetManager* catalogue = AssetManager::Instance();
     const int32_t total = catalogue ? catalogue->TotalLevel() : 0;
+    // A chosen level that cannot be built: back to the player's own level.
+    if (CurrentChosenLevel() && !gameplay.wipLevel) {
+        engine::Log::Error("The chosen level could not be built: going back to the catalogue's");
+        LeaveChosenLevel();
+        services.screens->ShowMessage("This level could not be loaded.");
+        services.screens->ReloadGameplay();
+        return;
+    }
     // Every level of the catalogue was tried, or a level file is played: nothing else to go to.
     if (gameplay.wipLevel || failedInARow >= total) {
         engine::Log::Error("No level could be built: the home screen shows over an empty level");

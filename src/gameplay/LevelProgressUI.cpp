@@ -2,14 +2,17 @@
 
 #include "engine/Log.h"
 #include "engine/Tween.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
 
 void LevelProgressUI::UpdateLevel() {
     const Gameplay* gameplay = Gameplay::Instance();
-    levelText =
-        gameplay && gameplay->IsBonusLevel ? "Bonus" : "Level " + std::to_string(Gameplay::PlayerLevel());
+    const ChosenLevel* chosen = CurrentChosenLevel();
+    levelText = chosen ? (chosen->kind == ChosenLevel::Kind::Daily ? "Daily" : "Shared")
+                : gameplay && gameplay->IsBonusLevel ? "Bonus"
+                                                     : "Level " + std::to_string(Gameplay::PlayerLevel());
     if (view) view->ShowLevelText(levelText);
     // A new level starts empty.
     fillTween.Kill();

@@ -5,6 +5,7 @@
 #include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Tween.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 
 namespace Orvo {
@@ -13,7 +14,10 @@ void WinState::Enter() {
     PlayServices& services = gameplay.services;
     // With the number of the level just won.
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_complete"));
-    if (!gameplay.IsBonusLevel) Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
+    // Today's level or a shared one leaves the player's level and the bonus rhythm where they are.
+    const bool chosen = WinChosenLevel(*services.analytics);
+    if (!gameplay.IsBonusLevel && !chosen)
+        Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
     gameplay.PayEarnedCoins();
     gameplay.earnedStars = gameplay.StarsForWin();
     Profile* profile = Profile::Instance();
@@ -23,7 +27,7 @@ void WinState::Enter() {
     // One more game towards the next bonus level.
     if (Statistics* statistics = Statistics::Instance()) {
         statistics->SetPlayCount(SaturatingAdd(statistics->PlayCount(), 1));
-        statistics->SetBonusCount(SaturatingAdd(statistics->BonusCount(), 1));
+        if (!chosen) statistics->SetBonusCount(SaturatingAdd(statistics->BonusCount(), 1));
     }
     gameplay.ShowWinFx();
     // The complete screen after the celebration.

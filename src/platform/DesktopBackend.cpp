@@ -189,6 +189,11 @@ void DesktopBackend::OnIconify(GLFWwindow* w, int iconified) {
     Self(w)->iconified_ = iconified != 0;
 }
 
+bool DesktopBackend::CopyText(const std::string& text) {
+    glfwSetClipboardString(window_, text.c_str());
+    return true;
+}
+
 void DesktopBackend::OpenUrl(const std::string& url) {
     // By its full path: a program of that name earlier on PATH must not be the one run.
     std::string program = "/usr/bin/xdg-open";

@@ -25,6 +25,7 @@ public:
     bool HasDisplay() const override { return true; }
     // Hands the address to the desktop's opener as one argument, never through a shell.
     void OpenUrl(const std::string& url) override;
+    bool CopyText(const std::string& text) override;
 
     GLFWwindow* Window() const { return window_; }
 

@@ -41,6 +41,12 @@ EM_JS(void, orvo_safe_area_insets, (const char* selector, double* out), {
 });
 
 EM_JS(void, orvo_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+// A page the browser does not let write the clipboard (not focused, no gesture) only misses the copy.
+EM_JS(bool, orvo_copy_text, (const char* text), {
+    if (!navigator.clipboard) return false;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(){});
+    return true;
+});
 
 // CSS pixels per inch. A CSS pixel is 1/96 inch on a desk; phone browsers size theirs as Android's
 // density-independent pixel, 1/160 inch, so swipe lengths in inches feel the same as in the app.
@@ -166,6 +172,10 @@ void WebBackend::BeginDraw(engine::Color background) {
     glViewport(0, 0, width_, height_);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool WebBackend::CopyText(const std::string& text) {
+    return orvo_copy_text(text.c_str());
 }
 
 void WebBackend::OpenUrl(const std::string& url) {

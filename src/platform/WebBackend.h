@@ -26,6 +26,7 @@ public:
     void Present() override {}
     bool HasDisplay() const override { return true; }
     void OpenUrl(const std::string& url) override;
+    bool CopyText(const std::string& text) override;
     // The page was hidden or shown again.
     void SetHidden(bool hidden);
 

@@ -139,7 +139,7 @@ SceneObject& Lifted(engine::World& w, SceneObject& root, const char* name, Vec2 
 void BuildStarTotal(engine::World& w, SceneObject& root, UIHome& home) {
     engine::Image& panel = engine::CreatePanel(w, root, "StarTotal", {0.1f, 0.07f, 0.2f, 0.45f});
     panel.raycastTarget = false;
-    Place(panel, {1.f, 1.f}, {320.f, 110.f}, {-24.f, -kBelowHud - 124.f - 16.f});
+    Place(panel, {1.f, 1.f}, {320.f, 100.f}, {-24.f, -kBelowHud - 124.f - 16.f});
     panel.Owner().AddComponent<engine::CoversView>().untilPlay = true;  // goes with the home screen
     engine::Image& star = Icon(w, panel.Owner(), "Star", Icons::Get().star, kGold);
     Place(star, {0.f, 0.5f}, {88.f, 88.f}, {18.f, 0.f});
@@ -147,6 +147,28 @@ void BuildStarTotal(engine::World& w, SceneObject& root, UIHome& home) {
         Label(w, panel.Owner(), "starTotal", "0", 64.f, kWhite, engine::TextAnchor::MiddleRight);
     Place(total, {1.f, 0.5f}, {190.f, 100.f}, {-30.f, 0.f});
     home.starTotal = total;
+}
+
+// The level of the day at the top right, under the stars won and across from the settings, with
+// the streak under its name.
+constexpr float kBelowStars = kBelowHud + 124.f + 16.f + 100.f + 16.f;  // canvas units from the top
+
+void BuildDaily(engine::World& w, SceneObject& root, UIHome& home) {
+    engine::Button& daily = LabelButton(w, root, "dailyButton", "DAILY", {}, kGold);
+    Place(daily, {1.f, 1.f}, {300.f, 150.f}, {-22.f, -kBelowStars});
+    daily.Owner().AddComponent<engine::CoversView>().untilPlay = true;  // goes with the home screen
+    home.clicks.Bind(daily, [&home] { home.Daily(); });
+    home.dailyButton = daily.Owner();
+    SceneObject& face = daily.targetGraphic->Owner();
+    engine::Text& label = *face.Find("Label")->GetComponent<engine::Text>();
+    label.fontSize = 56.f;
+    Rect(label).anchorMin = {0.f, 0.4f};
+    home.dailyLabel = label;
+    engine::Text& streak = Label(w, face, "streakText", "", 34.f, kWhite);
+    Rect(streak).anchorMin = {0.f, 0.f};
+    Rect(streak).anchorMax = {1.f, 0.4f};
+    Rect(streak).SetAnchoredPosition({0.f, 8.f});
+    home.streakText = streak;
 }
 
 // What a new player needs: where to touch, and what the game is about.
@@ -200,6 +222,7 @@ void BuildHome(engine::World& w) {
     BuildHints(w, root, home);
     BuildShop(w, root, home);
     BuildStarTotal(w, root, home);
+    BuildDaily(w, root, home);
     BuildSettings(w, root, home);
 }
 

@@ -10,6 +10,7 @@
 #include "data/Profile.h"
 #include "data/ShopManager.h"
 #include "engine/Tween.h"
+#include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/PlayServices.h"
 #include "level/AssetManager.h"
@@ -59,11 +60,14 @@ void UIComplete::Init(const SceneData&) {
     const int32_t earned = gameplay ? gameplay->EarnedCoinCount : 0;
     const int32_t L = profile ? profile->Level() : 1;
 
-    // The level reward, on an ordinary level only.
-    const int32_t reward = LevelReward(L - 1);
-    if (!bonus && profile) profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), reward));
-    SetText(levelText, Title(L, bonus));
-    SetText(rewardText, Plus(reward), !bonus);
+    // The level reward, on an ordinary level only; today's level paid its own at the win, and a
+    // shared one pays none.
+    const ChosenLevel* chosen = CurrentChosenLevel();
+    const int32_t reward = chosen ? chosen->reward : LevelReward(L - 1);
+    if (!bonus && !chosen && profile) profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), reward));
+    SetText(levelText,
+            chosen ? (chosen->kind == ChosenLevel::Kind::Daily ? "DAILY" : "SHARED") : Title(L, bonus));
+    SetText(rewardText, Plus(reward), !bonus && reward > 0);
 
     // Nothing of the last opening is left over.
     SetShown(nextButton, false);

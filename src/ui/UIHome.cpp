@@ -5,12 +5,16 @@
 #include "core/EventManager.h"
 #include "core/SceneManager.h"
 #include "core/Utils.h"
+#include "data/CalendarDay.h"
 #include "data/Preference.h"
 #include "data/Profile.h"
 #include "data/ShopManager.h"
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Tween.h"
+#include "gameplay/ChosenLevel.h"
+#include "gameplay/DailyProgress.h"
+#include "gameplay/LevelOpening.h"
 #include "gameplay/Swiper.h"
 #include "services/Analytics.h"
 #include "ui/Links.h"
@@ -114,6 +118,41 @@ void UIHome::FB() {
     if (clock.TimeSinceLevelLoad() - t0 <= 1.0) Orvo::OpenLink(links.socialWeb);
 }
 
+void UIHome::Daily() {
+    Orvo::SceneManager* manager = Orvo::SceneManager::Instance();
+    if (!active || !manager) return;
+    active = false;
+    const Orvo::ChosenLevel* chosen = Orvo::CurrentChosenLevel();
+    const bool leave = chosen && !chosen->won;
+    manager->CloseScene(SceneID::Home);
+    manager->ShowLoading(false, 1.f, [leave] {
+        if (leave) {
+            Orvo::LeaveChosenLevel();
+        } else {
+            Orvo::OpenDailyLevel(Orvo::CalendarDay::Today());
+        }
+        if (Orvo::SceneManager* m = Orvo::SceneManager::Instance()) m->ReloadScene(SceneID::Gameplay);
+    });
+}
+
+void UIHome::ShowDaily() {
+    const Orvo::Profile* profile = Orvo::Profile::Instance();
+    const std::optional<Orvo::DailyRecord> none;
+    const std::optional<Orvo::DailyRecord>& record = profile ? profile->Daily() : none;
+    const Orvo::CalendarDay today = Orvo::CalendarDay::Today();
+    const Orvo::ChosenLevel* chosen = Orvo::CurrentChosenLevel();
+    if (engine::Text* label = dailyLabel.Get()) label->SetText(chosen ? "BACK" : "DAILY");
+    if (engine::Text* text = streakText.Get()) {
+        const int32_t streak = Orvo::CurrentStreak(record, today);
+        const bool done = Orvo::WonToday(record, today);
+        const std::string days = engine::Format("STREAK {0}", streak);
+        text->SetText(chosen   ? engine::Format("TO LEVEL {0}", profile ? profile->Level() : 1)
+                      : done   ? "WON! " + days
+                      : streak ? days
+                               : "NEW TODAY");
+    }
+}
+
 void UIHome::OnBuyCharacter(void*) {
     const Orvo::Profile* profile = Orvo::Profile::Instance();
     const Orvo::ShopManager* shop = Orvo::ShopManager::Instance();
@@ -155,6 +194,7 @@ void UIHome::OnEnable() {
     if (const Orvo::Statistics* statistics = Orvo::Statistics::Instance())
         SetShown(tutorial, statistics->PlayCount() < kTutorialPlays);
     OnCharacterSkinChanged(nullptr);
+    ShowDaily();
 }
 
 void UIHome::OnDisable() {

@@ -1,6 +1,7 @@
 // The screen over a freshly loaded level until the player first touches the level: the selected
 // character, the sound and vibration switches in a settings panel, the shop, rating and social
-// buttons, the stars won so far, and a hint for new players.
+// buttons, the stars won so far, a hint for new players, and the level of the day with the streak
+// of days won.
 #pragma once
 
 #include "core/SceneBase.h"
@@ -24,9 +25,12 @@ public:
     engine::Weak<engine::SceneObject> tutorial;
     engine::Weak<engine::Image> character;
     engine::Weak<engine::Text> starTotal;  // the stars won on every level together
-    bool active = true;                    // a tap on the level still closes the screen
-    bool vibrateCheck = true;              // the next vibration switch may be logged
-    bool sfxCheck = true;                  // the next sound switch may be logged
+    engine::Weak<engine::SceneObject> dailyButton;
+    engine::Weak<engine::Text> dailyLabel;  // what the daily button does now
+    engine::Weak<engine::Text> streakText;  // the days in a row the daily level was won
+    bool active = true;                     // a tap on the level still closes the screen
+    bool vibrateCheck = true;               // the next vibration switch may be logged
+    bool sfxCheck = true;                   // the next sound switch may be logged
     Orvo::Clicks clicks;
 
     UIHome() { aliveAfterClose = true; }
@@ -40,6 +44,10 @@ public:
     void Shop();
     void Rate();
     void FB();
+    // Opens today's level, made behind the loading shield; on today's or a shared level, goes
+    // back to the player's own level instead.
+    void Daily();
+    void ShowDaily();
     void OnBuyCharacter(void* data);
     // The shop button's picture follows the selected skin, also while home stays open under the shop.
     void OnCharacterSkinChanged(void* data);

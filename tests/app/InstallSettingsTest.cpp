@@ -23,7 +23,9 @@ TEST(InstallSettings, TheLinksComeFromTheFileBesideThePassPhrase) {
     const Orvo::LinkSettings defaults;
     EXPECT_TRUE(defaults.storePage.ends_with("id=com.orvo.game"));
     test::WriteText(dir / "settings.json", R"({"storePage": "https://store.example/app?id=org.test.game",
-        "socialApp": "social://page/7", "socialWeb": "https://social.example/orvo"})");
+        "socialApp": "social://page/7", "socialWeb": "https://social.example/orvo",
+        "shareBase": "https://orvo.example/play/"})");
+    EXPECT_EQ(LoadInstallSettings(dir.Path()).shareBase, "https://orvo.example/play/");
     const Orvo::LinkSettings links = LoadInstallSettings(dir.Path()).links;
     EXPECT_EQ(links.storePage, "https://store.example/app?id=org.test.game");
     EXPECT_EQ(links.socialApp, "social://page/7");
@@ -40,6 +42,8 @@ TEST(InstallSettings, AMalformedFileNamesItselfAndTheFieldButNeverTheSecret) {
         {R"({"storePage": "javascript:alert(1)?id=x"})", "storePage must be"},
         {R"({"socialApp": "https://example.com"})", "socialApp must be"},
         {R"({"socialWeb": "file:///etc/passwd"})", "socialWeb must be"},
+        {R"({"shareBase": "https://orvo.example/#level="})", "shareBase must be"},
+        {R"({"shareBase": "ftp://orvo.example/"})", "shareBase must be"},
     };
     for (auto [text, error] : cases) {
         test::WriteText(dir / "settings.json", text);
@@ -52,6 +56,7 @@ TEST(InstallSettings, AMalformedFileNamesItselfAndTheFieldButNeverTheSecret) {
         EXPECT_EQ(!settings.save.passPhraseUnknown.empty(), phraseUnknown) << text;
         EXPECT_EQ(settings.adAppKey, "4f1ac07b");
         EXPECT_EQ(settings.links.storePage, Orvo::LinkSettings().storePage);
+        EXPECT_EQ(settings.shareBase, Orvo::kDefaultShareBase);
         const auto errors = log.Lines(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("settings.json"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,28 @@ TEST(Base64, RoundTripsEveryTailLengthAsOpenSslWrites) {
         EXPECT_EQ(text, test::ToBase64(bytes));
         std::string error;
         EXPECT_EQ(Orvo::DecodeBase64(text, error), bytes) << error;
+    }
+}
+
+// The form links carry: OpenSSL's text with "-" and "_" for "+" and "/", and no padding.
+TEST(Base64, TheUrlFormRoundTripsEveryTailLengthAndRefusesOtherLetters) {
+    for (size_t size : {0, 1, 2, 3, 4, 5, 64, 65, 66}) {
+        SCOPED_TRACE(size);
+        const std::vector<uint8_t> bytes = Sequence(size, 250);
+        std::string standard = test::ToBase64(bytes);
+        standard.erase(standard.find_last_not_of('=') + 1);
+        std::replace(standard.begin(), standard.end(), '+', '-');
+        std::replace(standard.begin(), standard.end(), '/', '_');
+        const std::string text = Orvo::EncodeBase64Url(bytes);
+        EXPECT_EQ(text, standard);
+        std::string error;
+        EXPECT_EQ(Orvo::DecodeBase64Url(text, error), bytes) << error;
+    }
+    for (const std::string text : {"QUJD=", "QU+D", "QU/D", "Q", "QUJDQ", "QU JD", "QUI%41"}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(Orvo::DecodeBase64Url(text, error));
+        EXPECT_FALSE(error.empty());
     }
 }
 

@@ -124,6 +124,30 @@ TEST(UserData, ParseKeepsEveryMemberItCanRead) {
     EXPECT_TRUE(ParseUserData(UserData{7, "duck", {"duck"}, 4, {}}.ToJson()).resetMembers.empty());
 }
 
+// The daily levels' record is optional both ways: a save without it reads as before, and one with
+// it keeps it; a damaged record costs the streak only.
+TEST(UserData, TheDailyRecordIsKeptWhenThereAndReadPastWhenDamaged) {
+    const std::string plain = R"({"nCoins":7,"characterSkin":"duck","characterSkins":["duck"],"level":4})";
+    EXPECT_FALSE(ParseUserData(plain).data->daily);
+    UserData data = *ParseUserData(plain).data;
+    data.daily = Orvo::DailyRecord{"2027-01-04", 3};
+    const std::string json = data.ToJson();
+    EXPECT_EQ(json, plain.substr(0, plain.size() - 1) + R"(,"daily":{"lastWon":"2027-01-04","streak":3}})");
+    EXPECT_EQ(ParseUserData(json).data->daily, data.daily);
+    for (const char* daily :
+         {R"("2027-01-04")", R"({"lastWon":"2027-02-30","streak":3})",
+          R"({"lastWon":"2027-01-04","streak":0})", R"({"lastWon":"2027-01-04"})",
+          R"({"lastWon":20270104,"streak":3})", R"({"lastWon":"2027-01-04","streak":1.5})"}) {
+        SCOPED_TRACE(daily);
+        const auto parsed = ParseUserData(plain.substr(0, plain.size() - 1) + ",\"daily\":" + daily + "}");
+        ASSERT_TRUE(parsed) << parsed.error;
+        EXPECT_FALSE(parsed.data->daily);
+        EXPECT_EQ(parsed.data->nCoins, 7);
+        ASSERT_EQ(parsed.resetMembers.size(), 1u);
+        EXPECT_EQ(parsed.resetMembers[0].rfind("daily: ", 0), 0u) << parsed.resetMembers[0];
+    }
+}
+
 TEST(UserData, RepairFixesLevelSelectedAndOwnedSkins) {
     struct Case {
         const char* name;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "LevelFamily.h"
+#include "gameplay/LevelFamily.h"
 
 #include "gameplay/LevelPlay.h"
 #include "level/Edge.h"

@@ -15,6 +15,10 @@
 //                       [--max-states N]
 //       lays out a level proven winnable in its fewest swipes, whole on a phone, meeting the
 //       targets, and says what it made as JSON; exit 1 when no layout within the attempts met them
+//   orvo-level daily YYYY-MM-DD --out FILE
+//       writes the level of that day, as the game makes it, and says what it made as JSON
+//   orvo-level share [--base URL] FILE
+//       prints the level's link, on the base given or the local server's address
 // Exit 2 on a bad file or option.
 #include <algorithm>
 #include <charconv>
@@ -30,10 +34,12 @@
 
 #include "HintCommand.h"
 #include "LevelCurve.h"
-#include "LevelGenerator.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
+#include "gameplay/DailyLevel.h"
+#include "gameplay/LevelGenerator.h"
+#include "gameplay/LevelLink.h"
 #include "gameplay/LevelSolver.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
@@ -53,6 +59,8 @@ constexpr const char* kUsage =
     "       orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B]\n"
     "                           [--nodes A..B] [--family F,...] [--first-road-loses]\n"
     "                           [--attempts N] [--playouts N] [--max-states N]\n"
+    "       orvo-level daily YYYY-MM-DD --out FILE\n"
+    "       orvo-level share [--base URL] FILE\n"
     "       families: lattice, ring, eight, ladder, spiral, corridor, knot, pocket, river\n";
 
 int IndexOf(const std::vector<Orvo::Node*>& nodes, const Orvo::Node* node) {
@@ -327,6 +335,50 @@ int Generate(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Daily(const std::vector<std::string>& args) {
+    const std::optional<CalendarDay> day = CalendarDay::Parse(args[1]);
+    if (!day || args[2] != "--out" || args[3].empty()) {
+        std::cerr << "orvo-level: daily needs a date as YYYY-MM-DD and --out FILE\n" << kUsage;
+        return 2;
+    }
+    const std::optional<DailyLevel> made = MakeDailyLevel(*day);
+    if (!made) {
+        std::cerr << "orvo-level: no level could be made for " << day->ToString() << "\n";
+        return 1;
+    }
+    std::ofstream file(args[3], std::ios::binary);
+    file << made->text;
+    if (!file.flush()) {
+        std::cerr << "orvo-level: cannot write " << args[3] << "\n";
+        return 2;
+    }
+    std::cout << nlohmann::json{{"file", args[3]},
+                                {"date", day->ToString()},
+                                {"seed", made->seed},
+                                {"nodes", made->data.nodes.size()},
+                                {"swipes", made->solution.swipes.size()},
+                                {"randomWin", made->randomWin}}
+                     .dump()
+              << std::endl;
+    return 0;
+}
+
+int Share(const std::vector<std::string>& args) {
+    const bool based = args.size() == 4 && args[1] == "--base";
+    if (args.size() != 2 && !based) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        std::cout << LevelLink(Orvo::LevelFile::Load(args.back()), based ? args[2] : kDefaultShareBase)
+                  << "\n";
+    } catch (const Orvo::LevelFileError& e) {
+        std::cerr << "orvo-level: " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,6 +387,8 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "paths") return Paths(args[1]);
     if (!args.empty() && args[0] == "generate") return Generate(args);
     if (!args.empty() && args[0] == "hint") return HintCommand({args.begin() + 1, args.end()});
+    if (args.size() == 4 && args[0] == "daily") return Daily(args);
+    if (!args.empty() && args[0] == "share") return Share(args);
     if (!args.empty() && (args[0] == "solve" || args[0] == "stats")) {
         const std::optional<SearchArgs> search = ParseSearchArgs(args);
         if (search) return args[0] == "solve" ? Solve(*search) : Stats(*search);

@@ -19,7 +19,7 @@
 #include <string>
 #include <utility>
 
-#include "LevelFamily.h"
+#include "gameplay/LevelFamily.h"
 #include "gameplay/LevelSolver.h"
 #include "level/LevelData.h"
 

@@ -1,4 +1,4 @@
-#include "LevelGenerator.h"
+#include "gameplay/LevelGenerator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "LevelFamily.h"
+#include "gameplay/LevelFamily.h"
 
 #include <algorithm>
 #include <cmath>
