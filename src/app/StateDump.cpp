@@ -73,12 +73,8 @@ nlohmann::json ViewState(const Orvo::Gameplay& gameplay) {
 nlohmann::json GameplayState(long frames) {
     nlohmann::json out = {{"state", "none"}, {"frames", frames}};
     if (const Orvo::Profile* profile = Orvo::Profile::Instance()) {
-        const Orvo::UserData& data = profile->Data();
-        out["profile"] = {{"nCoins", data.nCoins},
-                          {"level", data.level},
-                          {"characterSkin", data.characterSkin},
-                          {"characterSkins", data.characterSkins},
-                          {"stars", data.stars}};
+        // As the save holds it, optional members only when they are there.
+        out["profile"] = nlohmann::json::parse(profile->Data().ToJson());
     }
     out["screens"] = OpenScreens();
     const float height = engine::Engine::Current().input.ScreenSize().y;
