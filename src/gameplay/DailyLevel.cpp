@@ -11,17 +11,18 @@
 namespace Orvo {
 
 namespace {
-using orvo_level::Feature;
+using orvo_level::Family;
 
-// One set of features per day of the week, Monday first: the week brings each of them round.
-const std::array<std::set<Feature>, 7> kWeek = {{
+// One set of road-network families per day of the week, Monday first (the plain grid): the week
+// brings a river, a dead end, a loop and a knot of bridge and tunnel round.
+const std::array<std::set<Family>, 7> kWeek = {{
     {},
-    {Feature::River},
-    {Feature::DeadEnd},
-    {Feature::River, Feature::DeadEnd},
-    {Feature::Bridge, Feature::Tunnel},
-    {Feature::Tunnel, Feature::DeadEnd},
-    {Feature::River, Feature::Tunnel},
+    {Family::River},
+    {Family::Pocket},
+    {Family::River, Family::Pocket},
+    {Family::Knot},
+    {Family::Ring, Family::Pocket},
+    {Family::Ring, Family::River},
 }};
 constexpr double kMargin = 0.03;      // of random win, kept clear of each end of the promise
 constexpr int32_t kPlayouts = 400;    // per layout measured: a level is made in a few seconds
@@ -59,7 +60,7 @@ uint64_t DailySeed(const CalendarDay& day) {
 orvo_level::GenerateTargets DailyTargets(const CalendarDay& day) {
     orvo_level::GenerateTargets targets;
     targets.randomWin = {{kDailyLeastWin + kMargin, kDailyMostWin - kMargin}};
-    targets.features = kWeek[size_t(((day.Days() + kThursday) % 7 + 7) % 7)];
+    targets.families = kWeek[size_t(((day.Days() + kThursday) % 7 + 7) % 7)];
     targets.playouts = kPlayouts;
     targets.attempts = kAttempts;
     return targets;

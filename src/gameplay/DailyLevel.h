@@ -1,7 +1,7 @@
 // The level of the day: made from the calendar date (UTC) alone, so every player on every platform
 // gets the same file for a day, with no server. One narrow way through, each step its own function:
 // date -> seed -> targets -> generate -> check. The seed is the date as the number YYYYMMDD; the
-// day of the week picks the features (a river one day, bridges and tunnels another); the targets
+// day of the week picks the families of road network (a river one day, a knot another); the targets
 // ask for a level between 15 and 45 % of random players win. What the generator makes is written
 // as the level file's text and read back, and that very level is proven winnable again and held
 // to the phone view (FitsPhoneView), so the file and the level played are one.

@@ -1,13 +1,15 @@
-// Lays out levels the way the shipped ones are built, taller than wide: roads on a grid with
-// curves and junctions, crossings where one road goes over another on a bridge or under it in a
-// tunnel, a river crossed by bridges with fields along its banks, dead ends, eggs on the roads
-// and trees and buildings around them. Each layout is proven winnable and measured by the game's
-// own play; layouts are made from the seed until one meets every target. The same seed and
+// Lays out levels the way the shipped ones are built, taller than wide and whole on a phone: a
+// grid of roads with mixed spacing and an irregular outline (notched corners, holes, a tower),
+// thinned to curves and junctions, with the road networks of the families asked for grown onto
+// it (loops, figure-eights, ladders, spirals, corridors, knots of bridges and tunnels, dead-end
+// pockets, a river crossed by bridges), eggs on the roads, fields between them and trees and
+// buildings around them. Each layout is proven winnable in its fewest swipes and measured by the
+// game's own play; layouts are made from the seed until one meets every target. The same seed and
 // targets always give the same level.
 //
 //   GenerateTargets targets;
 //   targets.randomWin = {{0.05, 0.2}};
-//   targets.features = {Feature::River};
+//   targets.families = {Family::Ring, Family::River};
 //   std::optional<GeneratedLevel> made = Generate(7, targets);
 #pragma once
 
@@ -17,14 +19,11 @@
 #include <string>
 #include <utility>
 
+#include "gameplay/LevelFamily.h"
 #include "gameplay/LevelSolver.h"
 #include "level/LevelData.h"
 
 namespace orvo_level {
-
-enum class Feature { River, Bridge, Tunnel, DeadEnd, Crossing };
-// "river", "bridge", "tunnel", "deadend", "crossing"; none for another name.
-std::optional<Feature> FeatureNamed(const std::string& name);
 
 template <typename T>
 struct Range {
@@ -36,10 +35,11 @@ struct GenerateTargets {
     std::optional<Range<double>> randomWin;  // share of random players who win, 0 to 1
     std::optional<Range<int32_t>> swipes;    // fewest swipes of a win
     std::optional<Range<int32_t>> nodes;
-    // Each of these is in the level, and none other: a level without features has flat roads only.
-    std::set<Feature> features;
-    int32_t attempts = 400;   // layouts tried before giving up
-    int32_t playouts = 1000;  // random playouts measuring each, as stats plays them
+    // The level's families, exactly (FamiliesOf); a lattice when empty.
+    std::set<Family> families;
+    bool firstRoadLoses = false;  // one road out of the start is proven to lose
+    int32_t attempts = 400;       // layouts tried before giving up
+    int32_t playouts = 1000;      // random playouts measuring each, as stats plays them
     // The solver's bound on each: well inside the default, so what is made stays proven with room.
     long maxStates = 8000;
 };

@@ -1,9 +1,12 @@
-// The shipped levels get harder in a way a player feels: the share of random players who win
-// each one, as `orvo-level stats` measures it, stays within its stretch of the list's curve.
+// The shipped levels get harder in a way a player feels: by the share of random players who win
+// each one, as `orvo-level stats` measures it, they climb a slope, not steps: each ten levels
+// harder than the ten before, no level a wall after the one before it, and a breather in every ten.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "engine/AssetLoader.h"
 #include "gameplay/RandomPlayouts.h"
@@ -12,47 +15,53 @@
 namespace Orvo {
 namespace {
 
-struct Stretch {
-    int first, last;  // level numbers, from 1
-    double most;      // random win of each level at most
-    double mostMean;  // and of their mean
-};
+constexpr size_t kFirstDecade = 10;  // the eleventh level; the ten before are the ramp in
+constexpr double kWallFrom = 0.03, kMostTimesHarder = 3.5, kBreather = 1.5;
 
-void PrintTo(const Stretch& s, std::ostream* out) {
-    *out << "levels " << s.first << " to " << s.last;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.;
 }
 
-class ShippedLevelCurve : public testing::TestWithParam<Stretch> {};
-
-TEST_P(ShippedLevelCurve, KeepsEachLevelAndTheStretchsMeanWithinBounds) {
+TEST(ShippedLevelCurve, ClimbsASlopeWithABreatherInEveryTenAndNoWalls) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a thousand playouts of every level take too long under the sanitizers";
 #endif
-    const Stretch s = GetParam();
     engine::AssetLoader assets(ORVO_SOURCE_ASSETS);
     AssetManager catalogue(assets);
-    ASSERT_GE(catalogue.TotalLevel(), s.last);
-    double sum = 0.;
-    for (int n = s.first; n <= s.last; ++n) {
-        const std::string name = catalogue.LevelList()[size_t(n - 1)];
-        const auto data = catalogue.GetLevelData(n - 1);
-        ASSERT_TRUE(data) << name;
-        const double win = RandomWin(*data);
-        EXPECT_LT(win, s.most + 1e-9) << name << " is won by " << win * 100. << " % of random players";
-        sum += win;
+    ASSERT_GE(catalogue.TotalLevel(), 100);
+    std::vector<double> win;
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < catalogue.TotalLevel(); ++i) {
+        names.push_back(catalogue.LevelList()[size_t(i)]);
+        const auto data = catalogue.GetLevelData(i);
+        ASSERT_TRUE(data) << names.back();
+        win.push_back(RandomWin(*data));
     }
-    const double mean = sum / double(s.last - s.first + 1);
-    EXPECT_LE(mean, s.mostMean) << "levels " << s.first << " to " << s.last;
+    // From the fourth level on every level can be lost; the first three teach the controls.
+    for (size_t i = 3; i < kFirstDecade; ++i) EXPECT_LT(win[i], 0.9) << names[i];
+    for (size_t i = 1; i < win.size(); ++i) {
+        if (win[i - 1] < kWallFrom) continue;
+        EXPECT_LE(win[i - 1], kMostTimesHarder * win[i])
+            << names[i] << " (" << win[i] * 100. << " %) after " << names[i - 1] << " (" << win[i - 1] * 100.
+            << " %)";
+    }
+    std::vector<double> means;
+    for (size_t from = kFirstDecade; from + 10 <= win.size(); from += 10) {
+        const std::vector<double> ten(win.begin() + long(from), win.begin() + long(from + 10));
+        means.push_back(std::accumulate(ten.begin(), ten.end(), 0.) / 10.);
+        EXPECT_GE(*std::max_element(ten.begin(), ten.end()), kBreather * Median(ten))
+            << "no breather in " << names[from] << " to " << names[from + 9];
+        if (means.size() >= 2) {
+            EXPECT_LT(means.back(), means[means.size() - 2]) << names[from] << " on";
+        }
+    }
+    ASSERT_GE(means.size(), 9u);
+    EXPECT_GE(means.front(), 0.40);
+    EXPECT_LE(means.front(), 0.70);
+    EXPECT_LE(means[8], 0.06) << "levels 91 to 100";
 }
-
-// From the fourth level on every level can be lost; the first three teach the controls.
-INSTANTIATE_TEST_SUITE_P(Stretches, ShippedLevelCurve,
-                         testing::Values(Stretch{4, 10, 0.899, 1.}, Stretch{11, 30, 0.70, 0.45},
-                                         Stretch{31, 60, 0.50, 0.25}, Stretch{61, 100, 0.30, 0.10}),
-                         [](const testing::TestParamInfo<Stretch>& info) {
-                             return "lv" + std::to_string(info.param.first) + "to" +
-                                    std::to_string(info.param.last);
-                         });
 
 }  // namespace
 }  // namespace Orvo

@@ -85,7 +85,7 @@ TEST(LevelVerdict, AddsTheShareOfRandomPlayersWhoWinOnceMeasured) {
 }
 
 TEST(LevelVerdict, TheEditorsControlsAnswerTheMouseWhileTheSolverPlaysItsOwnGameplayScene) {
-    EditorSession session(ShippedLevel("lv030"));
+    EditorSession session(ShippedLevel("lv081"));  // one of the longest searches
     session.Step(LevelVerdict::kQuietFrames + 2);
     ASSERT_EQ(session.editor().DumpState()["verdict"], "solving");
     const auto* button = session.editor().buttons[1]->Owner().GetComponent<engine::RectTransform>();

@@ -35,16 +35,16 @@ TEST(DailyLevel, ADateGivesTheSameWinnableFileEveryTimeAndTheNextDayAnother) {
     }
 }
 
-TEST(DailyLevel, TheWeekBringsEachFeatureRound) {
-    std::set<orvo_level::Feature> seen;
+TEST(DailyLevel, TheWeekBringsEachFamilyRound) {
+    std::set<orvo_level::Family> seen;
     const int64_t monday = CalendarDay::Parse("2027-01-04")->Days();
-    EXPECT_TRUE(DailyTargets(CalendarDay::FromDays(monday)).features.empty());
+    EXPECT_TRUE(DailyTargets(CalendarDay::FromDays(monday)).families.empty());
     for (int64_t d = monday; d < monday + 7; ++d) {
         const orvo_level::GenerateTargets targets = DailyTargets(CalendarDay::FromDays(d));
-        seen.insert(targets.features.begin(), targets.features.end());
-        EXPECT_EQ(targets.features, DailyTargets(CalendarDay::FromDays(d + 7)).features);
+        seen.insert(targets.families.begin(), targets.families.end());
+        EXPECT_EQ(targets.families, DailyTargets(CalendarDay::FromDays(d + 7)).families);
     }
-    EXPECT_EQ(seen.size(), 4u) << "river, bridge, tunnel and dead end";
+    EXPECT_EQ(seen.size(), 4u) << "river, pocket, ring and knot";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // orvo-level generate: the same seed and targets make the same file, which the checker takes and
-// whose stats meet the targets it was given; bad targets are refused.
+// whose stats meet the targets it was given; bad targets are refused. And the family stats reads
+// off a level's roads, which generate's --family asks for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,7 +33,7 @@ TEST(LevelGenerator, MakesTheSameCheckedLevelTwiceMeetingItsTargets) {
     const ::test::TempFolder dir;
     // Fewer playouts than the thousand of a shipped level's measure keep the test quick.
     const std::string targets =
-        "--random-win 0.1..0.6 --nodes 12..30 --features river,deadend --playouts 100";
+        "--random-win 0.1..0.6 --nodes 12..30 --family river,pocket --first-road-loses --playouts 100";
     ASSERT_EQ(RunTool("generate --seed 12 --out " + (dir / "a.json").string() + " " + targets, dir / "a.out"),
               0);
     ASSERT_EQ(RunTool("generate --seed 12 --out " + (dir / "b.json").string() + " " + targets, dir / "b.out"),
@@ -44,6 +45,10 @@ TEST(LevelGenerator, MakesTheSameCheckedLevelTwiceMeetingItsTargets) {
     ASSERT_EQ(RunTool("stats --json --playouts 100 " + (dir / "a.json").string(), dir / "stats.out"), 0);
     const nlohmann::json stats = nlohmann::json::parse(Read(dir / "stats.out"));
     EXPECT_EQ(stats["winnable"], true);
+    EXPECT_EQ(stats["fewest"], true);
+    EXPECT_EQ(stats["family"], "pocket+river");
+    EXPECT_EQ(said["family"], "pocket+river");
+    EXPECT_LT(stats["firstWins"], stats["firstRoads"]);
     EXPECT_GE(stats["randomWin"], 0.1);
     EXPECT_LE(stats["randomWin"], 0.6);
     EXPECT_EQ(stats["randomWin"], said["randomWin"]);
@@ -61,13 +66,24 @@ TEST(LevelGenerator, MakesTheSameCheckedLevelTwiceMeetingItsTargets) {
 TEST(LevelGenerator, RefusesBadTargetsAndSaysWhenNoneCouldBeMet) {
     const ::test::TempFolder dir;
     const std::string out = " --out " + (dir / "x.json").string();
-    for (const char* bad : {"--random-win 0.5..0.2", "--random-win 2..3", "--swipes 5", "--features lake",
+    for (const char* bad : {"--random-win 0.5..0.2", "--random-win 2..3", "--swipes 5", "--family lake",
                             "--nodes a..b", "--attempts 0"}) {
         EXPECT_EQ(RunTool(std::string("generate --seed 1") + out + " " + bad, dir / "bad.out"), 2) << bad;
     }
     EXPECT_EQ(RunTool("generate" + out, dir / "bad.out"), 2);  // no seed
     EXPECT_EQ(RunTool("generate --seed 1 --attempts 2 --nodes 500..600" + out, dir / "none.out"), 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "x.json"));
+}
+
+// One small level per family (and one of two), each named by its file.
+TEST(LevelFamilies, AreReadOffTheRoadsOfEachKindOfNetwork) {
+    const ::test::TempFolder dir;
+    for (const char* family : {"lattice", "ring", "eight", "ladder", "spiral", "corridor", "knot", "pocket",
+                               "river", "ring+pocket"}) {
+        const std::string file = std::string(ORVO_TEST_DATA) + "/levels/families/" + family + ".json";
+        ASSERT_EQ(RunTool("stats --json --playouts 1 " + file, dir / "stats.out"), 0) << family;
+        EXPECT_EQ(nlohmann::json::parse(Read(dir / "stats.out"))["family"], family);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -128,6 +129,33 @@ TEST(ShippedLevels, AreEachTheirOwnRoadsAndMostlyTallerThanWide) {
     }
     EXPECT_GE(tall * 10, later * 9) << tall << " of " << later
                                     << " levels from the eleventh on are taller than wide";
+}
+
+// Levels grow and look designed: from the eleventh on, many outlines and none used too often, the
+// last ten with well more nodes than the first ten, and trees and buildings thick around them.
+TEST(ShippedLevels, GrowAndVaryTheirOutlinesAmongThickDecoration) {
+    engine::AssetLoader assets(ORVO_SOURCE_ASSETS);
+    AssetManager catalogue(assets);
+    ASSERT_GE(catalogue.TotalLevel(), 100);
+    std::map<std::pair<float, float>, int> boxes;
+    double firstTen = 0., lastTen = 0.;
+    for (int32_t i = 10; i < 100; ++i) {
+        const std::string name = catalogue.LevelList()[size_t(i)];
+        const auto data = catalogue.GetLevelData(i);
+        ASSERT_TRUE(data) << name;
+        engine::Vec2 low = data->nodes[0].position, high = low;
+        for (const NodeData& n : data->nodes) {
+            low = glm::min(low, n.position);
+            high = glm::max(high, n.position);
+        }
+        ++boxes[{high.x - low.x, high.y - low.y}];
+        if (i < 20) firstTen += double(data->nodes.size());
+        if (i >= 90) lastTen += double(data->nodes.size());
+        EXPECT_GE(data->decorations.size(), data->nodes.size()) << name;
+    }
+    EXPECT_GE(boxes.size(), 15u);
+    for (const auto& [box, count] : boxes) EXPECT_LE(count, 12) << box.first << " x " << box.second;
+    EXPECT_GE(lastTen, 1.4 * firstTen);
 }
 
 TEST(ShippedLevels, RoadShapesMatchMovedTurnedAndMirroredButNotOtherRoads) {

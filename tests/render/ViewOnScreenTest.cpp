@@ -27,7 +27,7 @@ engine::Vec3 ColourAt(const engine::Bitmap& shot, engine::Vec2 p) {
 TEST(ViewOnScreen, EachDumpedNodeLiesOnItsRoadInTheScreenshot) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     test::TempFolder dir;
-    const std::string level = ORVO_SOURCE_ASSETS "/Levels/lv030.json";
+    const std::string level = ORVO_SOURCE_ASSETS "/Levels/lv043.json";
     {
         std::ofstream script(dir / "input.txt");
         script << "5 tap 300 650\n";  // the home screen goes, the leader waits for a swipe

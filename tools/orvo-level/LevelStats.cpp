@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "gameplay/LevelFamily.h"
+
 #include "gameplay/LevelPlay.h"
 #include "level/Edge.h"
 #include "level/Level.h"
 #include "level/Node.h"
+#include "level/ViewFit.h"
 
 namespace orvo_level {
 
@@ -15,7 +18,7 @@ namespace {
 constexpr int32_t kCoinsPerEgg = 3;  // what an egg pays when the level is played as a bonus level
 
 std::string Row(const std::vector<std::string>& cells) {
-    static const int widths[] = {-8, 6, 10, 5, 6, 8, 8, 7, 5, 12, 11};
+    static const int widths[] = {-8, 6, 10, 5, 6, 8, 8, 7, 5, 12, 11, -1};
     std::string line;
     char cell[64];
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -36,6 +39,9 @@ LevelStats Measure(const std::string& name, const Orvo::LevelData& data, const S
                    const PlayoutOptions& playouts) {
     LevelStats stats;
     stats.name = name;
+    stats.family = FamilyText(FamiliesOf(data));
+    stats.decorations = int32_t(data.decorations.size());
+    stats.fitsPhone = FitsPhoneView(data);
     stats.randomWin = RandomWin(data, playouts);  // its engine is gone before the one below starts
     LevelPlay play(data);
     const Orvo::Level& level = play.level();
@@ -72,7 +78,7 @@ LevelStats Measure(const std::string& name, const Orvo::LevelData& data, const S
 
 void PrintTable(const std::vector<LevelStats>& rows, std::ostream& out) {
     out << Row({"level", "nodes", "junctions", "eggs", "coins", "bridges", "tunnels", "swipes", "tail",
-                "first wins", "random win"});
+                "first wins", "random win", "family"});
     for (const LevelStats& s : rows) {
         const bool won = s.solution.verdict == Verdict::Winnable;
         const std::string unknown = s.solution.verdict == Verdict::Unknown ? "?" : "-";
@@ -81,7 +87,8 @@ void PrintTable(const std::vector<LevelStats>& rows, std::ostream& out) {
         out << Row({s.name, std::to_string(s.nodes), std::to_string(s.junctions), std::to_string(s.eggs),
                     std::to_string(s.coins), std::to_string(s.bridges), std::to_string(s.tunnels),
                     won ? std::to_string(s.solution.swipes.size()) : unknown,
-                    won ? std::to_string(s.solution.longestTail) : unknown, first, Percent(s.randomWin)});
+                    won ? std::to_string(s.solution.longestTail) : unknown, first, Percent(s.randomWin),
+                    s.family});
     }
 }
 
@@ -90,6 +97,7 @@ nlohmann::json ToJson(const LevelStats& s) {
     nlohmann::json winnable =
         s.solution.verdict == Verdict::Unknown ? nlohmann::json("unknown") : nlohmann::json(won);
     return {{"name", s.name},
+            {"family", s.family},
             {"nodes", s.nodes},
             {"junctions", s.junctions},
             {"eggs", s.eggs},
@@ -99,13 +107,16 @@ nlohmann::json ToJson(const LevelStats& s) {
             {"winnable", winnable},
             {"swipes", won ? nlohmann::json(s.solution.swipes.size()) : nlohmann::json()},
             {"tail", won ? nlohmann::json(s.solution.longestTail) : nlohmann::json()},
+            {"fewest", won && s.solution.fewest},
             {"firstWins", s.winningFirst},
             {"firstRoads", s.firstRoads},
             {"firstUnknown", s.firstUnknown},
             {"randomWin", s.randomWin},
             {"states", s.solution.states},
             {"width", s.width},
-            {"height", s.height}};
+            {"height", s.height},
+            {"decorations", s.decorations},
+            {"fitsPhone", s.fitsPhone}};
 }
 
 }  // namespace orvo_level

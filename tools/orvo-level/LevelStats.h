@@ -29,15 +29,18 @@ struct LevelStats {
     bool firstUnknown = false;        // a first road's search hit its bound
     double randomWin = 0.;            // share of random playouts won, 0 to 1
     float width = 0.f, height = 0.f;  // of the box around the nodes, in grid units
+    int32_t decorations = 0;
+    bool fitsPhone = false;  // whole and readable on a phone (FitsPhoneView)
+    std::string family;      // FamilyText of its road network
 };
 
 // Throws std::runtime_error when the level cannot be played.
 LevelStats Measure(const std::string& name, const Orvo::LevelData& data, const Orvo::SolveOptions& options,
                    const Orvo::PlayoutOptions& playouts);
 void PrintTable(const std::vector<LevelStats>& rows, std::ostream& out);
-// Every column as a field: name, nodes, junctions, eggs, coins, bridges, tunnels, winnable
-// (true, false or "unknown"), swipes and tail (null unless winnable), firstWins, firstRoads,
-// firstUnknown, randomWin, states, width, height.
+// Every column as a field: name, family, nodes, junctions, eggs, coins, bridges, tunnels,
+// winnable (true, false or "unknown"), swipes and tail (null unless winnable), fewest, firstWins,
+// firstRoads, firstUnknown, randomWin, states, width, height, decorations, fitsPhone.
 nlohmann::json ToJson(const LevelStats& stats);
 
 }  // namespace orvo_level

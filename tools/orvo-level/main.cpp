@@ -8,11 +8,13 @@
 //       when every file is winnable, 1 when one is not or the search hit its bound
 //   orvo-level hint FILE [SWIPE...]      the next swipe of a win after those swipes, as JSON
 //   orvo-level stats [--max-states N] [--playouts N] [--json] FILE...
-//       a table of what makes each level hard, or with --json one JSON object per level
+//       a table of what makes each level hard, or with --json one JSON object per level and,
+//       for more than one, a last one summing up how the files climb in the order given
 //   orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B] [--nodes A..B]
-//                       [--features river,bridge,tunnel,deadend,crossing] [--attempts N] [--playouts N]
-//       lays out a winnable level meeting the targets and says what it made as JSON; exit 1 when
-//       no layout within the attempts met them
+//                       [--family F,...] [--first-road-loses] [--attempts N] [--playouts N]
+//                       [--max-states N]
+//       lays out a level proven winnable in its fewest swipes, whole on a phone, meeting the
+//       targets, and says what it made as JSON; exit 1 when no layout within the attempts met them
 //   orvo-level daily YYYY-MM-DD --out FILE
 //       writes the level of that day, as the game makes it, and says what it made as JSON
 //   orvo-level share [--base URL] FILE
@@ -31,6 +33,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HintCommand.h"
+#include "LevelCurve.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
@@ -54,10 +57,11 @@ constexpr const char* kUsage =
     "       orvo-level hint FILE [left|right|up|down...]\n"
     "       orvo-level stats [--max-states N] [--playouts N] [--json] FILE...\n"
     "       orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B]\n"
-    "                           [--nodes A..B] [--features river,bridge,tunnel,deadend,crossing]\n"
-    "                           [--attempts N] [--playouts N]\n"
+    "                           [--nodes A..B] [--family F,...] [--first-road-loses]\n"
+    "                           [--attempts N] [--playouts N] [--max-states N]\n"
     "       orvo-level daily YYYY-MM-DD --out FILE\n"
-    "       orvo-level share [--base URL] FILE\n";
+    "       orvo-level share [--base URL] FILE\n"
+    "       families: lattice, ring, eight, ladder, spiral, corridor, knot, pocket, river\n";
 
 int IndexOf(const std::vector<Orvo::Node*>& nodes, const Orvo::Node* node) {
     auto it = std::find(nodes.begin(), nodes.end(), node);
@@ -224,6 +228,7 @@ int Stats(const SearchArgs& args) {
         }
     }
     if (!args.json) PrintTable(rows, std::cout);
+    if (args.json && rows.size() > 1) std::cout << CurveSummary(rows).dump() << std::endl;
     return bad ? 2 : 0;
 }
 
@@ -251,6 +256,10 @@ int Generate(const std::vector<std::string>& args) {
     GenerateTargets targets;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--first-road-loses") {
+            targets.firstRoadLoses = true;
+            continue;
+        }
         const std::string value = i + 1 < args.size() ? args[++i] : "";
         bool ok = true;
         if (option == "--seed") {
@@ -272,15 +281,17 @@ int Generate(const std::vector<std::string>& args) {
             ok = ParseCount(option, value, targets.attempts);
         } else if (option == "--playouts") {
             ok = ParseCount(option, value, targets.playouts);
-        } else if (option == "--features") {
+        } else if (option == "--max-states") {
+            ok = ParseCount(option, value, targets.maxStates);
+        } else if (option == "--family") {
             std::stringstream names(value);
             for (std::string name; std::getline(names, name, ',');) {
-                const std::optional<Feature> feature = FeatureNamed(name);
-                if (!feature) {
-                    std::cerr << "orvo-level: no feature '" << name << "'\n";
+                const std::optional<Family> family = FamilyNamed(name);
+                if (!family) {
+                    std::cerr << "orvo-level: no family '" << name << "'\n";
                     return 2;
                 }
-                targets.features.insert(*feature);
+                if (*family != Family::Lattice) targets.families.insert(*family);
             }
         } else {
             ok = false;
@@ -317,7 +328,8 @@ int Generate(const std::vector<std::string>& args) {
                                  }()},
                                 {"swipes", made->solution.swipes.size()},
                                 {"states", made->solution.states},
-                                {"randomWin", made->randomWin}}
+                                {"randomWin", made->randomWin},
+                                {"family", FamilyText(FamiliesOf(made->data))}}
                      .dump()
               << std::endl;
     return 0;
