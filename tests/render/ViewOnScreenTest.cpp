@@ -32,11 +32,11 @@ TEST(ViewOnScreen, EachDumpedNodeLiesOnItsRoadInTheScreenshot) {
         std::ofstream script(dir / "input.txt");
         script << "5 tap 300 650\n";  // the home screen goes, the leader waits for a swipe
     }
-    const std::string command = std::string(ORVO_GAME_PROGRAM) +
-                                " --window 600x1300 --frames 60 --data-dir " + (dir / "data").string() +
-                                " --level " + level + " --input " + (dir / "input.txt").string() +
-                                " --screenshot " + (dir / "shot.png").string() + " --dump-state " +
-                                (dir / "state.json").string() + " > " + (dir / "log.txt").string() + " 2>&1";
+    const std::string command =
+        std::string(ORVO_GAME_PROGRAM) + " --window 600x1300 --frames 60 --seed 1 --data-dir " +
+        (dir / "data").string() + " --level " + level + " --input " + (dir / "input.txt").string() +
+        " --screenshot " + (dir / "shot.png").string() + " --dump-state " + (dir / "state.json").string() +
+        " > " + (dir / "log.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string error;
     const auto shot = engine::Bitmap::LoadFile(dir / "shot.png", error);
