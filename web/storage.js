@@ -1,11 +1,31 @@
 // Runs inside the game's module before main (emcc --pre-js): where the game finds its assets, and
 // the data folder kept in IndexedDB. A browser that refuses storage leaves the folder in memory:
-// the game plays on and the page is told, through Module.onStorageRefused, once.
+// the game plays on and the page is told, through Module.onStorageRefused, once. One tab at a time
+// writes the folder: the first takes the page's lock on it and keeps it while it lives; a tab
+// started while another holds it reads the folder and never writes it back.
 
 var orvoDataFolder = '/orvo';
 // A flush that fails (the storage full or busy for a moment) is tried again after `delay`, which
 // doubles from half a second to half a minute until one succeeds.
 var orvoFlush = {running: false, again: false, refused: false, retry: null, delay: 0, warned: false};
+// Whether this tab holds the data folder. A browser without Web Locks has one tab to go by: this.
+var orvoFolderLock = {held: true};
+
+// Takes the lock before the game starts; held until the tab goes, as the promise never settles.
+function orvoTakeFolderLock() {
+  if (!navigator.locks) return;
+  addRunDependency('orvo-lock');
+  navigator.locks
+      .request('orvo-data-folder', {ifAvailable: true}, function(lock) {
+        orvoFolderLock.held = lock !== null;
+        removeRunDependency('orvo-lock');
+        return lock ? new Promise(function() {}) : null;
+      })
+      .catch(function(error) {
+        console.warn('orvo: could not take the data folder lock: ' + (error && error.message || error));
+        removeRunDependency('orvo-lock');
+      });
+}
 
 function orvoStorageRefused(error) {
   if (orvoFlush.refused) return;
@@ -15,7 +35,7 @@ function orvoStorageRefused(error) {
 
 // Writes the data folder back to IndexedDB; a write during a flush gets a flush of its own after.
 function orvoFlushStorage() {
-  if (orvoFlush.refused) return;
+  if (orvoFlush.refused || !orvoFolderLock.held) return;
   if (orvoFlush.running) {
     orvoFlush.again = true;
     return;
@@ -88,6 +108,7 @@ function orvoLoadInstallSettings() {
 Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   ENV['ORVO_ASSETS'] = '/assets';
   ENV['XDG_DATA_HOME'] = '/';  // the data folder is $XDG_DATA_HOME/orvo
+  orvoTakeFolderLock();
   orvoLoadInstallSettings();
   FS.mkdir(orvoDataFolder);
   FS.mount(IDBFS, {}, orvoDataFolder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/DataFolderAccess.h"
 #include "app/ScreenButtons.h"
 #include "data/Profile.h"
 #include "editor/LevelEditor.h"
@@ -24,6 +25,8 @@ nlohmann::json GameplayState(long frames) {
                           {"characterSkin", data.characterSkin},
                           {"characterSkins", data.characterSkins}};
     }
+    if (const DataFolderAccess* access = engine::Engine::Current().state.Find<DataFolderAccess>())
+        out["dataFolder"] = {{"held", access->held}};
     out["screens"] = OpenScreens();
     const float height = engine::Engine::Current().input.ScreenSize().y;
     out["buttons"] = nlohmann::json::array();

@@ -20,9 +20,11 @@ struct UserData {
     std::string characterSkin;                              // id of the selected skin in the skin catalogue
     std::vector<std::string> characterSkins;                // owned skin ids, in order of acquisition
     int32_t level = 1;                                      // counted from 1
+    int32_t owedReward = 0;  // coins of a won level's reward not paid yet (the game closed first)
     std::chrono::system_clock::time_point firstOpenTime{};  // set for a new record only; not saved
 
-    // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins", "level".
+    // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins",
+    // "level", then "owedReward" while a reward is owed.
     std::string ToJson() const;
 };
 
@@ -43,15 +45,16 @@ struct UserDataResult {
 // bits, text that is not a JSON object, or not JSON at all, is an error.
 UserDataResult ParseUserData(std::string_view json);
 
-// Fixes a loaded record in place: a level below 1 becomes 1; no selected skin takes the catalogue's
+// Fixes a loaded record in place: a level below 1 becomes 1; a negative reward owed becomes none; no selected skin takes the catalogue's
 // first one (when the catalogue has any); no owned skins owns the selected one. Does not mark it dirty.
 void RepairUserData(UserData& data, std::optional<std::string_view> firstCatalogueSkin);
 
 struct LoadedUserData {
     UserData data;
     bool modifed = false;  // true for a new record, which should be saved at once
-    // Why the file there could not be read at all (no permission, an I/O error, not a file): it is
-    // left as it is, and nothing may be saved over it. Empty when the file was read or is missing.
+    // Why the file there could not be read at all (no permission, an I/O error, not a file, another
+    // user's link), or, damaged, could not be kept aside (a full disk): it is left as it is, and
+    // nothing may be saved over it. Empty when the file was read or is missing.
     std::string unreadable;
 };
 
@@ -64,8 +67,9 @@ enum class DamagedSave { KeepAside, LeaveAlone };
 
 // The repaired record in the save file, or a new one. A file that was read but holds no save
 // (damaged, another pass phrase) is moved aside, with a warning (never the pass phrase), so saving
-// the new record does not destroy it; a file the system would not give is left where it is and
-// named in `unreadable`. A record read past faulty members is used, with one warning naming them,
+// the new record does not destroy it; a file the system would not give, one behind another user's
+// link, and a damaged one that could not be kept aside are left where they are and named in
+// `unreadable`. A record read past faulty members is used, with one warning naming them,
 // and its file is copied aside as it was. Aside is "<file>.corrupt-" and the UTC time of `now`
 // ("save.dat.corrupt-20270102T105300Z", "-2" and on for more in one second); the newest five
 // are kept. With DamagedSave::LeaveAlone nothing is moved or copied (a game that may not write).

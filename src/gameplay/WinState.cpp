@@ -2,6 +2,7 @@
 
 #include "data/Counters.h"
 #include "data/Preference.h"
+#include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Tween.h"
 #include "gameplay/Gameplay.h"
@@ -12,7 +13,8 @@ void WinState::Enter() {
     PlayServices& services = gameplay.services;
     // With the number of the level just won.
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_complete"));
-    if (!gameplay.IsBonusLevel) Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
+    // The reward is owed with the advance, so a game closed before the complete screen still pays it.
+    if (Profile* profile = Profile::Instance(); profile && !gameplay.IsBonusLevel) profile->AdvanceLevel();
     gameplay.PayEarnedCoins();
     services.sound->PlaySFX("level_completed");
     // One more game towards the next bonus level.

@@ -1,7 +1,5 @@
 #include "ui/UIComplete.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/SceneManager.h"
@@ -41,11 +39,6 @@ void SetText(const engine::Weak<engine::Text>& label, const std::string& text, b
 }
 }  // namespace
 
-int32_t UIComplete::LevelReward(int32_t levelDone) {
-    const int32_t tens = int32_t(std::floor(float(std::max(levelDone, 0)) / 10.f));
-    return 20 + std::clamp(5 * tens, 0, 60);
-}
-
 std::string UIComplete::Title(int32_t L, bool bonus) {
     return bonus ? "BONUS" : "LEVEL " + std::to_string(L - 1);
 }
@@ -58,9 +51,9 @@ void UIComplete::Init(const SceneData&) {
     const int32_t earned = gameplay ? gameplay->EarnedCoinCount : 0;
     const int32_t L = profile ? profile->Level() : 1;
 
-    // The level reward, on an ordinary level only.
-    const int32_t reward = LevelReward(L - 1);
-    if (!bonus && profile) profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), reward));
+    // The level reward, owed since the win of an ordinary level, is paid once.
+    const int32_t reward = Profile::LevelReward(L - 1);
+    if (profile) profile->PayOwedReward();
     SetText(levelText, Title(L, bonus));
     SetText(rewardText, Plus(reward), !bonus);
 
