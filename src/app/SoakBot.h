@@ -123,6 +123,7 @@ private:
     size_t movesMade_ = 0;
     long swipedAt_ = 0;  // the frame of the swipe the leader has not taken yet, 0 when none
     bool checkDue_ = true;
+    long unsavedSince_ = 0;  // the frame since which a due check waits for the profile to be saved
 
     // The screen on top and what the bot did there since it came up.
     std::string screen_;

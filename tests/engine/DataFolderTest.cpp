@@ -73,8 +73,21 @@ TEST(DataFolder, OneGameAtATimeHoldsAFolder) {
     EXPECT_TRUE(first->Held());
     EXPECT_FALSE(engine::DataFolderLock(dir / "a").Held());
     EXPECT_TRUE(engine::DataFolderLock(dir / "b").Held());
+    EXPECT_TRUE(engine::DataFolderLock(dir / "a").HeldElsewhere());
+    EXPECT_NE(engine::DataFolderLock(dir / "a").Problem().find("another game"), std::string::npos);
     first.reset();
     EXPECT_TRUE(engine::DataFolderLock(dir / "a").Held());
+}
+
+// A lock that cannot be taken for another reason than a holder says so: the folder cannot be
+// written. (A folder in place of the lock file stands for a read-only disk, and holds for root too.)
+TEST(DataFolder, ALockThatCannotBeTakenIsNoOtherGame) {
+    test::TempFolder dir;
+    fs::create_directories(dir / engine::DataFolderLock::kFileName);
+    const engine::DataFolderLock lock(dir.Path());
+    EXPECT_FALSE(lock.Held());
+    EXPECT_FALSE(lock.HeldElsewhere());
+    EXPECT_NE(lock.Problem().find("cannot be written"), std::string::npos) << lock.Problem();
 }
 
 }  // namespace
