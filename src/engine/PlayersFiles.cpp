@@ -51,7 +51,9 @@ std::string SharedFolderReason(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) return folder.string() + ": " + std::strerror(errno);
     if (info.st_uid != PlayerId()) return "the data folder " + folder.string() + " belongs to another user";
-    if (info.st_mode & (S_IWGRP | S_IWOTH))
+    // A group the player's own (a user private group, as umask 002 systems give) shares nothing.
+    const bool groupShared = (info.st_mode & S_IWGRP) && info.st_gid != ::getegid();
+    if ((info.st_mode & S_IWOTH) || groupShared)
         return "the data folder " + folder.string() + " can be written by other users";
     return {};
 }

@@ -32,7 +32,8 @@ struct PlayersFile {
 PlayersFile FollowPlayersLinks(const std::filesystem::path& path);
 
 // Why nothing of the player's may be written into `folder`: it belongs to another user, or others
-// may write into it (and so plant links and files there). Empty when it is the player's alone.
+// may write into it (all users, or a group other than the player's own), and so plant links and
+// files there. Empty when it is the player's alone.
 std::string SharedFolderReason(const std::filesystem::path& folder);
 
 }  // namespace engine

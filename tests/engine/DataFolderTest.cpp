@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "TempFolder.h"
+#include "engine/PlayersFiles.h"
 
 namespace {
 
@@ -61,6 +62,35 @@ TEST(DataFolder, TheDefaultFolderMustBeThePlayersOwn) {
     ASSERT_EQ(::chown((dir / "orvo").c_str(), 65534, 65534), 0);
     const Environment xdg("XDG_DATA_HOME", dir.Path().string());
     EXPECT_THROW(engine::ResolveDataFolder(), std::runtime_error);
+}
+
+// Anyone who may write into the folder may plant links and files for the game to write through.
+TEST(DataFolder, AFolderOthersMayWriteIntoIsShared) {
+    test::TempFolder dir;
+    const struct {
+        fs::perms perms;
+        bool shared;
+    } cases[] = {
+        {fs::perms::owner_all, false},
+        {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, false},
+        {fs::perms::owner_all | fs::perms::group_all, false},  // the player's own group
+        {fs::perms::all, true},
+        {fs::perms::all | fs::perms::sticky_bit, true},  // as /tmp is
+        {fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec, true},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(dir.Path(), c.perms);
+        EXPECT_EQ(!engine::SharedFolderReason(dir.Path()).empty(), c.shared) << int(c.perms);
+    }
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    engine::SetPlayerIdForTests(::geteuid() + 1);
+    EXPECT_NE(engine::SharedFolderReason(dir.Path()).find("belongs to another user"), std::string::npos);
+    engine::SetPlayerIdForTests(std::nullopt);
+    if (::geteuid() == 0) {  // a group of others
+        ASSERT_EQ(::chown(dir.Path().c_str(), 0, 65534), 0);
+        fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_all);
+        EXPECT_NE(engine::SharedFolderReason(dir.Path()), "");
+    }
 }
 
 // Two games on one folder: the second does not get it until the first lets go. Games in other
