@@ -65,6 +65,28 @@ function orvoFlushStorage() {
   }
 }
 
+// After a win: the browser is asked, once a run, to keep the site's storage when space runs short
+// (it may clear it otherwise). Module.persistState() tells what it answered.
+var orvoPersist = {state: 'not asked'};
+function orvoPersistStorage() {
+  if (orvoPersist.state !== 'not asked') return;
+  if (!navigator.storage || !navigator.storage.persist) {
+    orvoPersist.state = 'unsupported';
+    return;
+  }
+  orvoPersist.state = 'asked';
+  navigator.storage.persist().then(
+      function(granted) {
+        orvoPersist.state = granted ? 'granted' : 'refused';
+      },
+      function() {
+        orvoPersist.state = 'refused';
+      });
+}
+Module['persistState'] = function() {
+  return orvoPersist.state;
+};
+
 // Where the data folder stands: 'stored' in IndexedDB, 'storing' (a flush under way) or 'retrying'
 // (a flush failed and waits for its next try).
 Module['storageState'] = function() {
@@ -88,7 +110,8 @@ function orvoLoadInstallSettings() {
   addRunDependency('orvo-settings');
   fetch('settings.json', {cache: 'no-cache'})
       .then(function(response) {
-        if (response.status === 404) return {};
+        // 204: the service worker's answer for a host known to have none.
+        if (response.status === 404 || response.status === 204) return {};
         if (!response.ok) return {failed: 'HTTP ' + response.status};
         if (!/json/.test(response.headers.get('Content-Type') || '')) return {};
         return response.text().then(function(text) {

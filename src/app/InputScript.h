@@ -69,6 +69,7 @@ public:
     bool HasDisplay() const override { return inner_.HasDisplay(); }
     void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
     bool OpensAppLinks() const override { return inner_.OpensAppLinks(); }
+    void KeepStoredData() override { inner_.KeepStoredData(); }
 
 private:
     using Feed = std::function<void(engine::Input&)>;

@@ -74,6 +74,7 @@ public:
     bool HasDisplay() const override { return input_.HasDisplay(); }
     void OpenUrl(const std::string& url) override { input_.OpenUrl(url); }
     bool OpensAppLinks() const override { return input_.OpensAppLinks(); }
+    void KeepStoredData() override { input_.KeepStoredData(); }
 
 private:
     bool Done() const;

@@ -37,6 +37,10 @@ public:
     // True where an installed app can take a deep link of its own scheme ("fb://..."); desktop and
     // browser hand every address to the web browser.
     virtual bool OpensAppLinks() const { return false; }
+    // Asks that the data folder be kept when the device runs short of space (a browser may clear a
+    // site's storage otherwise); called once the player has progress worth keeping. Files on a
+    // disk are kept anyway: nothing to do there.
+    virtual void KeepStoredData() {}
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "data/Preference.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
+#include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "gameplay/Gameplay.h"
 
@@ -16,6 +17,8 @@ void WinState::Enter() {
     // The reward is owed with the advance, so a game closed before the complete screen still pays it.
     if (Profile* profile = Profile::Instance(); profile && !gameplay.IsBonusLevel) profile->AdvanceLevel();
     gameplay.PayEarnedCoins();
+    // Progress worth keeping: a browser is asked not to clear it when space runs short.
+    if (engine::Backend* backend = engine::Engine::Current().GetBackend()) backend->KeepStoredData();
     services.sound->PlaySFX("level_completed");
     // One more game towards the next bonus level.
     if (Statistics* statistics = Statistics::Instance()) {

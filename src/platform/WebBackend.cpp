@@ -28,6 +28,9 @@ EM_JS(void, orvo_canvas_rect, (const char* selector, double* out), {
     HEAPF64[(out >> 3) + 3] = rect.height;
 });
 
+// Defined by the page's storage script (web/storage.js).
+EM_JS(void, orvo_persist_storage, (), { orvoPersistStorage(); });
+
 EM_JS(void, orvo_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
 // CSS pixels per inch. A CSS pixel is 1/96 inch on a desk; phone browsers size theirs as Android's
@@ -155,6 +158,10 @@ void WebBackend::BeginDraw(engine::Color background) {
 
 void WebBackend::OpenUrl(const std::string& url) {
     orvo_open_url(url.c_str());
+}
+
+void WebBackend::KeepStoredData() {
+    orvo_persist_storage();
 }
 
 void WebBackend::FitCanvas() {
