@@ -12,19 +12,19 @@ var orvoFlush = {running: false, again: false, refused: false, retry: null, dela
 var orvoFolderLock = {held: true};
 
 // Takes the lock before the game starts; held until the tab goes, as the promise never settles.
+// (Names in brackets: Closure Compiler knows no Web Locks and would rename them.)
 function orvoTakeFolderLock() {
-  if (!navigator.locks) return;
+  var locks = navigator['locks'];
+  if (!locks) return;
   addRunDependency('orvo-lock');
-  navigator.locks
-      .request('orvo-data-folder', {ifAvailable: true}, function(lock) {
-        orvoFolderLock.held = lock !== null;
-        removeRunDependency('orvo-lock');
-        return lock ? new Promise(function() {}) : null;
-      })
-      .catch(function(error) {
-        console.warn('orvo: could not take the data folder lock: ' + (error && error.message || error));
-        removeRunDependency('orvo-lock');
-      });
+  locks['request']('orvo-data-folder', {'ifAvailable': true}, function(lock) {
+    orvoFolderLock.held = lock !== null;
+    removeRunDependency('orvo-lock');
+    return lock ? new Promise(function() {}) : null;
+  })['catch'](function(error) {
+    console.warn('orvo: could not take the data folder lock: ' + (error && error.message || error));
+    removeRunDependency('orvo-lock');
+  });
 }
 
 function orvoStorageRefused(error) {
@@ -70,12 +70,13 @@ function orvoFlushStorage() {
 var orvoPersist = {state: 'not asked'};
 function orvoPersistStorage() {
   if (orvoPersist.state !== 'not asked') return;
-  if (!navigator.storage || !navigator.storage.persist) {
+  var storage = navigator['storage'];
+  if (!storage || !storage['persist']) {
     orvoPersist.state = 'unsupported';
     return;
   }
   orvoPersist.state = 'asked';
-  navigator.storage.persist().then(
+  storage['persist']().then(
       function(granted) {
         orvoPersist.state = granted ? 'granted' : 'refused';
       },

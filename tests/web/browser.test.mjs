@@ -197,19 +197,72 @@ test('plays with touch swipes and keeps the progress across a reload', bounded, 
     if (now.state !== 'play') break;
   }
   assert.equal(now.state, 'win');
+  assert.notEqual(await page.evaluate(() => window.orvo.persistState()), 'not asked',
+                  'after the first win the browser is asked to keep the storage');
   await page.waitForFunction((level) => window.orvo.dumpState().profile.level > level, start.profile.level);
   // The save is written the frame after the change; then the flush to IndexedDB has to finish.
   const changedAt = (await state(page)).frames;
   await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 2, changedAt);
   await storageSettled(page);
-  const won = (await state(page)).profile;
+  const wonState = await state(page);
+  const won = wonState.profile;
+  // The level's reward, if the complete screen has not paid it yet: the next start does.
+  const owed = wonState.screens.includes('Complete') ? 0 : 20;
 
   await page.reload();
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
-  assert.deepEqual((await state(page)).profile, won, 'the profile survived the reload');
+  assert.deepEqual((await state(page)).profile, {...won, nCoins: won.nCoins + owed}, 'the profile survived the reload');
   assert.equal(await page.locator('#notice').isHidden(), true, 'no storage notice where storage works');
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// Two tabs once both wrote their whole data folder back, the last to flush rolling the other's
+// progress back: the first holds the folder, a second plays without saving and says so.
+test('a second tab plays without saving and says so', bounded, async () => {
+  const context = await browser.newContext(phone);
+  const first = await openGame(context);
+  const second = await openGame(context);
+  assert.deepEqual((await state(first.page)).dataFolder, {held: true});
+  const other = await state(second.page);
+  assert.deepEqual(other.dataFolder, {held: false});
+  assert.equal(other.message, 'The game is open in another tab: this one saves nothing.');
+  assert.equal((await state(first.page)).message, undefined);
+  await second.page.close();
+  const third = await openGame(context);
+  assert.deepEqual((await state(third.page)).dataFolder, {held: false}, 'the first still has it');
+  await first.page.close();
+  await third.page.reload();
+  await third.page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.deepEqual((await state(third.page)).dataFolder, {held: true}, 'free once the first tab went');
+  assert.deepEqual([...first.errors, ...second.errors, ...third.errors], []);
+  await context.close();
+});
+
+// The game's routine lines once arrived as console errors, beside the host's missing settings.json
+// on every start: only the game's errors are errors, and a start with the service worker asks no
+// missing file.
+test('a start on a plain host without settings.json logs no console error', bounded, async () => {
+  const host = await plainServer(buildFolder);
+  const context = await browser.newContext(installable);
+  const page = await context.newPage();
+  const consoleErrors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') consoleErrors.push(message.text());
+  });
+  await page.goto(host.url);
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller));
+  consoleErrors.length = 0;  // the first visit asks the host itself
+  await page.reload();
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  await page.waitForTimeout(1000);
+  assert.deepEqual(consoleErrors, []);
+  await context.close();
+  await host.close();
 });
 
 test('a browser that refuses storage shows why and the game still plays', bounded, async () => {
