@@ -76,7 +76,8 @@ struct GameRun {
                   .seed = options.seed}) {
         // A soak checks every save it makes: on a folder it may not write, it would check nothing.
         if (options.soak && !access.notWritten.empty()) throw std::runtime_error(access.notWritten);
-        if (access.notWritten.empty()) engine::RemoveLeftoverTemporaries(dataFolder, {"save.dat", "prefs.json"});
+        if (access.notWritten.empty())
+            engine::RemoveLeftoverTemporaries(dataFolder, {"save.dat", "prefs.json"});
         engine.state.Get<app::DataFolderAccess>() = access;
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
 #ifdef __EMSCRIPTEN__

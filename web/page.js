@@ -58,18 +58,20 @@
   // After one visit the game starts without network: the service worker keeps this build. Each
   // start, and each return to the page, looks for a new build; one that arrived takes over between
   // two levels (the page starts again), and the player is told first.
+  function lookForUpdate() {
+    navigator.serviceWorker.getRegistration().then(function(registration) {
+      if (registration) return registration.update();
+    }).catch(function() {});
+  }
   if ('serviceWorker' in navigator) {
+    document.addEventListener('visibilitychange', function() {
+      if (!document.hidden) lookForUpdate();
+    });
     window.addEventListener('load', function() {
       navigator.serviceWorker.register('sw.js').then(function(registration) {
         // Offline, or the host is away: next time. (A browser that keeps workers out gives none.)
         if (!registration) return;
-        var lookForUpdate = function() {
-          registration.update().catch(function() {});
-        };
         lookForUpdate();
-        document.addEventListener('visibilitychange', function() {
-          if (!document.hidden) lookForUpdate();
-        });
         takeOverBetweenLevels(registration);
       }, function(error) {
         console.warn('orvo: the game will need the network to start: ' + error.message);

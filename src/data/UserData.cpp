@@ -72,8 +72,8 @@ StoredUserData LoadStored(const std::filesystem::path& path, std::string_view pa
     if (path.empty()) return {};
     // Another user's link would have the player's file read as a save, and copied aside.
     if (const engine::PlayersFile file = engine::FollowPlayersLinks(path); !file.refused.empty()) {
-        engine::Log::Warning(engine::Format(
-            "Save file {0}; it is left as it is and nothing is saved this run", file.refused));
+        engine::Log::Warning(
+            engine::Format("Save file {0}; it is left as it is and nothing is saved this run", file.refused));
         return {std::nullopt, file.refused};
     }
     const SaveFileResult json = SaveFile::Read(path, passPhrase);

@@ -17,9 +17,9 @@ namespace Orvo {
 
 struct UserData {
     int32_t nCoins = 0;
-    std::string characterSkin;                              // id of the selected skin in the skin catalogue
-    std::vector<std::string> characterSkins;                // owned skin ids, in order of acquisition
-    int32_t level = 1;                                      // counted from 1
+    std::string characterSkin;                // id of the selected skin in the skin catalogue
+    std::vector<std::string> characterSkins;  // owned skin ids, in order of acquisition
+    int32_t level = 1;                        // counted from 1
     int32_t owedReward = 0;  // coins of a won level's reward not paid yet (the game closed first)
     std::chrono::system_clock::time_point firstOpenTime{};  // set for a new record only; not saved
 
@@ -45,8 +45,9 @@ struct UserDataResult {
 // bits, text that is not a JSON object, or not JSON at all, is an error.
 UserDataResult ParseUserData(std::string_view json);
 
-// Fixes a loaded record in place: a level below 1 becomes 1; a negative reward owed becomes none; no selected skin takes the catalogue's
-// first one (when the catalogue has any); no owned skins owns the selected one. Does not mark it dirty.
+// Fixes a loaded record in place: a level below 1 becomes 1; a negative reward owed becomes none; no selected
+// skin takes the catalogue's first one (when the catalogue has any); no owned skins owns the selected one.
+// Does not mark it dirty.
 void RepairUserData(UserData& data, std::optional<std::string_view> firstCatalogueSkin);
 
 struct LoadedUserData {

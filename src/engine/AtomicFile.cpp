@@ -97,8 +97,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
     size_t written = 0;
     while (written < content.size()) {
-        const ssize_t n =
-            WriteFaultInjected(WriteStep::Write) ? -1 : ::write(fd, content.data() + written, content.size() - written);
+        const ssize_t n = WriteFaultInjected(WriteStep::Write)
+                              ? -1
+                              : ::write(fd, content.data() + written, content.size() - written);
         if (n <= 0) {
             ::close(fd);
             ::unlink(temp.c_str());

@@ -14,8 +14,8 @@
 
 namespace engine {
 
-// False if any step fails (or the links go round in a loop, or are another user's); the old file is untouched unless only
-// the last step failed, after which the new content is in place but may not survive a power loss.
+// False if any step fails (or the links go round in a loop, or are another user's); the old file is untouched
+// unless only the last step failed, after which the new content is in place but may not survive a power loss.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // Removes the temporary files that writes of `files` (names in `folder`, "save.dat") cut short by a

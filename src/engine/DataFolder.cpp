@@ -64,9 +64,9 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     heldElsewhere_ = error == EWOULDBLOCK;
-    problem_ = heldElsewhere_ ? "another game has the data folder " + folder.string()
-                                    : "the data folder " + folder.string() + " cannot be written: " +
-                                          std::strerror(error);
+    problem_ = heldElsewhere_
+                   ? "another game has the data folder " + folder.string()
+                   : "the data folder " + folder.string() + " cannot be written: " + std::strerror(error);
 }
 
 DataFolderLock::~DataFolderLock() {

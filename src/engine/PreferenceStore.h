@@ -5,8 +5,8 @@
 // store; a corrupt one is reported once, kept aside as a save is ("<file>.corrupt-<UTC time>", see
 // KeptAside.h) and replaced by an empty store, or, when it cannot be kept, left unwritten for the
 // run; one the system would not give (no permission, an I/O error, a folder, another user's link)
-// is left as it is and not written that run either; a key holding anything else (null, an array, an object) is dropped
-// with one warning.
+// is left as it is and not written that run either; a key holding anything else (null, an array, an object)
+// is dropped with one warning.
 //
 //   prefs.SetInt("PlayCount", prefs.GetInt("PlayCount", 0) + 1);
 #pragma once
@@ -59,8 +59,8 @@ private:
     Access access_ = Access::ReadWrite;
     nlohmann::json values_ = nlohmann::json::object();
     RepeatedFailure writeFailure_;
-    bool pending_ = false;   // a change not written yet
-    double now_ = 0.0;        // as last given to Update
+    bool pending_ = false;     // a change not written yet
+    double now_ = 0.0;         // as last given to Update
     double retryDelay_ = 0.0;  // seconds; 0 while writes succeed
     double nextTry_ = 0.0;
 };

@@ -88,7 +88,8 @@ TEST_F(SavedProgress, AFolderOthersMayWriteIntoIsPlayedWithoutSaving) {
     fs::permissions(data, fs::perms::all | fs::perms::sticky_bit);
     const nlohmann::json shared = Start(90);
     EXPECT_EQ(shared.value("message", ""), "The data folder is shared with other users: nothing is saved.");
-    for (const char* name : {"save.dat", "prefs.json", "analytics.log"}) EXPECT_FALSE(fs::exists(data / name)) << name;
+    for (const char* name : {"save.dat", "prefs.json", "analytics.log"})
+        EXPECT_FALSE(fs::exists(data / name)) << name;
     fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     EXPECT_EQ(Start(90).value("message", ""), "");
     EXPECT_TRUE(fs::exists(Save()));

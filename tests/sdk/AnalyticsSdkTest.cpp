@@ -158,7 +158,8 @@ TEST(AnalyticsSdk, TheLogIsNeverWrittenThroughALinkNorInASharedFolder) {
     EXPECT_EQ(test::ReadText(dir / "bashrc"), "export PATH\n");
     fs::remove(dir / "analytics.log");
     {
-        engine::Engine engine({.dataFolder = dir.Path(), .dataFolderReadOnly = true, .dataFolderShared = true, .seed = 1});
+        engine::Engine engine(
+            {.dataFolder = dir.Path(), .dataFolderReadOnly = true, .dataFolderShared = true, .seed = 1});
         Sdks::Current()->Analytics().SetAnalyticsCollectionEnabled(true);
         Sdks::Current()->Analytics().LogEvent("one");
     }

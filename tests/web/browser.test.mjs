@@ -448,17 +448,83 @@ test('starts again with the network off after one visit', bounded, async () => {
   await context.close();
 });
 
+// A copy of the build, which makeNewBuild() then makes into a new one: another style sheet, and the
+// service worker that names it by another hash (returned).
+function copyOfTheBuild() {
+  const folder = mkdtempSync(join(scratch, 'site-'));
+  const worker = readFileSync(join(buildFolder, 'sw.js'), 'utf8');
+  const files = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"')).slice(1);
+  for (const file of [...files, 'sw.js']) {
+    mkdirSync(dirname(join(folder, file)), {recursive: true});
+    copyFileSync(join(buildFolder, file), join(folder, file));
+  }
+  const makeNewBuild = () => {
+    const next = 'feedfacefeedface';
+    writeFileSync(join(folder, 'sw.js'), worker.replace(/const build = '[0-9a-f]+'/, `const build = '${next}'`));
+    writeFileSync(join(folder, 'page.css'), readFileSync(join(folder, 'page.css'), 'utf8') + '\n/* next */\n');
+    return next;
+  };
+  return {folder, makeNewBuild};
+}
+const style = (page) => page.evaluate(() => fetch('page.css').then((r) => r.text()));
+
+// A finger's tap on the centre of the button of that name.
+async function tap(page, name) {
+  const button = (await state(page)).buttons.find((b) => b.name === name);
+  assert.ok(button, `no button ${name}`);
+  const [x, y, width, height] = button.rect;
+  const client = await page.context().newCDPSession(page);
+  const at = [{x: x + width / 2, y: y + height / 2, id: 1}];
+  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at});
+  await page.waitForTimeout(60);
+  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await client.detach();
+}
+
+// A new build once waited for the player to close the game: now it is looked for whenever the page
+// shows again, and takes over between two levels, after the player was told.
+test('a new build found while playing takes over between two levels, telling the player', bounded, async () => {
+  const {folder, makeNewBuild} = copyOfTheBuild();
+  const host = await plainServer(folder);
+  const context = await browser.newContext(installable);
+  const {page, errors} = await openGame(context, host.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();  // now under this build's worker
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  makeNewBuild();
+  await setHidden(page, true);
+  await setHidden(page, false);
+  await until(page, () => navigator.serviceWorker.getRegistration().then((r) => !!r?.waiting));
+  await page.locator('#notice').waitFor({state: 'visible', timeout: 10_000});
+  assert.match(await page.locator('#notice').textContent(), /new version/);
+
+  await page.waitForFunction(() => window.orvo.dumpState().screens.includes('Home'));
+  let now = await waitAtIntersection(page);
+  for (const direction of ['right', 'down']) {
+    const at = now.leader;
+    await swipe(page, direction);
+    now = await waitAtIntersection(page, at);
+    if (now.state !== 'play') break;
+  }
+  assert.equal(now.state, 'win');
+  assert.ok(!(await style(page)).includes('/* next */'), 'the level is played to its end on the old build');
+  await page.waitForFunction(() => window.orvo.dumpState().buttons.some((b) => b.name === 'nextButton'),
+                             null, {timeout: 30_000});
+  await page.waitForTimeout(1000);  // the screen zooms in
+  const restarted = page.waitForEvent('load', {timeout: 90_000});
+  await tap(page, 'nextButton');
+  await restarted;
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.ok((await style(page)).includes('/* next */'), 'the next level runs on the new build');
+  assert.equal((await state(page)).profile.level, 2, 'with the progress of the level before');
+  assert.deepEqual(errors, []);
+  await context.close();
+  await host.close();
+});
+
 test('a new build takes over on the start after it was fetched, its cache replacing the old', bounded,
      async () => {
-       // A copy of the build, which the test then makes into a new one: another style sheet, and the
-       // service worker that names it by another hash.
-       const folder = mkdtempSync(join(scratch, 'site-'));
-       const worker = readFileSync(join(buildFolder, 'sw.js'), 'utf8');
-       const files = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"')).slice(1);
-       for (const file of [...files, 'sw.js']) {
-         mkdirSync(dirname(join(folder, file)), {recursive: true});
-         copyFileSync(join(buildFolder, file), join(folder, file));
-       }
+       const {folder, makeNewBuild} = copyOfTheBuild();
        const host = await plainServer(folder);
        const context = await browser.newContext(installable);
        const caches = (page) => page.evaluate(() => caches.keys());
@@ -466,16 +532,13 @@ test('a new build takes over on the start after it was fetched, its cache replac
        await first.page.evaluate(() => navigator.serviceWorker.ready);
        const old = await caches(first.page);
 
-       const next = 'feedfacefeedface';
-       writeFileSync(join(folder, 'sw.js'), worker.replace(/const build = '[0-9a-f]+'/, `const build = '${next}'`));
-       writeFileSync(join(folder, 'page.css'), readFileSync(join(folder, 'page.css'), 'utf8') + '\n/* next */\n');
+       const next = makeNewBuild();
        await first.page.close();
        // This start still runs the old build; the browser fetches the new one beside it.
        const second = await openGame(context, host.url);
        await second.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
        await until(second.page, () => navigator.serviceWorker.getRegistration().then((r) => !!r?.waiting));
        assert.deepEqual((await caches(second.page)).sort(), [...old, `orvo-${next}`].sort(), 'both, for now');
-       const style = (page) => page.evaluate(() => fetch('page.css').then((r) => r.text()));
        assert.ok(!(await style(second.page)).includes('/* next */'), 'the old build answers with its files');
        await second.page.close();
 

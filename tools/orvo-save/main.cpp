@@ -83,7 +83,7 @@ int Decode(const Command& c) {
 // writes. A folder without the lock file is no game's. Empty, with `refused` set, when a game holds
 // one or a lock cannot be taken.
 std::vector<std::unique_ptr<engine::DataFolderLock>> LockGameFolders(const std::filesystem::path& file,
-                                                                    std::string& refused) {
+                                                                     std::string& refused) {
     const engine::PlayersFile real = engine::FollowPlayersLinks(file);
     if (!real.refused.empty()) {
         refused = real.refused;
