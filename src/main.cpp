@@ -126,7 +126,8 @@ struct GameRun {
     // Opens the backend and connects what draws and what is written at the end.
     void Show(const app::Options& options, const app::InputScript& script) {
         if (options.headless) {
-            platformBackend = std::make_unique<platform::HeadlessBackend>();
+            platformBackend = std::make_unique<platform::HeadlessBackend>(
+                engine::Vec2(float(options.windowWidth), float(options.windowHeight)));
         } else {
 #ifdef __EMSCRIPTEN__
             platformBackend = std::make_unique<platform::WebBackend>();
@@ -145,8 +146,17 @@ struct GameRun {
         if (!options.headless && !options.screenshot.empty()) {
             screenshot = std::make_unique<engine::ScreenshotPass>(engine, options.screenshot, options.frames);
         }
+        if (options.dumpEvery > 0) {
+            dumpLines = std::make_unique<app::StateDumpLines>(options.dumpState, options.dumpEvery);
+            dumpEachFrame = engine.frameEnded.Connect([this] { dumpLines->Frame(engine.time.FrameCount()); });
+        }
         dump = engine.runEnding.Connect([this, path = options.dumpState] {
-            if (!path.empty()) app::WriteStateDump(path, engine.time.FrameCount(), dumpError);
+            if (dumpLines) {
+                dumpLines->End(engine.time.FrameCount());
+                dumpError = dumpLines->Error();
+            } else if (!path.empty()) {
+                app::WriteStateDump(path, engine.time.FrameCount(), dumpError);
+            }
         });
     }
 
@@ -164,6 +174,8 @@ struct GameRun {
     engine::Connection ui;
     std::unique_ptr<engine::ScreenshotPass> screenshot;
     std::string dumpError;
+    std::unique_ptr<app::StateDumpLines> dumpLines;  // with --dump-every
+    engine::Connection dumpEachFrame;
     engine::Connection dump;
 };
 

@@ -139,7 +139,24 @@
     },
   };
 
+  // A page opened with ?insets=LEFT,TOP,RIGHT,BOTTOM (CSS pixels) stands for a phone with a notch,
+  // which desktop browsers cannot show.
+  var givenInsets = (function() {
+    var m = /[?&]insets=(\d{1,3}),(\d{1,3}),(\d{1,3}),(\d{1,3})(?:&|$)/.exec(location.search);
+    return m ? m.slice(1).map(Number) : null;
+  })();
+
   window.orvo = {
+    // What the notch and rounded corners take from the window: [left, top, right, bottom], CSS pixels.
+    safeAreaInsets: function() {
+      if (givenInsets) return givenInsets;
+      var probe = document.getElementById('safe-area');
+      if (!probe) return [0, 0, 0, 0];
+      var style = getComputedStyle(probe);
+      return [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(function(v) {
+        return parseFloat(v) || 0;
+      });
+    },
     // The running level as --dump-state writes it.
     dumpState: function() {
       return window.Module.dumpState ? window.Module.dumpState() : null;

@@ -19,6 +19,15 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// An optional key held through a tap or drag; false for a name that is no key.
+bool Modifier(const std::string& name, std::optional<engine::Key>& held) {
+    if (name.empty()) return true;
+    const engine::Key key = engine::KeyFromName(name);
+    if (key == engine::Key::Unknown) return false;
+    held = key;
+    return true;
+}
+
 std::optional<engine::Vec2> SwipeDirection(const std::string& word) {
     if (word == "left") return engine::Vec2(-1, 0);
     if (word == "right") return engine::Vec2(1, 0);
@@ -71,15 +80,17 @@ InputScript ParseInputScript(const std::string& text, const std::string& fileNam
             if (!a.empty() && !ParseFloat(a, event.point.x)) {
                 event.kind = ScriptedInput::Kind::TapButton;
                 event.button = rest;  // a name may hold spaces ("Decor Button")
-            } else if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) || !c.empty()) {
-                return fail("tap needs two pixel coordinates X Y, or a button's name");
+            } else if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) || !d.empty() ||
+                       !Modifier(c, event.held)) {
+                return fail("tap needs two pixel coordinates X Y and maybe a key held, or a button's name");
             } else {
                 event.kind = ScriptedInput::Kind::Tap;
             }
         } else if (verb == "drag") {
             if (!ParseFloat(a, event.point.x) || !ParseFloat(b, event.point.y) ||
-                !ParseFloat(c, event.to.x) || !ParseFloat(d, event.to.y) || !extra.empty()) {
-                return fail("drag needs four pixel coordinates X0 Y0 X1 Y1");
+                !ParseFloat(c, event.to.x) || !ParseFloat(d, event.to.y) || !Modifier(extra, event.held) ||
+                !(args >> std::ws).eof()) {
+                return fail("drag needs four pixel coordinates X0 Y0 X1 Y1 and maybe a key held");
             }
             event.kind = ScriptedInput::Kind::Drag;
         } else if (verb == "scroll") {
@@ -137,6 +148,12 @@ void ScriptedBackend::PollEvents(engine::Input& input) {
 void ScriptedBackend::Schedule(const ScriptedInput& e) {
     using engine::Input;
     using engine::MouseButton;
+    if (e.held) {
+        // Down before the press, up the frame after the release.
+        const long last = e.frame + (e.kind == ScriptedInput::Kind::Drag ? kSwipeFrames + 2 : 2);
+        At(e.frame, [key = *e.held](Input& in) { in.OnKey(key, true); });
+        At(last, [key = *e.held](Input& in) { in.OnKey(key, false); });
+    }
     switch (e.kind) {
         case ScriptedInput::Kind::Swipe: {
             At(e.frame, [](Input& in) {

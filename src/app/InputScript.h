@@ -1,13 +1,14 @@
 // Timed input for scripted runs, one event per line:
 //   FRAME swipe left|right|up|down    a finger drag of 300 px from the screen centre over 6 frames
-//   FRAME tap X Y                     a press and release at pixel (X, Y), measured from the top left
+//   FRAME tap X Y [KEY]               a press and release at pixel (X, Y), measured from the top
+//                                     left, with KEY held through it (LeftShift) if given
 //   FRAME tap NAME                    a press and release at the centre of the visible button or
 //                                     text box NAME (which it focuses); NAME may hold spaces
 //   FRAME key NAME                    a key press and release (Escape, Space, Left, A, ...); "back"
 //                                     is the device's back key (Escape); NAME+NAME presses them
 //                                     together (LeftControl+Z)
-//   FRAME drag X0 Y0 X1 Y1            a press at the first pixel, moved to the second over 6
-//                                     frames, and the release there
+//   FRAME drag X0 Y0 X1 Y1 [KEY]      a press at the first pixel, moved to the second over 6
+//                                     frames, and the release there; KEY held through it
 //   FRAME scroll DY                   the mouse wheel turned by DY (up is positive)
 //   FRAME type TEXT                   the text typed, one character a frame
 // Blank lines and lines starting with '#' are skipped.
@@ -33,6 +34,7 @@ struct ScriptedInput {
     engine::Vec2 to{0.f};         // drag: where it ends; scroll: the wheel's turn in y
     std::string button;           // tap by name
     std::vector<engine::Key> keys;
+    std::optional<engine::Key> held;  // tap, drag: a modifier held from the press to the release
     std::string text;
 };
 

@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: orvo [--headless] [--frames N] [--data-dir DIR] [--seed N] [--window WxH]"
            " [--analytics available|unavailable|never] [--scene NAME] [--screenshot FILE] [--level FILE]"
-           " [--theme NAME] [--input FILE] [--dump-state FILE] [--editor] [--soak LEVELS]";
+           " [--theme NAME] [--input FILE] [--dump-state FILE [--dump-every N]] [--editor] [--soak LEVELS]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -62,6 +62,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.input) || o.input.empty()) return {{}, "--input needs a script file"};
         } else if (a == "--dump-state") {
             if (!value(o.dumpState) || o.dumpState.empty()) return {{}, "--dump-state needs a file"};
+        } else if (a == "--dump-every") {
+            if (!value(v) || !ParseNumber(v, o.dumpEvery) || o.dumpEvery < 1)
+                return {{}, "--dump-every needs a count of frames"};
         } else if (a == "--soak") {
             if (!value(v) || !ParseNumber(v, o.soak) || o.soak < 1)
                 return {{}, "--soak needs a count of levels"};
@@ -70,6 +73,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.editor && !o.scene.empty()) return {{}, "--editor and --scene each choose what opens; give one"};
+    if (o.dumpEvery && o.dumpState.empty()) return {{}, "--dump-every needs --dump-state FILE to write into"};
     if (!o.screenshot.empty() && o.headless) return {{}, "--screenshot needs a display, not --headless"};
     if (!o.screenshot.empty() && o.frames <= 0)
         return {{}, "--screenshot needs --frames N to know which frame"};

@@ -25,6 +25,7 @@ struct Options {
     sdk::AnalyticsCheck analytics = sdk::AnalyticsCheck::Available;  // what the dependency check answers
     std::string input;                                               // a script of timed input (InputScript)
     std::string dumpState;  // where to write the level's state as JSON at exit
+    long dumpEvery = 0;     // > 0: the state every so many frames too, one JSON object a line
     bool editor = false;    // open the level editor (on --level FILE, or the profile's level)
     long soak = 0;          // levels a bot plays through the whole game (SoakBot); 0: none
 };

@@ -8,13 +8,49 @@
 #include "data/Profile.h"
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
+#include "engine/ui/CoversView.h"
 #include "gameplay/Animal.h"
+#include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "level/Level.h"
+#include "level/Node.h"
+#include "level/Path.h"
 #include "ui/MessageToast.h"
 
 namespace app {
+
+namespace {
+
+// Where the view camera shows the level's leader, nodes and eggs, from the window's top left.
+nlohmann::json ViewState(const Orvo::Gameplay& gameplay) {
+    const engine::Vec2 size = engine::Engine::Current().input.ScreenSize();
+    const bool playing = gameplay.cameraController && !gameplay.cameraController->overview;
+    const engine::UiRect area = engine::PlayArea(engine::Engine::Current().world, playing);
+    nlohmann::json view = {{"size", {size.x, size.y}},
+                           {"playArea", {area.min.x, size.y - area.max.y, area.Size().x, area.Size().y}}};
+    const engine::Camera* camera = gameplay.cameraController ? gameplay.cameraController->Camera() : nullptr;
+    if (!camera || !gameplay.level) return view;
+    auto onScreen = [&](engine::Vec3 ground) {
+        const engine::Vec3 p = camera->WorldToScreenPoint({ground.x, 0.f, ground.z});
+        return nlohmann::json::array({p.x, size.y - p.y});
+    };
+    if (const Orvo::Character* character = gameplay.character; character && character->Leader())
+        view["leader"] = onScreen(character->Position());
+    view["nodes"] = nlohmann::json::array();
+    for (const Orvo::Node* n : gameplay.level->Nodes())
+        view["nodes"].push_back(onScreen({n->pos.x, 0.f, n->pos.y}));
+    view["eggs"] = nlohmann::json::array();
+    for (const auto& path : gameplay.level->Paths()) {
+        for (const auto& slot : path->eggs) {
+            const engine::SceneObject* egg = slot.Get();
+            if (egg && egg->ActiveSelf()) view["eggs"].push_back(onScreen(egg->Position()));
+        }
+    }
+    return view;
+}
+
+}  // namespace
 
 nlohmann::json GameplayState(long frames) {
     nlohmann::json out = {{"state", "none"}, {"frames", frames}};
@@ -57,6 +93,7 @@ nlohmann::json GameplayState(long frames) {
         const auto at = std::find(nodes.begin(), nodes.end(), character->node);
         out["node"] = at == nodes.end() ? -1 : int(at - nodes.begin());
     }
+    out["view"] = ViewState(*gameplay);
     return out;
 }
 
@@ -68,6 +105,27 @@ bool WriteStateDump(const std::string& path, long frames, std::string& error) {
         return false;
     }
     return true;
+}
+
+StateDumpLines::StateDumpLines(const std::string& path, long every) : path_(path), every_(every) {
+    std::ofstream truncated(path_);
+    if (!truncated) error_ = "cannot write " + path_;
+}
+
+void StateDumpLines::Frame(long frames) {
+    if (frames % every_ == 0) Write(frames);
+}
+
+void StateDumpLines::End(long frames) {
+    if (frames != lastWritten_) Write(frames);
+}
+
+void StateDumpLines::Write(long frames) {
+    if (!error_.empty()) return;
+    std::ofstream file(path_, std::ios::app);
+    file << GameplayState(frames).dump() << '\n';
+    if (!file) error_ = "cannot write " + path_;
+    lastWritten_ = frames;
 }
 
 }  // namespace app

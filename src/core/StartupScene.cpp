@@ -22,6 +22,7 @@ constexpr int kOverlaySortingOrder = 100;  // over every screen
 engine::Image& FullScreenImage(World& w, SceneObject& parent, const char* name, Color color) {
     engine::Image& image = engine::CreatePanel(w, parent, name, color, false);
     image.Owner().GetComponent<engine::RectTransform>()->Stretch();
+    image.Owner().GetComponent<engine::RectTransform>()->fullScreen = true;
     return image;
 }
 

@@ -37,10 +37,11 @@ public:
     virtual bool UndoStep() { return false; }
     virtual bool RedoStep() { return false; }
 
-protected:
-    static engine::Input& In() { return engine::Engine::Current().input; }
     // Delete, or Backspace (laptops have no Delete), went down and no text box has the keyboard.
     static bool DeletePressed();
+
+protected:
+    static engine::Input& In() { return engine::Engine::Current().input; }
     // The unit vector along `v`, or zero for a zero `v`.
     static engine::Vec2 Direction(engine::Vec2 v) {
         const float length = glm::length(v);

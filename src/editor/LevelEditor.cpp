@@ -5,6 +5,7 @@
 
 #include "core/SceneManager.h"
 #include "editor/LevelList.h"
+#include "editor/RecoveryCopies.h"
 #include "editor/RiverEditMode.h"
 #include "editor/RoadEditMode.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/PointerOverUi.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/Gameplay.h"
 #include "level/AssetManager.h"
 #include "level/LevelFile.h"
@@ -152,6 +154,40 @@ void LevelEditor::LoadModes(const LevelData* data) {
     if (EditMode* active = activeMode_.Get()) active->Show(true);
     changePending_ = false;
     verdict_.Changed();
+    CheckLayout(Capture());
+}
+
+void LevelEditor::CheckLayout(const LevelData& state) {
+    layout_ = Orvo::CheckLayout(state);
+    std::vector<engine::Vec2> places;
+    std::string list;
+    constexpr size_t kListed = 6;
+    for (size_t i = 0; i < layout_.size(); ++i) {
+        places.push_back(layout_[i].at);
+        if (i < kListed) list += layout_[i].text + "\n";
+    }
+    if (layout_.size() > kListed) list += "and " + std::to_string(layout_.size() - kListed) + " more\n";
+    if (EditorMarks* marks = problemMarks.Get()) marks->Show(places);
+    if (engine::Text* text = problemList.Get()) {
+        text->SetText(list);
+        if (engine::SceneObject* panel = text->Owner().Parent()) {
+            panel->SetActive(!list.empty());
+            // As tall as its lines.
+            const auto lines = float(std::count(list.begin(), list.end(), '\n'));
+            const float height = lines * text->fontSize * 1.25f + 32.f;
+            if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->sizeDelta.y = height;
+            // The road panel stands above it.
+            const RoadEditMode* road = GetRoadEditMode();
+            engine::SceneObject* edgePanel = road ? road->edgeEditor.Get() : nullptr;
+            if (auto* rect = edgePanel ? edgePanel->GetComponent<engine::RectTransform>() : nullptr)
+                rect->SetAnchoredPosition({0.f, kRoadPanelY + (list.empty() ? 0.f : height + 16.f)});
+        }
+    }
+}
+
+void LevelEditor::Note(const std::string& text) {
+    note_ = text;
+    RefreshStatus();
 }
 
 void LevelEditor::ShowProblem(const std::string& problem) {
@@ -196,16 +232,50 @@ std::string LevelEditor::KeepRecoveryCopy() {
     const bool whole = std::all_of(modes.begin(), modes.end(), [](const auto& mode) { return bool(mode); });
     if (dataFolder.empty() || (!whole && !history_.Current())) return "";
     const std::string name = LevelStore::IsLevelName(edited_.name) ? edited_.name : "level";
-    const std::filesystem::path file = dataFolder / "EditorRecovery" / (name + ".json");
     try {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        LevelStore::Write(file, whole ? Capture() : *history_.Current());
+        return RecoveryCopies(dataFolder)
+            .Keep(name, whole ? Capture() : *history_.Current(), std::chrono::system_clock::now())
+            .string();
     } catch (const LevelStoreError& e) {
         engine::Log::Error(e.what());
         return "";
     }
-    return file.string();
+}
+
+void LevelEditor::OfferRecovery() {
+    recovery_.clear();
+    const std::filesystem::path& dataFolder = engine::Engine::Current().DataFolder();
+    if (!dataFolder.empty() && LevelStore::IsLevelName(edited_.name)) {
+        if (const auto copy = RecoveryCopies(dataFolder).Newest(edited_.name)) {
+            std::error_code ec, stored;
+            const auto copied = std::filesystem::last_write_time(*copy, ec);
+            const auto saved = std::filesystem::last_write_time(edited_.stored, stored);
+            if (!ec && (stored || copied > saved)) {
+                recovery_ = *copy;
+                note_ = "A recovery copy newer than this level's file is kept in " + copy->string() +
+                        ": Restore opens it";
+            }
+        }
+    }
+    if (engine::Button* restore = restoreButton.Get()) restore->Owner().SetActive(!recovery_.empty());
+}
+
+void LevelEditor::Restore() {
+    if (recovery_.empty()) return;
+    move_.Cancel(*this);
+    KeepForUndo();
+    LevelData data;
+    try {
+        data = LevelFile::Load(recovery_);
+    } catch (const LevelFileError& e) {
+        ShowProblem(std::string("Not restored: ") + e.what());
+        return;
+    }
+    recovery_.clear();
+    note_.clear();
+    if (engine::Button* restore = restoreButton.Get()) restore->Owner().SetActive(false);
+    Apply(data);
+    KeepForUndo();
 }
 
 std::string LevelEditor::SaveOrKeep() {
@@ -220,7 +290,18 @@ std::string LevelEditor::SaveOrKeep() {
 
 void LevelEditor::Discard() {
     move_.Cancel(*this);
-    Open(edited_);
+    KeepForUndo();
+    LevelData stored;
+    try {
+        stored = edited_.Read(AssetManager::Instance());
+    } catch (const std::runtime_error& e) {
+        ShowProblem(std::string("Not discarded: ") + e.what());
+        return;
+    }
+    LoadModes(&stored);
+    history_.Record(Capture());
+    modified_ = !history_.AtSaved();
+    ShowProblem("");
 }
 
 void LevelEditor::Open(EditedLevel level) {
@@ -245,10 +326,12 @@ void LevelEditor::Open(EditedLevel level) {
         opened_ = false;
         problem = e.what();
     }
+    move_.ClearSelection();
     LoadModes(&data);
     FrameLevel(data);
     modified_ = false;
     history_.Reset(Capture());
+    OfferRecovery();
     ShowProblem(problem);
 }
 
@@ -329,6 +412,7 @@ void LevelEditor::KeepForUndo() {
     history_.Record(state);
     modified_ = !history_.AtSaved();
     verdict_.Changed();
+    CheckLayout(state);
     // What the level file's reader would refuse, shown while it can still be mended.
     std::string problem;
     try {
@@ -396,9 +480,16 @@ void LevelEditor::Keys() {
         if (in.GetKeyDown(Key::Z)) shift ? Redo() : Undo();
         if (in.GetKeyDown(Key::Y)) Redo();
         if (in.GetKeyDown(Key::S)) Save();
-        if (in.GetKeyDown(Key::D)) Discard();
+        if (in.GetKeyDown(Key::C)) move_.Copy(*this);
+        if (in.GetKeyDown(Key::V)) {
+            if (!move_.On()) ToggleMove();  // so that what is pasted can be dragged into place
+            move_.Paste(*this);
+        }
+        if (in.GetKeyDown(Key::D) && move_.On()) move_.Duplicate(*this);
         return;
     }
+    if (in.InputString().find('?') != std::string::npos) ToggleHelp();
+    if (in.GetKeyDown(Key::F)) FrameView();
     for (size_t i = 0; i < buttons.size() && i < 4; ++i) {
         if (in.GetKeyDown(Key(int(Key::Num1) + int(i)))) HighlightButton(buttons[i].Get());
     }
@@ -430,9 +521,14 @@ void LevelEditor::PanAndZoom() {
         eye.SetPosition(eye.Position() + eye.Right() * step.x + eye.Up() * step.y);
         panPos_ = mouse;
     }
-    if (PointerOverControl()) return;  // the wheel over the level list scrolls it
+    if (PointerOverControl() || input.MouseScrollDelta().y == 0.f)
+        return;  // the wheel over the list scrolls it
+    // About the cursor: the level point under it stays there.
+    const engine::Vec2 before = GetMousePosition();
     cam->orthographicSize =
         std::clamp(cam->orthographicSize - input.MouseScrollDelta().y, kMinSize, kMaxSize);
+    const engine::Vec2 after = GetMousePosition();
+    eye.SetPosition(eye.Position() + engine::Vec3(before.x - after.x, 0.f, before.y - after.y));
 }
 
 void LevelEditor::LateUpdate() {
@@ -440,7 +536,17 @@ void LevelEditor::LateUpdate() {
     if (!Mouse().GetMouseButton(engine::MouseButton::Left)) KeepForUndo();
     verdict_.Frame([this] { return PreviewSave(); }, edited_.name);
     if (EditorGrid* g = grid.Get()) g->Place(ClickTarget());
+    if (EditorMarks* marks = selectionMarks.Get()) {
+        std::vector<engine::Vec2> places;
+        for (const EditorHandle& h : Resolve(Capture(), move_.Selected(Capture()))) places.push_back(h.at);
+        marks->Show(places);
+        marks->Outline(move_.Band());
+    }
     RefreshStatus();
+}
+
+void LevelEditor::ToggleHelp() {
+    if (engine::SceneObject* help = helpPanel.Get()) help->SetActive(!help->ActiveSelf());
 }
 
 void LevelEditor::OnApplicationQuit() {

@@ -6,9 +6,12 @@
 // undo and redo of every edit, a discard of what is unsaved, and a status line naming the level,
 // its file, its unsaved changes, the solver's verdict on it as it stands and what is wrong with it.
 //
+// Beside the verdict, a check of the layout points at what the reader accepts but plays badly.
+//
 // Keys (none while a text box has the keyboard): Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo,
-// Ctrl+S save, Ctrl+D discard, 1-4 the modes, M the move tool; the modes' own: Delete or
-// Backspace, Escape.
+// Ctrl+S save, Ctrl+C, Ctrl+V and Ctrl+D copy, paste and duplicate the selection, 1-4 the modes,
+// M the move tool, F frames the level, ? shows every key; the modes' own: Delete or Backspace,
+// Escape.
 //
 //   LevelEditor* editor = LevelEditor::Instance();
 //   editor->Load(5);   // saves the level being edited, then opens level 5 of the list
@@ -26,12 +29,14 @@
 #include "editor/EditMode.h"
 #include "editor/EditedLevel.h"
 #include "editor/EditorGrid.h"
+#include "editor/EditorMarks.h"
 #include "editor/LevelVerdict.h"
 #include "editor/MoveTool.h"
 #include "engine/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "level/LayoutCheck.h"
 
 namespace Orvo {
 
@@ -45,6 +50,10 @@ public:
     static constexpr float kMaxSize = 20.f;
     static constexpr float kStartSize = 8.f;
     static constexpr float kPanPixels = 500.f;  // pixels that pan by one orthographic size
+    // Canvas units from the bottom: the status bar's height, and where the road panel stands
+    // (above the list of the layout's problems while there is one).
+    static constexpr float kStatusBarHeight = 170.f;
+    static constexpr float kRoadPanelY = 200.f;
 
     LevelEditor();
 
@@ -60,6 +69,11 @@ public:
     engine::Weak<engine::Text> problemLine;   // what is wrong with the level, or with saving it
     engine::Weak<engine::Button> moveButton;  // lit while the move tool is on
     engine::Weak<EditorGrid> grid;
+    engine::Weak<EditorMarks> problemMarks;       // on each problem of the layout
+    engine::Weak<EditorMarks> selectionMarks;     // on each selected handle, and the Shift+drag's rectangle
+    engine::Weak<engine::Text> problemList;       // the layout's problems, by place
+    engine::Weak<engine::Button> restoreButton;   // shown while a newer recovery copy is offered
+    engine::Weak<engine::SceneObject> helpPanel;  // every key
     // Set: the editor works on this file instead of the profile's level.
     std::filesystem::path levelFile;
     // Plays a level that is not in the list (a file of its own); set by the program.
@@ -115,8 +129,25 @@ public:
     void Play();
     void Undo();
     void Redo();
-    // Drops the unsaved changes: the level as stored is opened again.
+    // The level list's actions on the edited level, each saving it first: a copy as a new level
+    // right after it in the list (then edited), a new name, a move to the trash folder beside
+    // the levels, one row up (-1) or down (+1). False, with the reason on the problem line,
+    // when it cannot be done.
+    bool DuplicateLevel();
+    bool RenameLevel(const std::string& name);
+    bool DeleteLevel();
+    bool MoveLevel(int rows);
+    // Drops the unsaved changes: the level as stored is opened again, as an edit Ctrl+Z undoes.
     void Discard();
+    // Makes the recovery copy on offer the level, as an edit.
+    void Restore();
+    void ToggleHelp();
+    // Puts the whole level in view.
+    void FrameView() { FrameLevel(Capture()); }
+    // Shown on the problem line while there is no problem, until the next level is opened.
+    void Note(const std::string& text);
+    const std::vector<LayoutProblem>& Problems() const { return layout_; }
+    MoveTool& Move() { return move_; }
     bool MoveOn() const { return move_.On(); }
     void ToggleMove();
 
@@ -131,7 +162,9 @@ public:
     // Where the next click lands, snapped as the active mode or the move tool snaps.
     std::optional<engine::Vec2> ClickTarget();
     // {"mode", "level", "name", "file", "modified", "move", "verdict", "swipes", "problem", "data",
-    //  "handles", "inputs"} for scripted sessions (LevelVerdict::Dump gives "verdict", "swipes"
+    //  "handles", "inputs", "problems", "selection"} for scripted sessions ("problems" the
+    //  layout's, {"text", "at": [x, y]} in level points; "selection" {"kind", "index"}) (LevelVerdict::Dump
+    //  gives "verdict", "swipes"
     // and "problem"; EditorHandles the handles; "inputs" the visible text boxes as {"name",
     // "text", "rect": [x, y, w, h]} in window pixels from the top left).
     nlohmann::json DumpState();
@@ -144,12 +177,20 @@ public:
 
 private:
     void Open(EditedLevel level);
+    // The store of a level of the list, and whether its list holds the edited level; false
+    // (saying why) for a file of its own or a level not saved yet.
+    bool ListedInStore(LevelStore& store, bool mustBeListed);
+    // Opens the level of `name` after the list changed.
+    void OpenListed(const std::string& name);
     void LoadModes(const LevelData* data);
     // Saves the level before it is left; what cannot be saved is kept as a recovery copy in the
     // data folder. The message saying where, or empty.
     std::string SaveOrKeep();
     // The file of the recovery copy, or empty when none could be written.
     std::string KeepRecoveryCopy();
+    // Offers the newest recovery copy of the opened level when it is newer than its file.
+    void OfferRecovery();
+    void CheckLayout(const LevelData& state);
     void Keys();
     // True on a press outside the open level list, which closes it: the gesture does nothing else.
     bool ClosesLevelList();
@@ -175,6 +216,8 @@ private:
     std::string note_;  // shown on the problem line while there is no problem
     LevelVerdict verdict_;
     MoveTool move_;
+    std::vector<LayoutProblem> layout_;
+    std::filesystem::path recovery_;  // the copy on offer, or empty
 };
 
 }  // namespace Orvo

@@ -36,6 +36,13 @@ nlohmann::json LevelEditor::DumpState() {
         cam ? DumpHandles(EditorHandles(data), *cam, engine::Engine::Current().input.ScreenSize().y)
             : nlohmann::json::array();
     out["inputs"] = DumpInputs();
+    nlohmann::json problems = nlohmann::json::array();
+    for (const LayoutProblem& p : layout_) problems.push_back({{"text", p.text}, {"at", {p.at.x, p.at.y}}});
+    out["problems"] = problems;
+    nlohmann::json selection = nlohmann::json::array();
+    for (const HandleRef& h : move_.Selected(data))
+        selection.push_back({{"kind", KindName(h.kind)}, {"index", h.index}});
+    out["selection"] = selection;
     return out;
 }
 

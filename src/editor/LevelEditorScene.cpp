@@ -1,7 +1,9 @@
 #include "editor/LevelEditorScene.h"
 
+#include <functional>
 #include "editor/DecorationEditMode.h"
 #include "editor/EditorGrid.h"
+#include "editor/EditorMarks.h"
 #include "editor/EditorTemplates.h"
 #include "editor/FieldEditMode.h"
 #include "editor/LevelEditor.h"
@@ -84,7 +86,7 @@ engine::Text& Label(World& w, SceneObject& parent, const std::string& name, floa
 // "Eggs [  ]  Height [  ]" at the bottom, above the status line: shown while a road is selected.
 SceneObject& BuildRoadPanel(World& w, SceneObject& canvas, RoadEditMode& road, LevelEditor& editor) {
     engine::Image& card = engine::CreatePanel(w, canvas, "RoadPanel", kPalette.surface);
-    Rect(card).Place({0.5f, 0.f}, {1000.f, 130.f}, {0.f, 200.f});
+    Rect(card).Place({0.5f, 0.f}, {1000.f, 130.f}, {0.f, LevelEditor::kRoadPanelY});
     SceneObject& panel = card.Owner();
     auto field = [&](const char* label, const char* name, float x,
                      engine::ContentType type) -> engine::InputField& {
@@ -107,13 +109,22 @@ SceneObject& BuildRoadPanel(World& w, SceneObject& canvas, RoadEditMode& road, L
     return panel;
 }
 
-// A card in the middle with a scroll view of pooled rows, each a button "Level N".
-SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle) {
+// A card in the middle: a filter box, a scroll view of pooled rows, each a button "N. name", and
+// under them the edited level's file actions.
+SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle, LevelEditor& editor) {
+    constexpr float width = 900.f, height = 1500.f, box = 90.f, actions = 3.f * (box + kGap);
     engine::Image& card = engine::CreatePanel(w, canvas, "LevelList", kPalette.surface);
-    Rect(card).Place({0.5f, 0.5f}, {640.f, 1100.f});
+    Rect(card).Place({0.5f, 0.5f}, {width, height});
     SceneObject& panel = card.Owner();
+    engine::InputField& filter = engine::CreateInputField(w, panel, "Filter", kPalette);
+    filter.Owner().SetName("filterInput");
+    Rect(filter).Place({0.5f, 1.f}, {width - 48.f, box}, {0.f, -24.f});
     engine::ScrollRect& scroll = engine::CreateScrollView(w, panel, false, kPalette);
+    // Between the filter box above and the actions below.
+    const float top = 48.f + box, bottom = 48.f + actions;
     Rect(scroll).Stretch(24.f);
+    Rect(scroll).sizeDelta = {-48.f, -(top + bottom)};
+    Rect(scroll).SetAnchoredPosition({0.f, (bottom - top) / 2.f});
     RectTransform& content = *scroll.content.Get();
     content.anchorMin = {0.f, 1.f};
     content.anchorMax = {1.f, 1.f};
@@ -141,7 +152,100 @@ SceneObject& BuildLevelList(World& w, SceneObject& canvas, Button& toggle) {
     auto& list = panel.AddComponent<LevelList>();
     list.wrapList = wrapper;
     list.toggleButton = toggle;
+    list.filterInput = filter;
+    editor.controls.push_back(
+        filter.onValueChanged.Connect([&list](const std::string& t) { list.SetFilter(t); }));
+
+    // Under the rows: the new name, and the actions on the edited level.
+    SceneObject& tools = engine::CreateUiObject(w, panel, "LevelFileTools");
+    Rect(tools).Place({0.5f, 0.f}, {width - 48.f, actions}, {0.f, 24.f});
+    engine::InputField& name = engine::CreateInputField(w, tools, "Name", kPalette);
+    name.Owner().SetName("nameInput");
+    Rect(name).Place({0.f, 1.f}, {420.f, box});
+    list.nameInput = name;
+    auto action = [&](const char* label, const char* objectName, int row, int column, float x0,
+                      std::function<void()> run) {
+        Button& b = engine::CreateButton(w, tools, label, kActionColor, kPalette);
+        b.Owner().SetName(objectName);
+        b.Owner().GetComponentInChildren<engine::Text>()->fontSize = kLabelSize;
+        const float bw = 250.f;
+        Rect(b).Place({0.f, 1.f}, {bw, box}, {x0 + float(column) * (bw + kGap), -float(row) * (box + kGap)});
+        editor.controls.push_back(b.onClick.Connect(std::move(run)));
+        return &b;
+    };
+    auto refreshed = [&list](auto act) {
+        return [&list, act] {
+            act();
+            list.Refresh();
+        };
+    };
+    action("Rename", "renameButton", 0, 0, 440.f,
+           refreshed([&editor, &name] { editor.RenameLevel(name.GetText()); }));
+    action("Duplicate", "duplicateButton", 1, 0, 0.f, refreshed([&editor] { editor.DuplicateLevel(); }));
+    action("Delete", "deleteButton", 1, 1, 0.f, [&list] { list.AskDelete(); });
+    action("Up", "moveUpButton", 2, 0, 0.f, refreshed([&editor] { editor.MoveLevel(-1); }));
+    action("Down", "moveDownButton", 2, 1, 0.f, refreshed([&editor] { editor.MoveLevel(1); }));
+
+    // The question before a delete, over the actions.
+    engine::Image& question = engine::CreatePanel(w, tools, "DeleteQuestion", kPalette.surface);
+    Rect(question).Stretch();
+    engine::Text& ask = Label(w, question.Owner(), "DeleteQuestionText", kLabelSize, kPalette.ink);
+    Rect(ask).Place({0.f, 1.f}, {800.f, box});
+    list.deleteQuestion = question.Owner();
+    list.deleteQuestionText = ask;
+    Button& yes = engine::CreateButton(w, question.Owner(), "Delete", kProblem, kPalette);
+    yes.Owner().SetName("confirmDeleteButton");
+    Button& no = engine::CreateButton(w, question.Owner(), "Keep", kModeColor, kPalette);
+    no.Owner().SetName("cancelDeleteButton");
+    for (Button* b : {&yes, &no}) b->Owner().GetComponentInChildren<engine::Text>()->fontSize = kLabelSize;
+    Rect(yes).Place({0.f, 1.f}, {250.f, box}, {0.f, -(box + kGap)});
+    Rect(no).Place({0.f, 1.f}, {250.f, box}, {250.f + kGap, -(box + kGap)});
+    editor.controls.push_back(yes.onClick.Connect([&list] { list.Answer(true); }));
+    editor.controls.push_back(no.onClick.Connect([&list] { list.Answer(false); }));
+    question.Owner().SetActive(false);
     return panel;
+}
+
+// Every key, on a card in the middle; ? or the Keys button shows and hides it.
+SceneObject& BuildHelp(World& w, SceneObject& canvas) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"1 2 3 4", "Roads, River, Fields, Decor"},
+        {"M", "the move tool on or off"},
+        {"drag", "a handle, or the selection"},
+        {"Shift+drag", "select by rectangle"},
+        {"Shift+click", "add or remove a handle"},
+        {"Ctrl+C, Ctrl+V", "copy, paste the selection"},
+        {"Ctrl+D", "duplicate the selection"},
+        {"Delete", "remove what is selected"},
+        {"Escape", "let go, end a drawing"},
+        {"Ctrl+Z", "undo (a Discard too)"},
+        {"Ctrl+Y", "redo (or Ctrl+Shift+Z)"},
+        {"Ctrl+S", "save"},
+        {"F", "frame the level"},
+        {"wheel", "zoom about the cursor"},
+        {"road's middle", "a click splits the road"},
+        {"?", "this list"},
+    };
+    std::string left, right;
+    for (const auto& [key, what] : keys) {
+        left += std::string(key) + "\n";
+        right += std::string(what) + "\n";
+    }
+    constexpr float size = 34.f, keyWidth = 300.f;
+    const float height = float(std::size(keys)) * size * 1.25f + 80.f;
+    engine::Image& card = engine::CreatePanel(w, canvas, "KeysHelp", kPalette.surface);
+    Rect(card).Place({0.5f, 0.5f}, {1000.f, height});
+    card.raycastTarget = false;
+    engine::Text& keyColumn = Label(w, card.Owner(), "Keys", size, kActionColor, left);
+    engine::Text& whatColumn = Label(w, card.Owner(), "What", size, kPalette.ink, right);
+    for (engine::Text* column : {&keyColumn, &whatColumn}) {
+        column->alignment = engine::TextAnchor::UpperLeft;
+        Rect(*column).Stretch(40.f);
+    }
+    Rect(whatColumn).sizeDelta.x -= keyWidth;
+    Rect(whatColumn).SetAnchoredPosition({keyWidth / 2.f, 0.f});
+    card.Owner().SetActive(false);
+    return card.Owner();
 }
 
 void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& road,
@@ -150,9 +254,12 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     canvas.AddComponent<RectTransform>().Stretch();
     canvas.AddComponent<engine::Canvas>();
 
+    // Each button shows its key; scripts tap it by its name ("Roads Button").
     const char* modeNames[] = {"Roads", "River", "Fields", "Decor"};
     for (int i = 0; i < 4; ++i) {
-        Button& b = RowButton(w, canvas, modeNames[i], kModeColor, 0, i);
+        Button& b =
+            RowButton(w, canvas, std::string(modeNames[i]) + " " + std::to_string(i + 1), kModeColor, 0, i);
+        b.Owner().SetName(std::string(modeNames[i]) + " Button");
         editor.buttons.emplace_back(b);
         editor.controls.push_back(b.onClick.Connect([&editor, &b] { editor.HighlightButton(&b); }));
     }
@@ -165,8 +272,16 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     editor.controls.push_back(save.onClick.Connect([&editor] { editor.Save(); }));
     editor.controls.push_back(play.onClick.Connect([&editor] { editor.Play(); }));
     editor.controls.push_back(discard.onClick.Connect([&editor] { editor.Discard(); }));
+    Button& keys = RowButton(w, canvas, "Keys ?", kActionColor, 3, 0, 1.f);
+    keys.Owner().SetName("helpButton");
+    editor.controls.push_back(keys.onClick.Connect([&editor] { editor.ToggleHelp(); }));
+    Button& restore = RowButton(w, canvas, "Restore", kProblem, 3, 1, 1.f);
+    restore.Owner().SetName("restoreButton");
+    restore.Owner().SetActive(false);
+    editor.restoreButton = restore;
+    editor.controls.push_back(restore.onClick.Connect([&editor] { editor.Restore(); }));
     // The move tool works in every mode, beside the road mode's Start.
-    Button& move = RowButton(w, canvas, "Move", kToolColor, 1, 2);
+    Button& move = RowButton(w, canvas, "Move M", kToolColor, 1, 2);
     move.Owner().SetName("moveButton");
     editor.moveButton = move;
     editor.controls.push_back(move.onClick.Connect([&editor] { editor.ToggleMove(); }));
@@ -199,7 +314,7 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     Rect(bar).anchorMin = {0.f, 0.f};
     Rect(bar).anchorMax = {1.f, 0.f};
     Rect(bar).pivot = {0.5f, 0.f};
-    Rect(bar).sizeDelta = {0.f, 170.f};
+    Rect(bar).sizeDelta = {0.f, LevelEditor::kStatusBarHeight};
     engine::Text& status = Label(w, bar.Owner(), "Status", 36.f, kPalette.surface);
     Rect(status).Stretch(kMargin);
     Rect(status).anchorMin = {0.f, 0.5f};
@@ -211,7 +326,22 @@ void BuildUi(World& w, SceneObject& root, LevelEditor& editor, RoadEditMode& roa
     editor.statusLine = status;
     editor.problemLine = problem;
 
-    editor.levelList = BuildLevelList(w, canvas, levels);
+    // The layout's problems, by place, above the status line; hidden while there are none.
+    engine::Image& problems = engine::CreatePanel(w, canvas, "LayoutProblems", kBar, false);
+    problems.raycastTarget = false;
+    Rect(problems).anchorMin = {0.f, 0.f};
+    Rect(problems).anchorMax = {1.f, 0.f};
+    Rect(problems).pivot = {0.5f, 0.f};
+    Rect(problems).sizeDelta = {-2.f * kMargin, 100.f};
+    Rect(problems).SetAnchoredPosition({0.f, LevelEditor::kStatusBarHeight + kGap});
+    engine::Text& problemList = Label(w, problems.Owner(), "ProblemList", 34.f, kProblem);
+    problemList.alignment = engine::TextAnchor::UpperLeft;
+    Rect(problemList).Stretch(16.f);
+    problems.Owner().SetActive(false);
+    editor.problemList = problemList;
+
+    editor.levelList = BuildLevelList(w, canvas, levels, editor);
+    editor.helpPanel = BuildHelp(w, canvas);
 }
 }  // namespace
 
@@ -274,6 +404,14 @@ void LevelEditorScene::Build(World& w, const LevelEditorSettings& settings) {
     decoration.towerTemplate = w.FindTemplate(EditorTemplates::BuildingMarker);
     editor.modes = {road, river, field, decoration};
     editor.grid = w.CreateObject("EditorGrid", &root).AddComponent<EditorGrid>();
+    auto& problemMarks = w.CreateObject("ProblemMarks", &root).AddComponent<EditorMarks>();
+    problemMarks.color = {1.f, 0.15f, 0.1f, 1.f};
+    problemMarks.halfSize = 0.42f;
+    editor.problemMarks = problemMarks;
+    auto& selectionMarks = w.CreateObject("SelectionMarks", &root).AddComponent<EditorMarks>();
+    selectionMarks.color = {1.f, 0.92f, 0.1f, 1.f};
+    selectionMarks.halfSize = 0.3f;
+    editor.selectionMarks = selectionMarks;
 
     BuildUi(w, root, editor, road, decoration);
 }

@@ -70,8 +70,11 @@ std::string LevelVerdict::Text() const {
         case Verdict::Winnable: {
             const size_t swipes = solution_->swipes.size();
             std::string text = "winnable in " + std::to_string(swipes) + (swipes == 1 ? " swipe" : " swipes");
-            if (randomWin_)
+            if (randomWin_) {
                 text += " · " + std::to_string(std::lround(*randomWin_ * 100.)) + " % of random players win";
+            } else if (playouts_) {
+                text += " · measuring…";  // the random players take a while: say so
+            }
             return text;
         }
         case Verdict::Unwinnable:

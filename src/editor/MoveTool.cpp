@@ -1,8 +1,10 @@
 #include "editor/MoveTool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "editor/EditMode.h"
 #include "editor/FieldEditMode.h"
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
@@ -43,6 +45,8 @@ void Follow(Vec2& neighbour, Vec2 was, Vec2 to) {
 void MoveTool::SetOn(bool on) {
     on_ = on;
     held_.reset();
+    bandFrom_.reset();
+    if (!on) selection_.clear();
 }
 
 std::optional<LevelData> MoveTool::Moved(const LevelData& data, const EditorHandle& h, Vec2 to,
@@ -105,19 +109,82 @@ std::optional<LevelData> MoveTool::Moved(const LevelData& data, const EditorHand
     return std::nullopt;
 }
 
-std::optional<EditorHandle> MoveTool::HandleAt(LevelEditor& editor, Vec2 p) const {
+std::optional<EditorHandle> MoveTool::HandleAt(LevelEditor& editor, Vec2 p, bool anyKind) const {
     const std::optional<Kind> kind = KindOf(editor.ActiveMode());
-    if (!kind) return std::nullopt;
     std::optional<EditorHandle> best;
     float nearest = kReach;
+    bool bestSelected = false;
+    // A selected handle of any kind first, so that a selection of nodes and trees moves from either.
     for (const EditorHandle& h : EditorHandles(editor.Capture())) {
+        const bool selected =
+            std::find(selection_.begin(), selection_.end(), HandleRef{h.kind, h.index}) != selection_.end();
+        const bool wanted = kind && h.kind == *kind;
+        if (!selected && !wanted && !(anyKind && h.kind != Kind::Road)) continue;
         const float d = glm::distance(h.at, p);
-        if (h.kind == *kind && d < nearest) {
+        if (d >= kReach || (bestSelected && !selected)) continue;
+        if (d < nearest || (selected && !bestSelected)) {
             nearest = d;
             best = h;
+            bestSelected = selected;
         }
     }
     return best;
+}
+
+void MoveTool::Toggle(const EditorHandle& h) {
+    const HandleRef ref{h.kind, h.index};
+    if (std::erase(selection_, ref) == 0) selection_.push_back(ref);
+}
+
+Selection MoveTool::Selected(const LevelData& data) const {
+    Selection out;
+    for (const EditorHandle& h : Resolve(data, selection_)) out.push_back({h.kind, h.index});
+    return out;
+}
+
+std::optional<std::pair<Vec2, Vec2>> MoveTool::Band() const {
+    if (!bandFrom_) return std::nullopt;
+    const LevelEditor* editor = LevelEditor::Instance();
+    if (!editor) return std::nullopt;
+    return std::pair{*bandFrom_, editor->GetMousePosition()};
+}
+
+void MoveTool::Copy(LevelEditor& editor) {
+    const LevelData data = editor.Capture();
+    const Selection picked = Selected(data);
+    if (!picked.empty()) clipboard_ = CopySelection(data, picked);
+}
+
+void MoveTool::Paste(LevelEditor& editor, std::optional<Vec2> offset) {
+    const std::optional<Vec2> middle = Middle(clipboard_);
+    if (!middle) return;
+    if (!offset) offset = Vec2(LevelEditor::Grid(editor.GetMousePosition()) - LevelEditor::Grid(*middle));
+    Cancel(editor);
+    editor.Apply(Orvo::Paste(editor.Capture(), clipboard_, *offset, selection_));
+}
+
+void MoveTool::Duplicate(LevelEditor& editor) {
+    const LevelData data = editor.Capture();
+    const Selection picked = Selected(data);
+    if (picked.empty()) return;
+    clipboard_ = CopySelection(data, picked);
+    // Beside the selection, two steps clear of it, so that nothing lands on what was there.
+    const std::vector<EditorHandle> handles = Resolve(data, picked);
+    float low = handles[0].at.x, high = low;
+    for (const EditorHandle& h : handles) {
+        low = std::min(low, h.at.x);
+        high = std::max(high, h.at.x);
+    }
+    Paste(editor, Vec2(std::ceil(high - low) + 2.f, 0.f));
+}
+
+void MoveTool::DeleteSelection(LevelEditor& editor) {
+    const LevelData data = editor.Capture();
+    const Selection picked = Selected(data);
+    selection_.clear();
+    if (picked.empty()) return;
+    Cancel(editor);
+    editor.Apply(Orvo::DeleteSelection(data, picked));
 }
 
 std::optional<Vec2> MoveTool::Snapped(LevelEditor& editor, Vec2 p, float& radius) const {
@@ -143,28 +210,81 @@ std::optional<Vec2> MoveTool::Snapped(LevelEditor& editor, Vec2 p, float& radius
 
 bool MoveTool::DoFrame(LevelEditor& editor) {
     const engine::Input& in = engine::Engine::Current().input;
-    if (held_ && in.GetKeyDown(engine::Key::Escape)) {
-        Cancel(editor);
+    using engine::Key;
+    using engine::MouseButton;
+    if (in.GetKeyDown(Key::Escape)) {
+        if (held_) {
+            Cancel(editor);
+        } else if (bandFrom_) {
+            bandFrom_.reset();
+        } else {
+            selection_.clear();
+        }
+        return true;
+    }
+    if (!held_ && !bandFrom_ && EditMode::DeletePressed()) {
+        DeleteSelection(editor);
+        return true;
+    }
+    const Vec2 mouse = editor.GetMousePosition();
+    if (bandFrom_) {
+        if (in.GetMouseButton(MouseButton::Left)) return true;
+        // Released: a click toggles the handle under it, a drag takes in the rectangle.
+        if (LevelEditor::Unmoved(in.MousePosition(), pressedAt_)) {
+            if (const std::optional<EditorHandle> h = HandleAt(editor, *bandFrom_, true)) Toggle(*h);
+        } else {
+            for (const HandleRef& h : HandlesIn(editor.Capture(), *bandFrom_, mouse)) {
+                if (std::find(selection_.begin(), selection_.end(), h) == selection_.end())
+                    selection_.push_back(h);
+            }
+        }
+        bandFrom_.reset();
         return true;
     }
     if (!held_) {
-        if (!in.GetMouseButtonDown(engine::MouseButton::Left) || LevelEditor::PointerOverControl())
+        if (!in.GetMouseButtonDown(MouseButton::Left) || LevelEditor::PointerOverControl()) {
+            // A click on empty ground lets go of the selection; a drag there pans and keeps it.
+            if (in.GetMouseButtonUp(MouseButton::Left) &&
+                LevelEditor::Unmoved(in.MousePosition(), pressedAt_))
+                selection_.clear();
             return false;
-        held_ = HandleAt(editor, editor.GetMousePosition());
+        }
+        pressedAt_ = in.MousePosition();
+        if (in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift)) {
+            bandFrom_ = mouse;
+            return true;
+        }
+        held_ = HandleAt(editor, mouse);
         if (!held_) return false;  // a drag elsewhere pans
+        const HandleRef ref{held_->kind, held_->index};
+        group_ =
+            selection_.size() > 1 && std::find(selection_.begin(), selection_.end(), ref) != selection_.end();
+        if (!group_) selection_ = {ref};
         start_ = editor.Capture();
         placed_ = held_->at;
         return true;
     }
-    float radius = 0.f;
-    if (const std::optional<Vec2> to = Snapped(editor, editor.GetMousePosition(), radius);
-        to && glm::distance(*to, placed_) > 1e-4f) {
-        if (const std::optional<LevelData> moved = Moved(start_, *held_, *to, radius)) {
-            editor.Apply(*moved);
-            placed_ = *to;
+    if (group_) {
+        // The whole selection moves by whole steps (half steps when a decoration leads).
+        const Vec2 moved = mouse - held_->at;
+        const Vec2 step = held_->kind == Kind::Decoration ? glm::round(moved * 2.f) / 2.f : glm::round(moved);
+        if (glm::distance(held_->at + step, placed_) > 1e-4f) {
+            if (const std::optional<LevelData> out = MoveSelection(start_, Selected(start_), step)) {
+                editor.Apply(*out);
+                placed_ = held_->at + step;
+            }
+        }
+    } else {
+        float radius = 0.f;
+        if (const std::optional<Vec2> to = Snapped(editor, mouse, radius);
+            to && glm::distance(*to, placed_) > 1e-4f) {
+            if (const std::optional<LevelData> out = Moved(start_, *held_, *to, radius)) {
+                editor.Apply(*out);
+                placed_ = *to;
+            }
         }
     }
-    if (!in.GetMouseButton(engine::MouseButton::Left)) held_.reset();
+    if (!in.GetMouseButton(MouseButton::Left)) held_.reset();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/LevelEditor.h"
+#include "editor/SelectionEdit.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/Road.h"
@@ -185,9 +186,19 @@ void RoadEditMode::SelectNone() {
     }
 }
 
+RoadEditMode::Materials RoadEditMode::LookOf(const Edge& edge) const {
+    if (!theme_) return {};
+    if (std::abs(edge.height) < e) return theme_->edgeMaterials;
+    return Tinted(theme_->edgeMaterials, edge.height > 0.f ? kBridge : kTunnel);
+}
+
+void RoadEditMode::Dress(Edge& edge) const {
+    if (&edge != selectedEdge_ && std::abs(edge.height) >= e) Unselect(edge.obj.Get(), LookOf(edge));
+}
+
 void RoadEditMode::UnselectEdge() {
     if (!selectedEdge_) return;
-    if (theme_) Unselect(selectedEdge_->obj.Get(), theme_->edgeMaterials);
+    Unselect(selectedEdge_->obj.Get(), LookOf(*selectedEdge_));
     selectedEdge_ = nullptr;
     if (engine::SceneObject* panel = edgeEditor.Get()) panel->SetActive(false);
 }
@@ -195,6 +206,7 @@ void RoadEditMode::UnselectEdge() {
 void RoadEditMode::RebuildEdge(Edge& edge) {
     Destroy(edge.obj);
     if (Map* m = GetMap()) m->MakeEdge(edge);
+    Dress(edge);
     if (&edge == selectedEdge_) Select(edge.obj.Get());
     InitPaths();
 }
@@ -291,13 +303,25 @@ bool RoadEditMode::UpdateRoadEditMode() {
         SelectNone();
         return true;
     }
+    if (in.GetKeyDown(engine::Key::Escape) && !LevelEditor::TypingInField()) SelectNone();  // lets go of it
     if (LevelEditor::PointerOverControl()) return true;
     LevelEditor& editor = *LevelEditor::Instance();
     if (in.GetMouseButtonDown(engine::MouseButton::Left)) {
         SelectNone();
         clickPos_ = in.MousePosition();
         state_ = State::None;
-        if (Edge* edge = FindEdge(editor.GetMousePosition())) {
+        const Vec2 mouse = editor.GetMousePosition();
+        if (Edge* edge = FindEdge(mouse)) {
+            // On its middle a click puts a junction into the road; elsewhere it selects the road.
+            const auto index = int(
+                std::find_if(edges_.begin(), edges_.end(), [&](const auto& e) { return e.get() == edge; }) -
+                edges_.begin());
+            if (glm::distance(mouse, (edge->a->pos + edge->b->pos) * 0.5f) < kSplitReach) {
+                if (const std::optional<LevelData> split = SplitRoad(editor.Capture(), index)) {
+                    editor.Apply(*split);
+                    return true;
+                }
+            }
             SelectEdge(*edge);
             return false;
         }
@@ -416,6 +440,7 @@ bool RoadEditMode::Load(const LevelData* data) {
         for (auto& n : nodes_) nodes.push_back(n.get());
         for (auto& e : edges_) edges.push_back(e.get());
         m->Build(nodes, edges);
+        for (Edge* edge : edges) Dress(*edge);
     }
     if (data->startNode >= 0 && data->startNode < count) startNode_ = nodes_[size_t(data->startNode)].get();
     if (data->startEdge >= 0 && data->startEdge < int32_t(edges_.size())) {

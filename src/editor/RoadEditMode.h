@@ -32,6 +32,10 @@ public:
     static inline const engine::Color kSelected{1.f, 0.92156863f, 0.015686275f, 1.f};
     static inline const engine::Color kStart{0.f, 1.f, 0.f, 1.f};  // also the road being dragged
     static inline const engine::Color kOption{0.f, 0.5f, 0.f, 0.5f};
+    // Bridges and tunnels read apart from flat roads from above.
+    static inline const engine::Color kBridge{0.85f, 0.62f, 0.35f, 1.f};  // planks
+    static inline const engine::Color kTunnel{0.4f, 0.3f, 0.55f, 1.f};
+    static constexpr float kSplitReach = 0.25f;  // from a road's middle, a click splits it
 
     engine::Weak<engine::SceneObject> buttonGroup;
     std::array<engine::Weak<engine::Button>, 2> buttons;  // road tool, start tool
@@ -75,6 +79,10 @@ public:
     void Start() override;
 
 private:
+    using Materials = std::vector<std::shared_ptr<engine::Material>>;
+    // The road's own materials: the theme's, tinted for a bridge or a tunnel.
+    Materials LookOf(const Edge& edge) const;
+    void Dress(Edge& edge) const;
     bool StartToolSelected() const;
     bool UpdateRoadEditMode();
     void UpdateStartOptionMode();
@@ -92,8 +100,7 @@ private:
     Map* GetMap() const { return map.Get(); }
 
     static void Select(engine::SceneObject* obj);
-    static void Unselect(engine::SceneObject* obj,
-                         const std::vector<std::shared_ptr<engine::Material>>& materials);
+    static void Unselect(engine::SceneObject* obj, const Materials& materials);
 
     State state_ = State::None;
     std::vector<std::unique_ptr<Node>> nodes_;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "editor/EditorText.h"
+#include "editor/LevelEditor.h"
 #include "editor/RoadEditMode.h"
 
 namespace Orvo {
@@ -36,6 +37,8 @@ void RoadEditMode::OnHeightEdited(const std::string& text) {
     }
     if (std::abs(h) > e && selectedEdge_->Length() < kMinBridgeLength) {
         if (input) input->SetText("0");
+        if (LevelEditor* editor = LevelEditor::Instance())
+            editor->Note("This road stays flat: a bridge or tunnel needs a road at least 3.5 long");
         return;
     }
     if (h == selectedEdge_->height) return;

@@ -46,6 +46,11 @@ public:
 
     // Forgets cached assets that only the cache still holds; returns how many went.
     size_t UnloadUnused();
+    // Forgets the cached text and JSON of one asset, which changed on disk (the editor's list).
+    void Forget(const std::string& name) {
+        texts_.erase(name);
+        jsons_.erase(name);
+    }
     size_t CachedCount() const { return texts_.size() + jsons_.size(); }
 
     static AssetLoader& Current();

@@ -118,6 +118,7 @@ bool Engine::RunFrame(Backend& backend, long frames) {
         drawPasses.Emit(input.ScreenSize());
         backend.Present();
     }
+    frameEnded.Emit();
     return true;
 }
 

@@ -103,6 +103,8 @@ public:
     Signal<Vec2> drawPasses;
     // Raised when Run ends, before components hear OnApplicationQuit (run-long managers still answer).
     Signal<> runEnding;
+    // Raised after each frame Run steps (and draws), with or without a display.
+    Signal<> frameEnded;
 
 private:
     Backend* backend_ = nullptr;

@@ -100,6 +100,8 @@ public:
     // False once real fingers were seen: then no mouse pointer hovers.
     bool MousePresent() const { return !realTouches_; }
     Vec2 ScreenSize() const { return screen_; }  // pixels
+    // What a notch or rounded corners take from each edge: left, top, right, bottom (pixels).
+    Vec4 SafeAreaInsets() const { return safeInsets_; }
     float Dpi() const { return dpi_; }           // dots per inch
 
     // --- fed by the backends, between frames
@@ -115,6 +117,7 @@ public:
         screen_ = pixels;
         dpi_ = dpi;
     }
+    void SetSafeAreaInsets(Vec4 leftTopRightBottom) { safeInsets_ = glm::max(leftTopRightBottom, Vec4(0.f)); }
 
 private:
     struct ButtonState {
@@ -138,6 +141,7 @@ private:
     Vec2 scroll_{0.f};
     Vec2 scrollPending_{0.f};
     Vec2 screen_{540.f, 960.f};
+    Vec4 safeInsets_{0.f};
     float dpi_ = 160.f;
     bool mouseFingerDown_ = false;
     bool realTouches_ = false;

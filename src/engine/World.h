@@ -39,6 +39,7 @@ struct SceneLoadState {
 using SceneLoad = std::shared_ptr<SceneLoadState>;
 
 class Canvas;
+class CoversView;
 
 class World {
 public:
@@ -126,6 +127,7 @@ private:
     friend class SceneObject;
     friend class Component;
     friend class Canvas;
+    friend class CoversView;
 
     struct PendingLoad {
         SceneLoad state;
@@ -172,6 +174,7 @@ private:
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
     std::vector<Canvas*> canvases_;  // enabled, in the order they were enabled
+    std::vector<CoversView*> coversView_;  // enabled
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ void CharacterPresentation::WearTheme(const Theme* theme) {
 }
 
 void CharacterPresentation::ShowArrows(const Node& node, engine::Vec2 heading) {
+    if (CameraController* camera = Camera()) camera->KeepInView(&node);
     // Every arrow hidden at the junction first.
     for (engine::SceneObject* arrow : arrows) {
         if (!arrow) continue;
@@ -58,6 +59,7 @@ void CharacterPresentation::ShowArrows(const Node& node, engine::Vec2 heading) {
 }
 
 void CharacterPresentation::HideArrows() {
+    if (CameraController* camera = Camera()) camera->KeepInView(nullptr);
     for (engine::SceneObject* arrow : arrows) {
         if (arrow) arrow->SetActive(false);
     }

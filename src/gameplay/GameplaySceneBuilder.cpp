@@ -69,6 +69,7 @@ engine::Image& AddBlackOverlay(engine::World& w, SceneObject& hud) {
     engine::Image& dim = engine::CreatePanel(w, hud, "BlackOverlay", kOverlayDim, false);
     dim.raycastTarget = false;
     dim.Owner().GetComponent<engine::RectTransform>()->Stretch();
+    dim.Owner().GetComponent<engine::RectTransform>()->fullScreen = true;
     return dim;
 }
 }  // namespace
@@ -83,10 +84,11 @@ void GameplaySceneBuilder::Register(engine::World& world, std::optional<LevelDat
 CameraController& GameplaySceneBuilder::AddCameras(engine::World& w, SceneObject* parent) {
     SceneObject& rig = w.CreateObject("CameraController", parent);
     SceneObject& view = w.CreateObject("Camera", &rig);
-    view.SetLocalPosition({0.f, 12.f, -8.4f});
-    view.SetLocalEulerAngles({55.f, 0.f, 0.f});
+    const ViewLens lens;
+    view.SetLocalPosition(ViewBack(lens) * 15.f);  // until a level sizes the view
+    view.SetLocalEulerAngles({lens.pitch, 0.f, 0.f});
     auto& eye = view.AddComponent<engine::Camera>();
-    eye.fieldOfView = 40.f;
+    eye.fieldOfView = lens.fieldOfView;
     SceneObject& light = w.CreateObject("Light", &rig);
     light.SetLocalEulerAngles({50.f, -30.f, 0.f});
     auto& sun = light.AddComponent<engine::Camera>();

@@ -1,6 +1,7 @@
 #include "gameplay/LevelProgressPanelBuilder.h"
 
 #include "engine/World.h"
+#include "engine/ui/CoversView.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/DefaultSprites.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,7 @@ LevelProgressUI& BuildLevelProgressPanel(World& w, SceneObject& canvas) {
     Image& card = CreatePanel(w, canvas, "LevelProgress", palette.surface);
     card.raycastTarget = false;
     Rect(card).Place({0.5f, 1.f}, kCardSize, {0.f, -kTop});
+    card.Owner().AddComponent<CoversView>();
     SceneObject& c = card.Owner();
 
     const Vec2 row{kCardSize.x * 0.5f - kPadding, kRowHeight};

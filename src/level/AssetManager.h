@@ -47,6 +47,11 @@ public:
     int32_t TotalLevel() { return int32_t(LevelList().size()); }
     // Adds a level the editor has just stored to the end of the list.
     void AppendLevel(const std::string& name);
+    // The list is read again on its next use (the editor changed it).
+    void ForgetLevelList() {
+        levelList_.reset();
+        assets_.Forget("LevelList");
+    }
     // "Levels/" + LevelList[index]; none (logged) for an index outside the list or a bad file.
     std::optional<LevelData> GetLevelData(int32_t index);
     // "Levels/" + name, the designers' folder first; throws LevelFileError naming the file.

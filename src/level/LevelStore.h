@@ -4,11 +4,16 @@
 // in Levels/ of the data folder, with the names it adds in Levels/LevelList.csv, and the
 // catalogue reads that folder before the shipped levels (a checkout's catalogue never does).
 //
+// The list file is changed under a lock of its folder and read afresh each time, so that two
+// editors changing it keep both changes.
+//
 //   LevelStore store = LevelStore::ForInstall(assets.Root(), engine.DataFolder());
 //   store.Save("lv007", data);            // throws LevelStoreError naming the file
+//   store.ChangeList([](std::vector<std::string>& names) { names.insert(names.begin(), "lv007"); });
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +56,17 @@ public:
     void Save(const std::string& name, const LevelData& data) const;
     // Adds `name` (checked) to the end of the list file, made with its header if missing.
     void AppendToList(const std::string& name) const;
+    // Reads the names of the list file's "Level" column, lets `change` change them (names it
+    // adds are checked) and writes the list back, all under the lock of the list's folder. A
+    // row keeps its other cells while its name stays.
+    void ChangeList(const std::function<void(std::vector<std::string>& names)>& change) const;
+    // Names of the list file; none when it is missing.
+    std::vector<std::string> ListedNames() const;
+    // Renames level `from`'s file to `to`'s (checked; refused over a file there).
+    void Rename(const std::string& from, const std::string& to) const;
+    // Moves level `name`'s file into the trash folder beside the levels folder; where it went.
+    std::filesystem::path Trash(const std::string& name) const;
+    std::filesystem::path TrashFolder() const { return folder_.parent_path() / "LevelTrash"; }
 
     const std::filesystem::path& Folder() const { return folder_; }
     const std::filesystem::path& List() const { return list_; }

@@ -31,6 +31,18 @@ EM_JS(void, orvo_canvas_rect, (const char* selector, double* out), {
 // Defined by the page's storage script (web/storage.js).
 EM_JS(void, orvo_persist_storage, (), { orvoPersistStorage(); });
 
+// What the page's safe area leaves out on each side of the canvas, in CSS pixels: left, top, right,
+// bottom.
+EM_JS(void, orvo_safe_area_insets, (const char* selector, double* out), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    // Quoted, so the optimiser keeps the page's names.
+    const orvo = window['orvo'];
+    const page = orvo && orvo['safeAreaInsets'] ? orvo['safeAreaInsets']() : [ 0, 0, 0, 0 ];
+    const rect = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0, right : 0, bottom : 0};
+    const edges = [ rect.left, rect.top, window.innerWidth - rect.right, window.innerHeight - rect.bottom ];
+    for (let i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = Math.max(0, page[i] - edges[i]);
+});
+
 EM_JS(void, orvo_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
 // CSS pixels per inch. A CSS pixel is 1/96 inch on a desk; phone browsers size theirs as Android's
@@ -148,6 +160,9 @@ void WebBackend::PollEvents(engine::Input& input) {
     input_ = &input;
     FitCanvas();
     input.SetScreen({float(width_), float(height_)}, float(cssPixelsPerInch_ * pixelRatio_));
+    double insets[4];
+    orvo_safe_area_insets(canvas_.c_str(), insets);
+    input.SetSafeAreaInsets(engine::Vec4(insets[0], insets[1], insets[2], insets[3]) * float(pixelRatio_));
 }
 
 void WebBackend::BeginDraw(engine::Color background) {

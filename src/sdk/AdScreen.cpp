@@ -39,7 +39,7 @@ AdScreen& AdScreen::Open(World& world, const std::string& kind, bool skippable) 
 
     // The backdrop takes every touch that misses the card and the button.
     Image& backdrop = CreatePanel(world, root, "Backdrop", kBackdrop, false);
-    Rect(backdrop).Stretch();
+    Rect(backdrop).fullScreen = true;
 
     auto& card = CreatePanel(world, root, "adCard", kCard);
     Rect(card).Place({0.5f, 0.5f}, {860.f, 1100.f});

@@ -159,7 +159,7 @@ void BuildComplete(engine::World& w) {
     root.AddComponent<engine::RectTransform>().Stretch();
     auto& screen = root.AddComponent<UIComplete>();
     // Over the level, which stays in view but takes no touches.
-    Rect(engine::CreatePanel(w, root, "Dim", kDim, false)).Stretch();
+    Rect(engine::CreatePanel(w, root, "Dim", kDim, false)).fullScreen = true;
 
     SceneObject& zoom = engine::CreateUiObject(w, root, "zoomEffect");
     screen.zoomEffect = zoom;

@@ -1,5 +1,6 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/CoversView.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -28,6 +29,7 @@ void BuildGlobal(engine::World& w) {
     SceneObject& window = engine::CreateUiObject(w, root, "CoinWindow");
     Place(Rect(window), {1.f, 1.f}, {320.f, 124.f}, {-24.f, -kBelowHud});
     window.AddComponent<engine::RectMask>();
+    window.AddComponent<engine::CoversView>();
     engine::Image& panel = engine::CreatePanel(w, window, "coinTransform", {0.1f, 0.07f, 0.2f, 0.45f});
     panel.raycastTarget = false;
     Rect(panel).Stretch();

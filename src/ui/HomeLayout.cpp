@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoversView.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/DefaultSprites.h"
 #include "engine/ui/Image.h"
@@ -87,6 +88,7 @@ void BuildSettings(engine::World& w, SceneObject& root, UIHome& home) {
 
     engine::Button& gear = IconButton(w, settings, "Toggle", icons.gear, kPurple);
     Place(gear, {0.f, 1.f}, {kItemSize + 16.f, kItemSize + 16.f}, {22.f, -kBelowHud});
+    gear.Owner().AddComponent<engine::CoversView>();
     panel.a = gear;
     home.clicks.Bind(gear, [&panel] { panel.Toggle(); });
 }
@@ -98,6 +100,7 @@ void BuildShop(engine::World& w, SceneObject& root, UIHome& home) {
     Place(shop, {1.f, 0.f}, {230.f, 260.f}, {-40.f, 90.f});
     home.clicks.Bind(shop, [&home] { home.Shop(); });
     home.shopButton = shop.Owner();
+    shop.Owner().AddComponent<engine::CoversView>();
     SceneObject& face = shop.targetGraphic->Owner();
     engine::Image& disc = engine::CreatePanel(w, face, "Disc", {1.f, 1.f, 1.f, 0.9f}, false);
     disc.sprite = engine::DefaultSprites::Get().circle;
@@ -143,6 +146,7 @@ void BuildHints(engine::World& w, SceneObject& root, UIHome& home) {
     Rect(shade).sizeDelta = {0.f, 900.f};
 
     SceneObject& play = Lifted(w, root, "TapToPlay", {1000.f, 110.f}, {0.f, 400.f});
+    play.AddComponent<engine::CoversView>().untilPlay = true;  // with the hand and the instruction below it
     for (const auto& [name, color, offset] :
          {std::tuple{"Lift", kLift, kLiftOffset}, {"Text", kWhite, Vec2(0.f)}}) {
         engine::Text& text = Label(w, play, name, "TOUCH TO PLAY", 76.f, color);

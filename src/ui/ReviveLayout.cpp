@@ -86,7 +86,7 @@ void BuildRevive(engine::World& w) {
     SceneObject& root = w.CreateObject("Revive");
     root.AddComponent<engine::RectTransform>().Stretch();
     auto& screen = root.AddComponent<UIRevive>();
-    Rect(engine::CreatePanel(w, root, "Dim", kDim, false)).Stretch();
+    Rect(engine::CreatePanel(w, root, "Dim", kDim, false)).fullScreen = true;
     BuildTop(w, root, screen);
     BuildMid(w, root, screen);
     BuildBottom(w, root, screen);

@@ -150,7 +150,7 @@ void BuildCharacterShop(engine::World& w) {
     root.AddComponent<engine::RectTransform>().Stretch();
     auto& shop = root.AddComponent<UIShop>();
     engine::Image& dim = engine::CreatePanel(w, root, "background", kDim);
-    Rect(dim).Stretch();
+    Rect(dim).fullScreen = true;
     shop.background = dim.Owner().AddComponent<engine::CanvasGroup>();
 
     SceneObject& panel = engine::CreateUiObject(w, root, "animation");

@@ -48,6 +48,7 @@ void UIHome::AnimateIn() {
         return;
     }
     group->SetAlpha(0.f);
+    group->interactable = true;
     if (engine::Text* text = instruction.Get()) engine::TweenAlpha(*text, 1.f, kFadeIn);
     engine::TweenAlpha(*group, 1.f, kFadeIn).LinkTo(*this).OnComplete([this] {
         if (Orvo::SceneManager* manager = Orvo::SceneManager::Instance()) manager->OnSceneAnimatedIn(this);
@@ -60,6 +61,8 @@ void UIHome::AnimateOut() {
         Scene::AnimateOut();
         return;
     }
+    // On its way out it takes no more taps, and the level may use the room it leaves.
+    group->interactable = false;
     if (engine::Text* text = instruction.Get()) engine::TweenAlpha(*text, 0.f, kFadeOut);
     engine::TweenAlpha(*group, 0.f, kFadeOut).LinkTo(*this).OnComplete([this] {
         if (Orvo::SceneManager* manager = Orvo::SceneManager::Instance()) manager->OnSceneAnimatedOut(this);

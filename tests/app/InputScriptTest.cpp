@@ -14,10 +14,11 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
     const InputScript s = ParseInputScript(
         "# a comment\n10 swipe left\n\n20 tap 540 100\n30 key Escape\n40 tap nextButton\n"
         "50 key back\n60 key LeftControl+Z\n70 drag 1 2 30 40\n80 scroll -2\n90 type 12.5\n"
-        "100 tap Decor Button \n110 key RightControl+LeftShift+Z\n",
+        "100 tap Decor Button \n110 key RightControl+LeftShift+Z\n120 drag 1 2 3 4 LeftShift\n"
+        "130 tap 5 6 RightShift\n",
         "x.txt");
     ASSERT_TRUE(s.error.empty()) << s.error;
-    ASSERT_EQ(s.events.size(), 11u);
+    ASSERT_EQ(s.events.size(), 13u);
     EXPECT_EQ(s.events[0].frame, 10);
     EXPECT_EQ(s.events[0].direction, engine::Vec2(-1, 0));
     EXPECT_EQ(s.events[1].point, engine::Vec2(540, 100));
@@ -32,16 +33,25 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
     EXPECT_EQ(s.events[8].text, "12.5");
     EXPECT_EQ(s.events[9].button, "Decor Button");  // a name with a space, trailing blanks dropped
     EXPECT_EQ(s.events[10].keys, (Keys{engine::Key::RightControl, engine::Key::LeftShift, engine::Key::Z}));
+    EXPECT_FALSE(s.events[6].held);
+    EXPECT_EQ(s.events[11].held, engine::Key::LeftShift);
+    EXPECT_EQ(s.events[11].to, engine::Vec2(3, 4));
+    EXPECT_EQ(s.events[12].kind, ScriptedInput::Kind::Tap);
+    EXPECT_EQ(s.events[12].held, engine::Key::RightShift);
 }
 
 TEST(InputScript, NamesTheFileAndLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {"ten swipe left", "x.txt:1: 'ten' is not a frame number (1 or more)"},
         {"1 swipe north", "x.txt:1: swipe needs left, right, up or down"},
-        {"1 tap 5", "x.txt:1: tap needs two pixel coordinates X Y, or a button's name"},
+        {"1 tap 5", "x.txt:1: tap needs two pixel coordinates X Y and maybe a key held, or a button's name"},
+        {"1 tap 5 6 Hyper",
+         "x.txt:1: tap needs two pixel coordinates X Y and maybe a key held, or a button's name"},
         {"1 key Hyper", "x.txt:1: unknown key 'Hyper'"},
         {"\n\n1 jump", "x.txt:3: unknown event 'jump' (swipe, tap, drag, scroll, key or type)"},
-        {"1 drag 1 2 3", "x.txt:1: drag needs four pixel coordinates X0 Y0 X1 Y1"},
+        {"1 drag 1 2 3", "x.txt:1: drag needs four pixel coordinates X0 Y0 X1 Y1 and maybe a key held"},
+        {"1 drag 1 2 3 4 LeftShift Z",
+         "x.txt:1: drag needs four pixel coordinates X0 Y0 X1 Y1 and maybe a key held"},
         {"1 key LeftControl+Hyper", "x.txt:1: unknown key 'LeftControl+Hyper'"},
         {"1 type", "x.txt:1: type needs the text to type"},
     };
@@ -51,6 +61,21 @@ TEST(InputScript, NamesTheFileAndLineOfAMistake) {
         EXPECT_TRUE(s.events.empty());
     }
     EXPECT_EQ(LoadInputScript("/nonexistent/in.txt").error, "/nonexistent/in.txt: cannot be read");
+}
+
+TEST(InputScript, AKeyGivenWithATapIsHeldFromThePressToAfterTheRelease) {
+    engine::Engine engine({.seed = 1});
+    platform::HeadlessBackend headless({540, 960});
+    ScriptedBackend backend(headless, ParseInputScript("2 tap 100 60 LeftShift\n", "x"), {});
+    std::vector<std::pair<bool, bool>> frames;  // shift held, mouse held
+    for (int frame = 1; frame <= 5; ++frame) {
+        backend.PollEvents(engine.input);
+        engine.Step(backend.NextFrame(60));
+        frames.emplace_back(engine.input.GetKey(engine::Key::LeftShift),
+                            engine.input.GetMouseButton(engine::MouseButton::Left));
+    }
+    EXPECT_EQ(frames, (std::vector<std::pair<bool, bool>>{
+                          {false, false}, {false, false}, {true, true}, {true, false}, {false, false}}));
 }
 
 TEST(InputScript, ASwipeIsADragOfOneFingerAndATapIsMeasuredFromTheTop) {

@@ -54,11 +54,14 @@ TEST(Options, ReadsTheLevelScriptAndDumpFiles) {
     EXPECT_EQ(r.options->levelFile, "a.json");
     EXPECT_EQ(r.options->input, "steps.txt");
     EXPECT_EQ(r.options->dumpState, "out.json");
-    for (const char* option : {"--level", "--input", "--dump-state"}) {
+    for (const char* option : {"--level", "--input", "--dump-state", "--dump-every"}) {
         auto missing = app::ParseOptions({option});
         EXPECT_FALSE(missing.options) << option;
         EXPECT_NE(missing.error.find(option), std::string::npos);
     }
+    EXPECT_EQ(app::ParseOptions({"--dump-state", "o.jsonl", "--dump-every", "30"}).options->dumpEvery, 30);
+    EXPECT_FALSE(app::ParseOptions({"--dump-every", "30"}).options);  // nowhere to write
+    EXPECT_FALSE(app::ParseOptions({"--dump-state", "o.jsonl", "--dump-every", "0"}).options);
 }
 
 TEST(Options, TheEditorOpensOnALevelFileOrTheProfilesLevel) {

@@ -90,7 +90,7 @@ TEST(RoadEditMode, ARoadIsPickedAwayFromItsEndsAndEditedThroughThePanel) {
 
 TEST(RoadEditMode, DeleteRemovesTheSelectionAndTheStartGoesWithIt) {
     EditorSession session(TestLevel("cross"));  // start: node 0 facing edge 2 (to (0, 4))
-    session.Click({0.f, 2.f});
+    session.Click({0.f, 1.2f});                 // off its middle, which would split it
     session.Key(engine::Key::Delete);
     json data = session.Saved();
     EXPECT_EQ(data["edges"].size(), 3u);

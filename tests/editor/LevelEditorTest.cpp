@@ -6,6 +6,7 @@
 #include "EditorSession.h"
 #include "editor/EditedLevel.h"
 #include "editor/LevelList.h"
+#include "editor/RecoveryCopies.h"
 #include "editor/RoadEditMode.h"
 #include "editor/UIListWrapper.h"
 #include "level/AssetManager.h"
@@ -244,12 +245,22 @@ TEST(LevelEditor, ThePressThatClosesTheListDoesNothingElseAndTheWheelScrollsIt) 
     }
 }
 
-TEST(LevelEditor, DiscardReopensTheStoredLevelAndALevelThatCannotBeSavedIsKeptWhenLeft) {
+TEST(LevelEditor, DiscardReopensTheStoredLevelAsAnEditAndALevelThatCannotBeSavedIsKeptWhenLeft) {
     EditorSession session(TwoLevels);
     LevelEditor& editor = session.editor();
     const nlohmann::json stored = session.Data();
     session.Click({2.f, 3.f});
-    session.Key(engine::Key::D, engine::Key::RightControl);
+    const nlohmann::json drawn = session.Data();
+    session.Key(engine::Key::D, engine::Key::RightControl);  // duplicates a selection: there is none
+    EXPECT_EQ(session.Data(), drawn);
+    editor.Discard();
+    session.Step();
+    EXPECT_EQ(session.Data(), stored);
+    EXPECT_FALSE(editor.Modified());
+    session.Key(engine::Key::Z, engine::Key::LeftControl);  // the discarded work comes back
+    EXPECT_EQ(session.Data(), drawn);
+    EXPECT_TRUE(editor.Modified());
+    session.Key(engine::Key::Y, engine::Key::LeftControl);
     EXPECT_EQ(session.Data(), stored);
     EXPECT_FALSE(editor.Modified());
 
@@ -257,12 +268,64 @@ TEST(LevelEditor, DiscardReopensTheStoredLevelAndALevelThatCannotBeSavedIsKeptWh
     session.Key(engine::Key::Delete);  // every road goes with the crossing: no level to store
     editor.Load(2);
     EXPECT_EQ(editor.Edited().name, "lv002");  // not trapped in the level that cannot be saved
-    const fs::path kept = session.dir / "data" / "EditorRecovery" / "lv001.json";
+    const std::vector<fs::path> copies = RecoveryCopies(session.dir / "data").Of("lv001");
+    ASSERT_EQ(copies.size(), 1u);
+    const fs::path kept = copies[0];
     EXPECT_EQ(::test::ReadText(session.dir / "assets" / "Levels" / "lv001.json"),
               ::test::ReadText(TestLevel("cross")));
     EXPECT_EQ(nlohmann::json::parse(::test::ReadText(kept))["nodes"].size(), 4u);
     EXPECT_NE(editor.problemLine->GetText().find(kept.string()), std::string::npos)
         << editor.problemLine->GetText();
+}
+
+TEST(LevelEditor, TheListOpensAtTheEditedLevelAndFiltersAsYouType) {
+    EditorSession session([](const fs::path& assets) {
+        fs::create_directories(assets / "Levels");
+        std::ofstream list(assets / "LevelList.csv");
+        list << "Level\n";
+        for (int i = 1; i <= 40; ++i) {
+            const std::string name = "lv" + std::string(i < 10 ? "00" : "0") + std::to_string(i);
+            list << name << "\n";
+            fs::copy_file(TestLevel("cross"), assets / "Levels" / (name + ".json"));
+        }
+    });
+    LevelEditor& editor = session.editor();
+    editor.Load(30);
+    editor.ToggleLevelList();
+    session.Step(2);
+    LevelList& list = *editor.levelList->GetComponent<LevelList>();
+    const UIListWrapper& rows = *list.wrapList.Get();
+    EXPECT_GT(rows.FirstVisible(), 0);
+    EXPECT_LE(rows.FirstVisible(), 29);
+    EXPECT_GE(rows.LastVisible(), 29);
+
+    list.SetFilter("LV03");
+    session.Step();
+    EXPECT_EQ(rows.ItemCount(), 11);  // lv030 to lv039, and the new level's row
+    std::map<int, std::string> shown;
+    for (LevelItem* row : editor.levelList->GetComponentsInChildren<LevelItem>())
+        shown[row->Index()] = row->text->GetText();
+    EXPECT_EQ(shown.begin()->second, "30. lv030  (editing)");
+    EXPECT_LE(shown.rbegin()->first, 41);
+}
+
+TEST(LevelEditor, TheWheelZoomsAboutTheCursorAndFFramesTheLevel) {
+    EditorSession session(TestLevel("cross"));
+    session.Mode(3);
+    LevelEditor& editor = session.editor();
+    engine::Camera& camera = *editor.Camera();
+    const engine::Vec3 framed = camera.Owner().Position();
+    const float size = camera.orthographicSize;
+    session.MoveTo({4.f, -6.f});
+    session.engine.input.OnScroll({0.f, 2.f});
+    session.Step();
+    EXPECT_EQ(camera.orthographicSize, size - 2.f);
+    const Vec2 under = editor.GetMousePosition();
+    EXPECT_NEAR(under.x, 4.f, 1e-3f);  // the point under the cursor stays there
+    EXPECT_NEAR(under.y, -6.f, 1e-3f);
+    session.Key(engine::Key::F);
+    EXPECT_NEAR(glm::distance(camera.Owner().Position(), framed), 0.f, 1e-4f);
+    EXPECT_EQ(camera.orthographicSize, size);
 }
 
 TEST(EditedLevel, NamesANewLevelAfterTheListsOwnPattern) {

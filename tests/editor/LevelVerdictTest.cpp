@@ -41,7 +41,7 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
         << Status(session);
 
     // Without the road (2, 0)-(2, 2) the loop is two dead ends: no way takes every egg.
-    session.Click({2.f, 1.f});
+    session.Click({2.f, 0.6f});  // off its middle, which would split it
     session.Key(engine::Key::Delete);
     state = session.editor().DumpState();
     EXPECT_EQ(state["verdict"], "solving");
@@ -71,6 +71,9 @@ TEST(LevelVerdict, AddsTheShareOfRandomPlayersWhoWinOnceMeasured) {
     ASSERT_LT(share, 1.);
     nlohmann::json state = Verdict(session);
     ASSERT_EQ(state["verdict"], "winnable");
+    session.Step();
+    ASSERT_TRUE(session.editor().DumpState()["randomWin"].is_null());  // a thousand playouts take frames
+    EXPECT_NE(Status(session).find(" · measuring…"), std::string::npos) << Status(session);
     for (int i = 0; i < 4000 && state["randomWin"].is_null(); ++i) {
         session.Step();
         state = session.editor().DumpState();

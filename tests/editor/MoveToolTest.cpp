@@ -107,5 +107,41 @@ TEST(MoveTool, TheMarkerShowsTheHandleUnderTheMouseOrWhereAClickLands) {
     EXPECT_EQ(editor.ClickTarget(), std::optional<Vec2>(Vec2(4.f, 0.f)));
 }
 
+TEST(MoveTool, TheSelectionIsDuplicatedCopiedDeletedAndLetGoOfByKeys) {
+    EditorSession session(TestLevel("cross"));
+    LevelEditor& editor = session.editor();
+    editor.ToggleMove();
+    auto selection = [&] { return session.editor().DumpState()["selection"]; };
+    // The crossing and the node at (4, 0), by rectangle.
+    session.engine.input.OnKey(engine::Key::LeftShift, true);
+    session.Drag({-0.5f, -0.5f}, {4.5f, 0.5f});
+    session.engine.input.OnKey(engine::Key::LeftShift, false);
+    session.Step();
+    ASSERT_EQ(selection().size(), 2u);
+
+    session.Key(engine::Key::D, engine::Key::LeftControl);  // beside it, 6 to the right
+    nlohmann::json data = session.Data();
+    ASSERT_EQ(data["nodes"].size(), 7u);
+    EXPECT_EQ(data["nodes"][5]["position"], nlohmann::json::parse(R"({"x": 6.0, "y": 0.0})"));
+    EXPECT_EQ(data["edges"].size(), 5u);  // the road between them came along
+    EXPECT_EQ(selection(),
+              nlohmann::json::parse(R"([{"kind": "node", "index": 5}, {"kind": "node", "index": 6}])"));
+
+    session.Key(engine::Key::Delete);
+    EXPECT_EQ(session.Data()["nodes"].size(), 5u);
+    EXPECT_TRUE(selection().empty());
+    session.Key(engine::Key::Z, engine::Key::LeftControl);  // each was one step
+    EXPECT_EQ(session.Data()["nodes"].size(), 7u);
+
+    session.Click({0.f, 0.f});  // a press on a handle selects it alone
+    EXPECT_EQ(selection(), nlohmann::json::parse(R"([{"kind": "node", "index": 0}])"));
+    session.Key(engine::Key::C, engine::Key::LeftControl);
+    session.MoveTo({0.f, 8.f});
+    session.Key(engine::Key::V, engine::Key::LeftControl);  // under the cursor
+    EXPECT_EQ(session.Data()["nodes"][7]["position"], nlohmann::json::parse(R"({"x": 0.0, "y": 8.0})"));
+    session.Key(engine::Key::Escape);
+    EXPECT_TRUE(selection().empty());
+}
+
 }  // namespace
 }  // namespace Orvo::test

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "EditorSession.h"
+#include "EditorRun.h"
 
 namespace Orvo::test {
 namespace {
@@ -15,60 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Vec2;
 using nlohmann::json;
-
-// A copy of the shipped assets (linked, but for the levels and their list, which are copied) in
-// `tree`/assets; with `checkout` the tree looks like a source checkout (CMakeLists.txt, src/).
-fs::path MakeAssets(const fs::path& tree, bool checkout, const std::vector<std::string>& levels) {
-    const fs::path assets = tree / "assets";
-    fs::create_directories(assets / "Levels");
-    for (const auto& entry : fs::directory_iterator(ORVO_SOURCE_ASSETS)) {
-        const std::string name = entry.path().filename().string();
-        if (name != "Levels" && name != "LevelList.csv")
-            fs::create_directory_symlink(entry.path(), assets / name);
-    }
-    std::string list = "Level\n";
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const std::string name = "lv00" + std::to_string(i + 1);
-        fs::copy_file(TestLevel(levels[i]), assets / "Levels" / (name + ".json"));
-        list += name + "\n";
-    }
-    std::ofstream(assets / "LevelList.csv") << list;
-    if (checkout) {
-        std::ofstream(tree / "CMakeLists.txt") << "# a checkout\n";
-        fs::create_directories(tree / "src");
-    }
-    return assets;
-}
-
-// One run of the editor with `script`, `frames` long; its dump.
-struct EditorRun {
-    fs::path dir;
-    std::string options;  // --level FILE, or nothing for the catalogue's levels
-    fs::path assets;      // empty: the program's own
-
-    json operator()(const std::string& script, int frames) const {
-        fs::create_directories(dir);
-        std::ofstream(dir / "input.txt") << script;
-        const std::string env = assets.empty() ? "" : "ORVO_ASSETS=" + assets.string() + " ";
-        const std::string command = env + ORVO_GAME_PROGRAM + " --editor --headless --seed 3 --data-dir " +
-                                    (dir / "data").string() + " --frames " + std::to_string(frames) + " " +
-                                    options + " --input " + (dir / "input.txt").string() + " --dump-state " +
-                                    (dir / "state.json").string() + " 2>" + (dir / "log.txt").string();
-        EXPECT_EQ(std::system(command.c_str()), 0) << ::test::ReadText(dir / "log.txt");
-        std::ifstream in(dir / "state.json");
-        return json::parse(in, nullptr, false);
-    }
-};
-
-// Script coordinates of level points, as the program's editor shows a level framed as `view` is.
-struct Pixels {
-    EditorSession& view;
-    std::string operator()(Vec2 p) const {
-        const Vec2 s = view.Screen(p);
-        const float height = view.engine.input.ScreenSize().y;
-        return std::to_string(s.x) + " " + std::to_string(height - s.y);
-    }
-};
 
 json Point(float x, float y) {
     return {{"x", x}, {"y", y}};
@@ -116,7 +62,7 @@ TEST(ScriptedEditor, ANewLevelMadeFromTheListIsSavedAndPlayedByPlay) {
         script << frame << " drag " << at({0.f, 0.f}) << " " << at(p) << "\n";
         frame += 15;
     }
-    script << frame << " tap " << at({2.f, 0.f}) << "\n"  // the road to (4, 0)
+    script << frame << " tap " << at({1.f, 0.f}) << "\n"  // the road to (4, 0), off its middle
            << frame + 5 << " tap eggsInput\n"
            << frame + 10 << " type 3\n"
            << frame + 15 << " key Enter\n"
@@ -168,13 +114,13 @@ TEST(ScriptedEditor, KeysTextBoxesUndoAndTheDumpWorkOnTheLevelAsItStands) {
              EXPECT_EQ(editor["data"]["edges"].size(), 3u);
          }},
         {"typing replaces a text box's text; Escape restores it",
-         "60 tap " + at({2.f, 0.f}) +
+         "60 tap " + at({1.f, 0.f}) +
              "\n70 tap eggsInput\n75 type 5\n80 key Enter\n"  // eggs 2 -> 5
              "90 tap " +
-             at({0.f, -3.f}) +
+             at({0.f, -2.f}) +
              "\n100 tap heightInput\n105 type -2\n110 key Enter\n"  // 1 -> -2
              "120 tap " +
-             at({-2.f, 0.f}) + "\n130 tap eggsInput\n135 type 9\n140 key Escape\n",  // 1 stays
+             at({-1.f, 0.f}) + "\n130 tap eggsInput\n135 type 9\n140 key Escape\n",  // 1 stays
          [](const json& editor) {
              const json& edges = editor["data"]["edges"];
              EXPECT_EQ(edges[0]["eggCount"], 5);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "TempFolder.h"
 #include "engine/AssetLoader.h"
@@ -180,6 +182,54 @@ TEST(LevelStore, TheLargestLevelTheBoundsAllowIsWrittenWithinThem) {
     data.startNode = data.startEdge = data.theme = INT32_MIN;
     LevelStore::Write(dir / "largest.json", data);
     EXPECT_EQ(LevelFile::ToJson(LevelFile::Load(dir / "largest.json")), LevelFile::ToJson(data));
+}
+
+}  // namespace
+}  // namespace Orvo
+
+namespace Orvo {
+namespace {
+
+TEST(LevelStore, TheListIsChangedUnderItsFoldersLockSoThatTwoEditorsKeepBothChanges) {
+    test::TempFolder dir;
+    Write(dir / "LevelList.csv", "Id,Level,Note\n1,lv001,\"a, b\"\n2,lv002,\n3,lv003,x\n");
+    const LevelStore one(dir / "Levels", dir / "LevelList.csv"), two(dir / "Levels", dir / "LevelList.csv");
+    // Each reads afresh under the lock: what the other wrote in between is kept.
+    auto add = [](const LevelStore& store, const std::string& prefix) {
+        for (int i = 0; i < 20; ++i) store.AppendToList(prefix + std::to_string(i));
+    };
+    std::thread first(add, std::cref(one), "a");
+    std::thread second(add, std::cref(two), "b");
+    first.join();
+    second.join();
+    EXPECT_EQ(one.ListedNames().size(), 43u);
+
+    one.ChangeList([](std::vector<std::string>& names) {
+        names.resize(3);
+        std::swap(names[0], names[2]);
+        names[1] = "lv002b";
+    });
+    // A row keeps its other cells while its name stays.
+    EXPECT_EQ(test::ReadText(dir / "LevelList.csv"), "Id,Level,Note\n3,lv003,x\n,lv002b\n1,lv001,\"a, b\"\n");
+    EXPECT_THROW(one.ChangeList([](std::vector<std::string>& names) { names.push_back("a/b"); }),
+                 LevelStoreError);
+    EXPECT_EQ(one.ListedNames(), (std::vector<std::string>{"lv003", "lv002b", "lv001"}));
+}
+
+TEST(LevelStore, RenamesAndTrashesLevelFilesWithoutWritingOverAny) {
+    test::TempFolder dir;
+    const LevelStore store(dir / "Levels", dir / "LevelList.csv");
+    store.Save("lv001", TwoNodes(4.f));
+    store.Save("lv002", TwoNodes(5.f));
+    EXPECT_THROW(store.Rename("lv001", "lv002"), LevelStoreError);
+    store.Rename("lv001", "first");
+    EXPECT_EQ(LevelFile::Load(dir / "Levels" / "first.json").nodes[1].position.x, 4.f);
+    EXPECT_EQ(store.Trash("first"), dir / "LevelTrash" / "first.json");
+    store.Save("first", TwoNodes(6.f));
+    EXPECT_EQ(store.Trash("first"), dir / "LevelTrash" / "first-2.json");
+    EXPECT_FALSE(fs::exists(dir / "Levels" / "first.json"));
+    EXPECT_EQ(LevelFile::Load(dir / "LevelTrash" / "first.json").nodes[1].position.x, 4.f);
+    EXPECT_THROW(store.Trash("gone"), LevelStoreError);
 }
 
 }  // namespace

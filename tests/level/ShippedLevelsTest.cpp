@@ -12,6 +12,7 @@
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/MapLayout.h"
+#include "level/ViewFit.h"
 
 namespace Orvo {
 namespace {
@@ -144,6 +145,17 @@ TEST(ShippedLevels, RoadShapesMatchMovedTurnedAndMirroredButNotOtherRoads) {
     LevelData tunnel = l;
     tunnel.edges[1].height = -1.2f;
     EXPECT_NE(RoadShape(l), RoadShape(tunnel));
+}
+
+// Every listed level is whole and readable on a phone during play.
+TEST(ShippedLevels, FitAPhoneWhole) {
+    engine::AssetLoader assets(ORVO_SOURCE_ASSETS);
+    AssetManager catalogue(assets);
+    for (int32_t i = 0; i < catalogue.TotalLevel(); ++i) {
+        const auto data = catalogue.GetLevelData(i);
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(FitsPhoneView(*data)) << catalogue.LevelList()[i];
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The browser build in real Chromium (headless, no display or sound card needed), served as any
 // static host would serve it: it loads, plays with touch swipes, keeps its progress in IndexedDB
 // across a reload (retrying writes that fail), shares its save file with the desktop game, still
-// plays where the browser refuses storage, installs (manifest and icons), starts again without
+// plays where the browser refuses storage, keeps out of a phone's safe-area insets, installs (manifest and icons), starts again without
 // network after one visit, and stops while hidden. It reports the download's size and the time to
 // the first frame of play. Needs build-web/ (scripts/web --build-only) and, for the save file, the
 // desktop build's orvo-save ($ORVO_SAVE_TOOL, else build/orvo-save).
@@ -263,6 +263,27 @@ test('a start on a plain host without settings.json logs no console error', boun
   assert.deepEqual(consoleErrors, []);
   await context.close();
   await host.close();
+});
+
+test('keeps the interface and the level out of a phone\'s notch and home bar', bounded, async () => {
+  // An iPhone's insets in portrait, which a desktop browser stands for with the page's ?insets=.
+  const context = await browser.newContext({...phone, viewport: {width: 390, height: 844}});
+  const url = new URL(server.url);
+  url.search = '?insets=0,47,0,34';
+  const {page, errors} = await openGame(context, url.href);
+  await page.waitForFunction(() => window.orvo.dumpState().screens.includes('Home'));
+  await page.waitForTimeout(1000);
+  const {view, buttons} = await state(page);
+  const [, top, , height] = view.playArea;
+  assert.ok(top >= 47 && top + height <= 844 - 34, `the play area ${view.playArea} reaches into the insets`);
+  for (const {name, rect: [, y, , h]} of buttons) {
+    assert.ok(y >= 47 && y + h <= 844 - 34, `${name} at ${y}..${y + h} sits in an inset`);
+  }
+  for (const [x, y] of view.nodes) {
+    assert.ok(x >= 0 && x <= 390 && y >= top && y <= top + height, `a node at ${x}, ${y} is off the play area`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
 });
 
 test('a browser that refuses storage shows why and the game still plays', bounded, async () => {

@@ -1,16 +1,17 @@
 // Screenshots of the browser build in headless Chromium: the loading bar, then play.
 //
-//   node tests/web/screenshot.mjs OUT [WIDTHxHEIGHT] [SCALE]   # 390x844 at 3 by default
+//   node tests/web/screenshot.mjs OUT [WIDTHxHEIGHT] [SCALE] [QUERY]   # 390x844 at 3 by default
 //
-// writes OUT-loading.png and OUT-play.png; a touch device where SCALE is above 1.
+// writes OUT-loading.png and OUT-play.png; a touch device where SCALE is above 1. QUERY goes on the
+// page's address: insets=0,47,0,34 stands for an iPhone's notch and home bar.
 import {launchChromium} from './chromium.mjs';
 import {serve} from '../../web/serve.mjs';
 
-const [out, size = '390x844', scaleText = '3'] = process.argv.slice(2);
+const [out, size = '390x844', scaleText = '3', query = ''] = process.argv.slice(2);
 const [width, height] = size.split('x').map(Number);
 const scale = Number(scaleText);
 if (!out || !(width > 0 && height > 0 && scale > 0)) {
-  console.error('usage: node tests/web/screenshot.mjs OUT [WIDTHxHEIGHT] [SCALE]');
+  console.error('usage: node tests/web/screenshot.mjs OUT [WIDTHxHEIGHT] [SCALE] [QUERY]');
   process.exit(2);
 }
 
@@ -26,7 +27,7 @@ try {
     await new Promise((wait) => setTimeout(wait, 1500));
     await route.continue();
   });
-  await page.goto(server.url);
+  await page.goto(query ? `${server.url}?${query}` : server.url);
   await page.waitForTimeout(700);
   await page.screenshot({path: `${out}-loading.png`});
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});

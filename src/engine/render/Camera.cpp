@@ -47,7 +47,11 @@ Mat4 Camera::ProjectionMatrix() const {
         const float h = orthographicSize, w = h * Aspect();
         return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
     }
-    return glm::perspective(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
+    Mat4 projection = glm::perspective(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
+    // Clip x and y gain the shift times w, so every point moves by the shift after the divide.
+    projection[2][0] = -lensShift.x;
+    projection[2][1] = -lensShift.y;
+    return projection;
 }
 
 Mat4 Camera::WorldToCameraMatrix() const {
@@ -72,9 +76,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::LocalPointAt(Vec2 screen, float distance) const {
     const Vec4 r = PixelRect();
-    const float nx = r.z > 0.f ? (screen.x - r.x) / r.z * 2.f - 1.f : 0.f;
-    const float ny = r.w > 0.f ? (screen.y - r.y) / r.w * 2.f - 1.f : 0.f;
+    float nx = r.z > 0.f ? (screen.x - r.x) / r.z * 2.f - 1.f : 0.f;
+    float ny = r.w > 0.f ? (screen.y - r.y) / r.w * 2.f - 1.f : 0.f;
     if (orthographic) return {nx * orthographicSize * Aspect(), ny * orthographicSize, distance};
+    nx -= lensShift.x;
+    ny -= lensShift.y;
     const float t = std::tan(fieldOfView * 0.5f * kDegToRad);
     return Vec3(nx * t * Aspect(), ny * t, 1.f) * distance;
 }

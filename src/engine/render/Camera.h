@@ -39,7 +39,10 @@ public:
     float farClipPlane = 1000.f;   // world units
     Color backgroundColor{0.55f, 0.78f, 0.52f, 1.f};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Vec4 rect{0.f, 0.f, 1.f, 1.f};                 // viewport x, y, width, height as fractions of the target
+    Vec4 rect{0.f, 0.f, 1.f, 1.f};  // viewport x, y, width, height as fractions of the target
+    // Where the view's centre line meets the viewport, in normalised device units (-1..1 across it,
+    // y up): a shifted lens frames a part of the viewport without tilting the camera.
+    Vec2 lensShift{0.f};
     float depth = 0.f;                             // cameras render from lowest to highest depth
     uint32_t cullingMask = ~0u;                    // bit n set: objects on layer n are drawn
     std::shared_ptr<RenderTexture> targetTexture;  // null: the screen

@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -28,12 +29,20 @@ public:
 
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
-    // The canvas in canvas units: the reference size, grown on one axis to the window's shape.
+    // The canvas in canvas units: the reference size, grown on one axis to the safe area's shape.
     Vec2 Size() const;
     Vec2 ScreenSize() const;
+    // Where the canvas lies on the screen, in canvas units: inside the safe-area insets, so no
+    // control sits under a notch.
+    UiRect RootRect() const;
+    // The whole screen in canvas units, insets and all: where backdrops and dims reach.
+    UiRect ScreenRect() const;
 
     // Every enabled canvas on an active object of `world`, in the order they were enabled.
     static const std::vector<Canvas*>& Enabled(const World& world);
 };
+
+// The screen less the safe-area insets, in pixels (y up).
+UiRect SafeScreenArea();
 
 }  // namespace engine

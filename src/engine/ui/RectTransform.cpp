@@ -57,7 +57,7 @@ Mat3 RectTransform::LocalMatrix(const UiRect& layout) const {
 UiRect RectTransform::ParentLayout(Mat3& parentMatrix) const {
     if (const Canvas* canvas = RootCanvasOn(Owner())) {
         parentMatrix = Scale2D(Vec2(canvas->ScaleFactor()));
-        return {Vec2(0.f), canvas->Size()};
+        return canvas->RootRect();
     }
     for (SceneObject* o = Owner().Parent(); o; o = o->Parent()) {
         if (const RectTransform* parent = o->GetComponent<RectTransform>()) {
@@ -67,10 +67,14 @@ UiRect RectTransform::ParentLayout(Mat3& parentMatrix) const {
     }
     const Canvas* canvas = GetCanvas();
     parentMatrix = Scale2D(Vec2(canvas ? canvas->ScaleFactor() : 1.f));
-    return {Vec2(0.f), canvas ? canvas->Size() : Vec2(0.f)};
+    return canvas ? canvas->RootRect() : UiRect{};
 }
 
 UiRect RectTransform::LayoutRect() const {
+    if (fullScreen) {
+        const Canvas* canvas = GetCanvas();
+        return canvas ? canvas->ScreenRect() : UiRect{};
+    }
     Mat3 parentMatrix;
     const UiRect parent = ParentLayout(parentMatrix);
     if (RootCanvasOn(Owner())) return parent;
@@ -78,6 +82,10 @@ UiRect RectTransform::LayoutRect() const {
 }
 
 Mat3 RectTransform::ScreenMatrix() const {
+    if (fullScreen) {
+        const Canvas* canvas = GetCanvas();
+        return Scale2D(Vec2(canvas ? canvas->ScaleFactor() : 1.f));
+    }
     Mat3 parentMatrix;
     const UiRect parent = ParentLayout(parentMatrix);
     if (RootCanvasOn(Owner())) return parentMatrix;

@@ -23,6 +23,8 @@ public:
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
     Vec2 sizeDelta{100.f};  // canvas units
+    // Spans the whole screen, under the safe-area insets too, wherever it sits: backdrops and dims.
+    bool fullScreen = false;
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);

@@ -25,8 +25,13 @@ void Walk(SceneObject& object, UiElement element, const std::function<void(const
     if (!object.ActiveInHierarchy() || SortsItself(object)) return;
     element.object = &object;
     if (const auto* rt = object.GetComponent<RectTransform>()) {
-        element.layout = rt->LayoutIn(element.layout);
-        element.matrix = element.matrix * rt->LocalMatrix(element.layout);
+        if (rt->fullScreen && element.canvas) {
+            element.layout = element.canvas->ScreenRect();
+            element.matrix = Scale2D(Vec2(element.canvas->ScaleFactor()));
+        } else {
+            element.layout = rt->LayoutIn(element.layout);
+            element.matrix = element.matrix * rt->LocalMatrix(element.layout);
+        }
         element.rect = rt;
     }
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
@@ -58,7 +63,8 @@ std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
 
 void WalkUi(Canvas& canvas, const std::function<void(const UiElement&)>& visit) {
     UiElement root;
-    root.layout = {Vec2(0.f), canvas.Size()};
+    root.layout = canvas.RootRect();
+    root.canvas = &canvas;
     root.matrix = Scale2D(Vec2(canvas.ScaleFactor()));
     SceneObject& object = canvas.Owner();
     if (!object.ActiveInHierarchy()) return;

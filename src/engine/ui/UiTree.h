@@ -25,7 +25,8 @@ struct UiElement {
     float alpha = 1.f;  // product of the canvas groups above
     bool interactable = true;
     bool blocksRaycasts = true;
-    std::optional<UiRect> clip;  // screen pixels
+    std::optional<UiRect> clip;      // screen pixels
+    const Canvas* canvas = nullptr;  // the root canvas of the walk
 };
 
 // Root canvases (below no other canvas, or sorting themselves) on active objects, in drawing order.

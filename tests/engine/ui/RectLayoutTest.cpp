@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/CoversView.h"
 
 using namespace engine;
 
@@ -70,6 +71,37 @@ TEST_F(RectLayout, ChildrenAnchorToTheirParentsRectangle) {
     // The parent's scale (about its pivot, the centre) carries the child along.
     parent.SetLocalScale({0.5f, 0.5f, 1.f});
     EXPECT_NEAR(rt.CanvasRect().max.x, 540.f + 200.f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+class SafeAreaLayout : public UiFixture {};
+
+// Under a notch and a home bar the canvas lays out inside the insets, and scales to what is left;
+// a backdrop still spans the whole screen; the play area leaves out what covers the view.
+TEST_F(SafeAreaLayout, ControlsKeepInsideTheInsetsAndBackdropsSpanTheScreen) {
+    engine.input.SetScreen({390.f, 844.f}, 160.f);
+    engine.input.SetSafeAreaInsets({0.f, 47.f, 0.f, 34.f});  // left, top, right, bottom
+    SceneObject& corner = engine.world.CreateObject("Panel", &canvasObject);
+    auto& c = corner.AddComponent<RectTransform>();
+    c.Place({0.f, 1.f}, {200.f, 100.f});
+    corner.AddComponent<CoversView>();
+    SceneObject& dim = engine.world.CreateObject("Dim", &canvasObject);
+    dim.AddComponent<RectTransform>().fullScreen = true;
+
+    const float scale = std::min(390.f / 1080.f, (844.f - 81.f) / 1920.f);
+    EXPECT_FLOAT_EQ(canvasObject.GetComponent<Canvas>()->ScaleFactor(), scale);
+    const UiRect panel = c.ScreenRect();  // y up
+    EXPECT_NEAR(panel.max.y, 844.f - 47.f, 0.01f);
+    EXPECT_NEAR(panel.min.x, 0.f, 0.01f);
+    const UiRect backdrop = dim.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(backdrop.min.y, 0.f, 0.01f);
+    EXPECT_NEAR(backdrop.max.y, 844.f, 0.01f);
+    const UiRect play = PlayArea(engine.world);
+    EXPECT_NEAR(play.max.y, panel.min.y, 0.01f);
+    EXPECT_NEAR(play.min.y, 34.f, 0.01f);
 }
 
 }  // namespace
