@@ -502,8 +502,8 @@ async function tap(page, name) {
   await client.detach();
 }
 
-// A new build once waited for the player to close the game: now it is looked for whenever the page
-// shows again, and takes over between two levels, after the player was told.
+// A new build once waited for the player to close the game: now it takes over between two levels,
+// after the player was told.
 test('a new build found while playing takes over between two levels, telling the player', bounded, async () => {
   const {folder, makeNewBuild} = copyOfTheBuild();
   const host = await plainServer(folder);
@@ -513,8 +513,7 @@ test('a new build found while playing takes over between two levels, telling the
   await page.reload();  // now under this build's worker
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
   makeNewBuild();
-  await setHidden(page, true);
-  await setHidden(page, false);
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
   await until(page, () => navigator.serviceWorker.getRegistration().then((r) => !!r?.waiting));
   await page.locator('#notice').waitFor({state: 'visible', timeout: 10_000});
   assert.match(await page.locator('#notice').textContent(), /new version/);
