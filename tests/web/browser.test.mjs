@@ -1,10 +1,11 @@
 // The browser build in real Chromium (headless, no display or sound card needed), served as any
 // static host would serve it: it loads, plays with touch swipes, keeps its progress in IndexedDB
 // across a reload (retrying writes that fail), shares its save file with the desktop game, still
-// plays where the browser refuses storage, keeps out of a phone's safe-area insets, installs (manifest and icons), starts again without
-// network after one visit, and stops while hidden. It reports the download's size and the time to
-// the first frame of play. Needs build-web/ (scripts/web --build-only) and, for the save file, the
-// desktop build's orvo-save ($ORVO_SAVE_TOOL, else build/orvo-save).
+// plays where the browser refuses storage, keeps out of a phone's safe-area insets, installs
+// (manifest and icons), starts again without network after one visit, lets one tab at a time write
+// its data, takes a new build between two levels, and stops while hidden. It reports the download's
+// size and the time to the first frame of play. Needs build-web/ (scripts/web --build-only) and, for
+// the save file, the desktop build's orvo-save ($ORVO_SAVE_TOOL, else build/orvo-save).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
