@@ -100,8 +100,10 @@ struct GameRun {
         Orvo::RegisterStartupScene(engine.world);
         // Opened by the start-up; the screens around play come and go over it.
         const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        // A level file's stars are kept under its name, as the catalogue's are ("lv004").
         Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
-                                             services);
+                                             services,
+                                             std::filesystem::path(options.levelFile).stem().string());
         Orvo::RegisterScreens(engine.world);
         if (options.editor) {
             // The editor edits the file rather than playing it; playing it from the editor plays

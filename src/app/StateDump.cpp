@@ -59,7 +59,8 @@ nlohmann::json GameplayState(long frames) {
         out["profile"] = {{"nCoins", data.nCoins},
                           {"level", data.level},
                           {"characterSkin", data.characterSkin},
-                          {"characterSkins", data.characterSkins}};
+                          {"characterSkins", data.characterSkins},
+                          {"stars", data.stars}};
     }
     if (const DataFolderAccess* access = engine::Engine::Current().state.Find<DataFolderAccess>())
         out["dataFolder"] = {{"held", access->held}};
@@ -82,6 +83,10 @@ nlohmann::json GameplayState(long frames) {
     out["levelEggCount"] = gameplay->levelEggCount;
     out["earnedCoins"] = gameplay->EarnedCoinCount;
     out["bonus"] = gameplay->IsBonusLevel;
+    out["earnedStars"] = gameplay->earnedStars;
+    const std::optional<int32_t> par = gameplay->advisor ? gameplay->advisor->Par() : std::nullopt;
+    out["par"] = par ? nlohmann::json(*par) : nlohmann::json();
+    if (gameplay->shownHint) out["hint"] = Orvo::HintJson(*gameplay->shownHint);
     if (const Orvo::Level* level = gameplay->level) out["eggCount"] = level->EggCount();
     if (const Orvo::Character* character = gameplay->character; character && character->Leader()) {
         const engine::Vec3 p = character->Position();

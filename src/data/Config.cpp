@@ -54,6 +54,7 @@ void Config::Init() {
         {"interstitial_as_rewarded_video", interstitialAsRewadedVideo},
         {"games_for_interstitial", gamesForInterstitial},
         {"games_for_rating", gamesForRating},
+        {"hint_cost", hintCost},
     };
     // 3. Completions run on the service's thread: they only record the state and ask for a copy.
     try {
@@ -95,6 +96,8 @@ void Config::LoadConfigs() {
         interstitialAsRewadedVideo = remote->GetValue("interstitial_as_rewarded_video").BooleanValue();
         gamesForInterstitial = NarrowToInt(remote->GetValue("games_for_interstitial").LongValue());
         gamesForRating = NarrowToInt(remote->GetValue("games_for_rating").LongValue());
+        // A cost below nothing would pay the player for each hint.
+        hintCost = std::max(0, NarrowToInt(remote->GetValue("hint_cost").LongValue()));
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Format("Remote configuration could not be read: {0}", e.what()));
     }

@@ -1,7 +1,7 @@
 // Every tunable number of the game with its compiled-in default. After Init, the seven ad and
-// rating values are copied from the remote configuration on the main thread: once when the defaults
-// are registered and once more after the fetch (a single copy if the fetch is done first). The three
-// movement values are shared by all code and adjustable on the tuning panel.
+// rating values and the hint's cost are copied from the remote configuration on the main thread: once when
+// the defaults are registered and once more after the fetch (a single copy if the fetch is done first). The
+// three movement values are shared by all code and adjustable on the tuning panel.
 //
 //   Config::UseAdAppKey(settings.adAppKey);
 //   Config::Instance()->SetAdPolicyInit([] { AdsService::Current().Init(); });  // WireStartup()
@@ -53,6 +53,7 @@ public:
     bool InterstitialAsRewadedVideo() const { return interstitialAsRewadedVideo; }
     int32_t GamesForInterstitial() const { return gamesForInterstitial; }
     int32_t GamesForRating() const { return gamesForRating; }
+    int32_t HintCost() const { return hintCost; }  // coins; never below 0
 
     // --- compiled-in values
     float DragThreshold() const { return dragThreshold; }  // inches (times the screen's dots per inch)
@@ -83,6 +84,7 @@ private:
     bool interstitialAsRewadedVideo = false;
     int32_t gamesForInterstitial = 10;
     int32_t gamesForRating = 20;
+    int32_t hintCost = 30;  // coins
 
     float dragThreshold = 0.2f;
     int32_t minSwipeDuration = 60;  // milliseconds

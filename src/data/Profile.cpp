@@ -122,6 +122,23 @@ int32_t Profile::PayOwedReward() {
     return owed;
 }
 
+int32_t Profile::Stars(const std::string& levelName) const {
+    const auto found = data.stars.find(levelName);
+    return found == data.stars.end() ? 0 : found->second;
+}
+
+void Profile::RecordStars(const std::string& levelName, int32_t stars) {
+    if (stars <= Stars(levelName)) return;
+    data.stars[levelName] = stars;
+    modifed = true;
+}
+
+int32_t Profile::TotalStars() const {
+    int32_t total = 0;
+    for (const auto& [level, stars] : data.stars) total += stars;
+    return total;
+}
+
 void Profile::RefreshCharacterSkin() {
     const ShopManager* shop = ShopManager::Instance();
     characterSkin = shop ? shop->GetCharacterSkin(data.characterSkin) : nullptr;

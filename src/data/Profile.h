@@ -1,4 +1,5 @@
-// The player's progress for the run: coins, the selected and owned skins, the current level. Loaded
+// The player's progress for the run: coins, the selected and owned skins, the current level, the
+// stars won per level. Loaded
 // from the save file when first used; every change is written back once, in the next frame update.
 // Coin and skin changes are announced on the event bus. When the save cannot be read or must not
 // be written (see SaveSettings), the run plays on from what it could read, saves nothing, and has
@@ -66,6 +67,11 @@ public:
     void AdvanceLevel();
     // Pays the reward owed into the coins (announced as any coin change); returns what it paid.
     int32_t PayOwedReward();
+    // The best stars won on the level of that name; 0 before it was won.
+    int32_t Stars(const std::string& levelName) const;
+    // Keeps `stars` for the level when they beat its best; no announcement.
+    void RecordStars(const std::string& levelName, int32_t stars);
+    int32_t TotalStars() const;
     std::chrono::system_clock::time_point FirstOpenTime() const { return data.firstOpenTime; }
 
     const UserData& Data() const { return data; }

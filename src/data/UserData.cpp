@@ -59,6 +59,24 @@ void ReadSkins(const Json& object, UserData& data, UserDataResult& result) {
     }
 }
 
+void ReadStars(const Json& object, UserData& data, UserDataResult& result) {
+    const auto stars = object.find("stars");
+    if (stars == object.end()) return;
+    if (!stars->is_object()) {
+        result.resetMembers.push_back(
+            engine::Format("stars: expected an object, found {0}", stars->type_name()));
+        return;
+    }
+    for (const auto& [level, count] : stars->items()) {
+        if (count.is_number_integer() && count.get<int64_t>() >= 1 && count.get<int64_t>() <= 3) {
+            data.stars[level] = int32_t(count.get<int64_t>());
+        } else {
+            result.resetMembers.push_back(
+                engine::Format("stars.{0}: expected 1, 2 or 3, found {1}", level, count.dump()));
+        }
+    }
+}
+
 struct StoredUserData {
     std::optional<UserData> data;  // none on a first run, or when the file holds no save
     std::string unreadable;        // why nothing may be saved over the file
@@ -123,6 +141,7 @@ std::string UserData::ToJson() const {
                                    {"characterSkins", characterSkins},
                                    {"level", level}};
     if (owedReward != 0) json["owedReward"] = owedReward;
+    if (!stars.empty()) json["stars"] = stars;
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -145,6 +164,7 @@ UserDataResult ParseUserData(std::string_view text) {
         data.characterSkin = ReadString(*skin, "characterSkin", result).value_or("");
     }
     ReadSkins(json, data, result);
+    ReadStars(json, data, result);
     result.data = std::move(data);
     return result;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,11 @@ struct UserData {
     int32_t level = 1;                        // counted from 1
     int32_t owedReward = 0;  // coins of a won level's reward not paid yet (the game closed first)
     std::chrono::system_clock::time_point firstOpenTime{};  // set for a new record only; not saved
+    std::map<std::string, int32_t> stars;                   // the best stars (1 to 3) won per level name
 
-    // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins",
-    // "level", then "owedReward" while a reward is owed.
+    // Compact JSON with the members in field order: "nCoins", "characterSkin", "characterSkins", "level",
+    // then "owedReward" while a reward is owed and "stars" when a level has any, so a record without
+    // them is written as before they were.
     std::string ToJson() const;
 };
 
@@ -41,7 +44,8 @@ struct UserDataResult {
 
 // Unknown members are ignored and missing ones keep their defaults. A member of the wrong type keeps
 // its default too and is listed in `resetMembers`, so a hand-edited "level": 3.0 costs the level,
-// not the coins and skins; an owned skin that is no string is left out alone. A number outside 32
+// not the coins and skins; an owned skin that is no string, or a level's stars that are no whole
+// number from 1 to 3, is left out alone. A number outside 32
 // bits, text that is not a JSON object, or not JSON at all, is an error.
 UserDataResult ParseUserData(std::string_view json);
 

@@ -338,6 +338,7 @@ void Character::DoWaiting() {
     // A swipe with no open road that way is lost.
     if (!choice) return;
     Move(*choice);
+    ++swipes;
     const bool sideways = swipe == Swiper::Direction::Left || swipe == Swiper::Direction::Right;
     if (presentation) presentation->PlaySound(sideways ? "move_1" : "move_2");
 }

@@ -52,6 +52,7 @@ public:
     Node* node = nullptr;          // the stopping node travelled to or waited at
     Path* path = nullptr;          // the path travelled; its eggs can be picked up
     State state = State::Waiting;
+    int32_t swipes = 0;  // swipes that set the leader off in this level
     engine::Tween sitTwenner;
     bool started = false;
     engine::Vec2 stopLocation{0.f};  // where the camera settles while waiting (x, z)

@@ -43,6 +43,7 @@ void CharacterPresentation::WearTheme(const Theme* theme) {
 }
 
 void CharacterPresentation::ShowArrows(const Node& node, engine::Vec2 heading) {
+    StopPulse();
     if (CameraController* camera = Camera()) camera->KeepInView(&node);
     // Every arrow hidden at the junction first.
     for (engine::SceneObject* arrow : arrows) {
@@ -59,10 +60,29 @@ void CharacterPresentation::ShowArrows(const Node& node, engine::Vec2 heading) {
 }
 
 void CharacterPresentation::HideArrows() {
+    StopPulse();
     if (CameraController* camera = Camera()) camera->KeepInView(nullptr);
     for (engine::SceneObject* arrow : arrows) {
         if (arrow) arrow->SetActive(false);
     }
+}
+
+void CharacterPresentation::PulseArrow(int index) {
+    StopPulse();
+    if (index < 0 || size_t(index) >= arrows.size() || !arrows[size_t(index)]) return;
+    pulsed = arrows[size_t(index)];
+    pulsedScale = pulsed->LocalScale();
+    pulsed->SetActive(true);
+    arrowPulse = engine::TweenScale(*pulsed, pulsedScale * 1.8f, 0.35f)
+                     .SetEase(engine::Ease::InOutSine)
+                     .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void CharacterPresentation::StopPulse() {
+    if (!pulsed) return;
+    arrowPulse.Kill();
+    pulsed->SetLocalScale(pulsedScale);
+    pulsed = nullptr;
 }
 
 void CharacterPresentation::Uncover() {

@@ -43,6 +43,8 @@ public:
     // Hides every arrow at `node`, then shows one per road the leader, facing `heading`, may take.
     void ShowArrows(const Node& node, engine::Vec2 heading);
     void HideArrows();
+    // The arrow of a hint (RoadChoice's index) pulses until the arrows are next shown or hidden.
+    void PulseArrow(int index);
     // The first move of the level: the overlay fades away.
     void Uncover();
     void PlaySound(const char* clip) const;
@@ -58,7 +60,12 @@ public:
     bool Settle(engine::Vec2 target) const;
 
 private:
+    void StopPulse();
+
     engine::Tween stunSpin;
+    engine::Tween arrowPulse;
+    engine::SceneObject* pulsed = nullptr;  // the arrow pulsing, back to its scale when it stops
+    engine::Vec3 pulsedScale{1.f};
 };
 
 }  // namespace Orvo

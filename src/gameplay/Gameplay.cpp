@@ -8,11 +8,15 @@
 #include "data/Statistics.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "gameplay/Animal.h"
 #include "gameplay/CameraController.h"
 #include "gameplay/Character.h"
+#include "gameplay/CharacterPresentation.h"
 #include "gameplay/LevelProgressUI.h"
 #include "gameplay/PlayServices.h"
+#include "gameplay/RoadChoice.h"
 #include "level/AssetManager.h"
+#include "level/Choice.h"
 #include "level/Level.h"
 #include "level/LevelWorld.h"
 
@@ -38,6 +42,10 @@ void Gameplay::Start() {
 
 void Gameplay::Update() {
     stateManager.Update();
+    if (!advisor) return;
+    advisor->Frame();
+    // A bonus level earns no stars: it has no par to play for.
+    if (levelProgressUI && !IsBonusLevel) levelProgressUI->UpdatePar(advisor->Par());
 }
 
 bool Gameplay::Init() {
@@ -64,6 +72,9 @@ bool Gameplay::LoadLevel() {
         if (AssetManager* catalogue = AssetManager::Instance()) {
             asset =
                 IsBonusLevel ? catalogue->GetBonusLevelData(e.random) : catalogue->NextLevel(PlayerLevel());
+            if (asset && !IsBonusLevel)
+                levelName = catalogue->LevelList()[size_t(
+                    AssetManager::LevelIndex(PlayerLevel(), catalogue->TotalLevel()))];
         }
     }
     if (!asset) {
@@ -78,6 +89,8 @@ bool Gameplay::LoadLevel() {
         level->Init(*asset);
         // The static world costs one draw call per material.
         if (world) world->Batch();
+        // A headless play's own controller is the solver's: it searches nothing itself.
+        if (!LevelPlay::IsModel()) advisor = std::make_unique<PlayAdvisor>(*asset);
     } catch (const std::bad_alloc&) {
         engine::Log::Error("Not enough memory to build the level");
         return false;
@@ -91,6 +104,7 @@ void Gameplay::UpdateProgress() {
 
 void Gameplay::Revive() {
     services.analytics->LogEvent(LevelEvent("level_{0}_revive"));
+    revived = true;
     character->ResetAnimals();
     Play();
 }
@@ -164,6 +178,34 @@ int32_t Gameplay::PlayerCoins() {
 
 void Gameplay::SetPlayerCoins(int32_t coins) {
     if (Profile* profile = Profile::Instance()) profile->SetCoinAmount(coins);
+}
+
+bool Gameplay::CanHint() const {
+    return advisor && Playing() && character && character->state == Character::State::Waiting &&
+           character->Leader() && character->node;
+}
+
+Hint Gameplay::AskHint() {
+    return CanHint() ? advisor->HintFrom(*character, *level) : Hint{};
+}
+
+void Gameplay::ShowHint(const Hint& hint) {
+    shownHint = hint;
+    if (hint.direction == Swiper::Direction::None) return;
+    services.analytics->LogEvent("hint_used");
+    if (!character || !character->presentation || !character->node || !character->Leader()) return;
+    const Choice* road = RoadChoice::Pick(*character->node, character->Leader()->Direction(), hint.direction);
+    if (!road) return;
+    if (const std::optional<int> arrow = RoadChoice::ArrowIndex(road->direction))
+        character->presentation->PulseArrow(*arrow);
+}
+
+int32_t Gameplay::StarsForWin() {
+    if (IsBonusLevel) return 0;
+    if (revived) return 1;
+    // With no win known but the player's, theirs is the shortest.
+    const std::optional<int32_t> par = advisor ? advisor->FinishPar() : std::nullopt;
+    return !par || (character && character->swipes <= *par) ? 3 : 2;
 }
 
 float Gameplay::Percent() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,9 +16,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/Coin.h"
 #include "gameplay/GameStateManager.h"
+#include "gameplay/Hint.h"
 #include "gameplay/InitState.h"
 #include "gameplay/LoseState.h"
 #include "gameplay/PauseState.h"
+#include "gameplay/PlayAdvisor.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/PlayState.h"
 #include "gameplay/WinState.h"
@@ -64,6 +67,11 @@ public:
     int32_t EarnedCoinCount = 0;  // earned in this level
     int32_t levelEggCount = 0;    // the level's eggs at the start
     bool IsBonusLevel = false;
+    std::string levelName;    // the catalogue's name of the level ("lv004"); empty for a level file
+    bool revived = false;     // the player was revived on this level
+    int32_t earnedStars = 0;  // what the win earned
+    std::unique_ptr<PlayAdvisor> advisor;  // the level's par and hints; none in a headless play's own
+    std::optional<Hint> shownHint;         // the last hint the player was shown on this level
 
     void Start() override;
     void Update() override;
@@ -93,6 +101,17 @@ public:
     static void SetPlayerLevel(int32_t level);
     static int32_t PlayerCoins();
     static void SetPlayerCoins(int32_t coins);
+
+    // Whether the leader waits at an intersection in play, where a hint can be asked for.
+    bool CanHint() const;
+    // The hint from where the leader waits; Unknown when none can be asked for.
+    Hint AskHint();
+    // Keeps the hint as the one shown; one with a swipe pulses its arrow and is told to analytics.
+    void ShowHint(const Hint& hint);
+
+    // The stars a win now earns: none on a bonus level, 1 after a revive, 3 within the par (or the
+    // shortest win known when it is not yet proven), else 2.
+    int32_t StarsForWin();
 
     // The tail length against the level's eggs.
     float Percent() const;

@@ -75,10 +75,11 @@ engine::Image& AddBlackOverlay(engine::World& w, SceneObject& hud) {
 }  // namespace
 
 void GameplaySceneBuilder::Register(engine::World& world, std::optional<LevelData> wipLevel,
-                                    PlayServices services) {
+                                    PlayServices services, std::string wipLevelName) {
     GameplayTemplates::Register(world);
-    world.RegisterScene(NAME, [wip = std::move(wipLevel), services = std::move(services)](
-                                  engine::World& w, engine::Scene&) { Build(w, wip, services); });
+    world.RegisterScene(
+        NAME, [wip = std::move(wipLevel), services = std::move(services), name = std::move(wipLevelName)](
+                  engine::World& w, engine::Scene&) { Build(w, wip, services, name); });
 }
 
 CameraController& GameplaySceneBuilder::AddCameras(engine::World& w, SceneObject* parent) {
@@ -107,7 +108,7 @@ CameraController& GameplaySceneBuilder::AddCameras(engine::World& w, SceneObject
 }
 
 void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData>& wipLevel,
-                                 const PlayServices& services) {
+                                 const PlayServices& services, const std::string& wipLevelName) {
     SceneObject& root = w.CreateObject(NAME);
     GameplayScene& screen = root.AddComponent<GameplayScene>();
 
@@ -158,6 +159,7 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     gameplay.map = world.map;
     gameplay.world = &world;
     gameplay.wipLevel = wipLevel;
+    if (wipLevel) gameplay.levelName = wipLevelName;
     gameplay.services = services;
     // Just below the view's lower edge, bursting up the screen: the celebration fills the screen
     // wherever the level ends.

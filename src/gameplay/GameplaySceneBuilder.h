@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/World.h"
 #include "gameplay/PlayServices.h"
@@ -22,16 +23,17 @@ public:
     static constexpr const char* NAME = "Gameplay";
 
     // Registers the scene and the templates it is made of; `wipLevel`, when given, is played by
-    // every load instead of the catalogue's level; `services` go to every load's controller.
+    // every load instead of the catalogue's level, its stars kept under `wipLevelName` (none when
+    // empty); `services` go to every load's controller.
     static void Register(engine::World& world, std::optional<LevelData> wipLevel = std::nullopt,
-                         PlayServices services = {});
+                         PlayServices services = {}, std::string wipLevelName = {});
     // The scene's cameras under `parent`: a tilted view from behind and above, and the light's
     // orthographic view for the shadow map, drawn first.
     static CameraController& AddCameras(engine::World& world, engine::SceneObject* parent = nullptr);
 
 private:
     static void Build(engine::World& world, const std::optional<LevelData>& wipLevel,
-                      const PlayServices& services);
+                      const PlayServices& services, const std::string& wipLevelName);
 };
 
 }  // namespace Orvo

@@ -24,6 +24,16 @@ constexpr int kStartFrames = 60;          // the scene loads and play begins wit
 // A travel longer than this never ends: no level has a road a minute long.
 constexpr int kTravelFrames = 60 * 60;
 
+struct ModelEngine {
+    bool model = false;
+};
+
+template <typename T>
+T* SameIndex(const std::vector<T*>& mine, const std::vector<T*>& theirs, const T* at) {
+    const auto found = std::find(theirs.begin(), theirs.end(), at);
+    return found == theirs.end() ? nullptr : mine[size_t(found - theirs.begin())];
+}
+
 }  // namespace
 
 const char* SwipeName(Swiper::Direction swipe) {
@@ -44,6 +54,7 @@ const char* SwipeName(Swiper::Direction swipe) {
 
 LevelPlay::LevelPlay(const LevelData& data) : engine_({.seed = 1, .current = false}) {
     const engine::Engine::Scope in(engine_);
+    engine_.state.Get<ModelEngine>().model = true;
     WorldTemplates::Register(engine_.world);
     GameplaySceneBuilder::Register(engine_.world, data);
     SceneManager::Instance()->OpenScene(SceneID::Gameplay);
@@ -125,23 +136,52 @@ LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
     return arrival;
 }
 
-LevelPlay::Snapshot LevelPlay::Save() const {
-    const Character& c = character();
+bool LevelPlay::IsModel() {
+    return engine::Engine::Current().state.Get<ModelEngine>().model;
+}
+
+LevelPlay::Snapshot LevelPlay::Chain(const Character& c, const Level& otherLevel) const {
     Snapshot s;
     const Trail& trail = c.GetTrail();
     s.trail.assign(trail.Points().begin(), trail.Points().end());
     s.point = c.Point() == Trail::None ? -1 : int32_t(c.Point() - trail.Oldest());
-    s.node = c.node;
-    s.path = c.path;
+    s.node = SameIndex(level().Nodes(), otherLevel.Nodes(), c.node);
+    std::vector<Path*> mine, theirs;
+    for (const auto& path : level().Paths()) mine.push_back(path.get());
+    for (const auto& path : otherLevel.Paths()) theirs.push_back(path.get());
+    s.path = SameIndex(mine, theirs, c.path);
     for (const Animal* animal : c.animals) {
         s.positions.push_back(animal->Owner().LocalPosition());
         s.headings.push_back(animal->Direction());
     }
+    return s;
+}
+
+LevelPlay::Snapshot LevelPlay::Save() const {
+    Snapshot s = Chain(character(), level());
     const auto& paths = level().Paths();
     for (size_t p = 0; p < paths.size(); ++p) {
         const auto& left = paths[p]->eggs;
         for (const auto& egg : eggs_[p])
             s.taken.push_back(std::find(left.begin(), left.end(), egg) == left.end());
+    }
+    return s;
+}
+
+LevelPlay::Snapshot LevelPlay::Capture(const Character& other, const Level& otherLevel) const {
+    Snapshot s = Chain(other, otherLevel);
+    // An egg is gone when the other play has none left in its place.
+    const auto& paths = otherLevel.Paths();
+    for (size_t p = 0; p < eggs_.size(); ++p) {
+        const auto& left =
+            p < paths.size() ? paths[p]->eggs : std::vector<engine::Weak<engine::SceneObject>>{};
+        for (const auto& egg : eggs_[p]) {
+            const bool there =
+                egg && std::any_of(left.begin(), left.end(), [&](const auto& kept) {
+                    return kept && glm::distance(kept->LocalPosition(), egg->LocalPosition()) < 0.01f;
+                });
+            s.taken.push_back(!there);
+        }
     }
     return s;
 }
@@ -165,6 +205,8 @@ void LevelPlay::Restore(const Snapshot& s) {
     c.node = s.node;
     c.path = s.path;
     c.state = Character::State::Waiting;
+    // After a travel that won, play goes on from the snapshot as if it had not.
+    if (!gameplay().Playing()) gameplay().Play();
     // Eggs taken are hidden and out of their paths, the others back in their places.
     const auto& paths = level().Paths();
     size_t index = 0;

@@ -62,7 +62,15 @@ public:
     Arrival Travel(const Choice& road);
 
     Snapshot Save() const;
+    // Puts the chain and eggs back as saved, and play with them, even after a travel that won.
     void Restore(const Snapshot& snapshot);
+    // Where another play of the same level (the game's own) stands, in this play's terms: the
+    // node and path, the trail and chain as they are, and the eggs gone from its paths.
+    Snapshot Capture(const Character& other, const Level& otherLevel) const;
+
+    // Whether the running engine is a LevelPlay's: a controller built there starts no search of
+    // its own, which would build another play inside this one.
+    static bool IsModel();
 
     // Per path of the level (in Level::Paths order): whether it still holds eggs in `snapshot`.
     std::vector<bool> PathsWithEggs(const Snapshot& snapshot) const;
@@ -75,6 +83,9 @@ public:
 private:
     Gameplay& gameplay() const;
     Character& character() const;
+    // The chain of `c` waiting at an intersection, node and path as `otherLevel` has them made
+    // this play's; the eggs are left to the caller.
+    Snapshot Chain(const Character& c, const Level& otherLevel) const;
     void Step();
 
     engine::Engine engine_;

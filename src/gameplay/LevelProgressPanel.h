@@ -23,10 +23,12 @@ public:
     engine::Weak<engine::Text> levelText;
     engine::Weak<engine::Text> progressText;
     engine::Weak<engine::RectTransform> fill;  // stretched over the bar's track
+    engine::Weak<engine::Text> parText;        // on a tag under the card, shown with a par
 
     void ShowLevelText(const std::string& text) override;
     void ShowProgressText(const std::string& text) override;
     void ShowFillAmount(float amount) override;
+    void ShowParText(const std::string& text) override;
 };
 
 }  // namespace Orvo

@@ -23,7 +23,8 @@ constexpr float kPadding = 40.f;
 constexpr float kRowHeight = 80.f;
 constexpr float kTrackHeight = 44.f;
 constexpr float kFillInset = 6.f;
-constexpr float kCornerTexels = 28.f;  // of the rounded sprite
+constexpr float kCornerTexels = 28.f;     // of the rounded sprite
+constexpr Vec2 kParTagSize{300.f, 64.f};  // hanging under the card
 
 const Color kShadow{0.05f, 0.1f, 0.3f, 0.28f};
 const Color kFill{0.33f, 0.8f, 0.45f, 1.f};
@@ -75,8 +76,15 @@ LevelProgressUI& BuildLevelProgressPanel(World& w, SceneObject& canvas) {
     Image& fill = Pill(w, fillArea, "Fill", kFill, kTrackHeight - 2.f * kFillInset);
     Rect(fill).Stretch();
 
+    Image& tag = Pill(w, c, "ParTag", palette.surface, kParTagSize.y);
+    Rect(tag).Place({0.5f, 0.f}, kParTagSize, {0.f, -kParTagSize.y - 10.f});
+    Text& par = Label(w, tag.Owner(), "Par", 40.f, palette.ink, TextAnchor::MiddleCenter);
+    Rect(par).Stretch();
+    tag.Owner().SetActive(false);
+
     auto& view = c.AddComponent<LevelProgressPanel>();
     view.levelText = caption;
+    view.parText = par;
     view.progressText = count;
     view.fill = Rect(fill);
     auto& progress = c.AddComponent<LevelProgressUI>();

@@ -25,6 +25,13 @@ void LevelProgressUI::UpdateProgress(int32_t a, int32_t b) {
     if (view) view->ShowProgressText(progressText);
 }
 
+void LevelProgressUI::UpdatePar(std::optional<int32_t> fewest) {
+    if (fewest == par) return;
+    par = fewest;
+    parText = par ? engine::Format(*par == 1 ? "Par: {0} swipe" : "Par: {0} swipes", *par) : "";
+    if (view) view->ShowParText(parText);
+}
+
 void LevelProgressUI::SetFillAmount(float f) {
     fill = f;
     if (view) view->ShowFillAmount(f);

@@ -217,6 +217,10 @@ void LevelSolver::Enqueue(LevelPlay::Snapshot at, long parent, Swiper::Direction
 // on for shorter wins, so that the win found is short even where A* cannot finish.
 bool LevelSolver::Step(long states) {
     for (long n = 0; n < states && !done_;) {
+        if (win_ && options_.anyWin) {
+            Finish(false);
+            break;
+        }
         long i;
         // The greedy search drops what cannot beat the win in hand.
         while (win_ && !greedy_.empty() && greedy_.top().estimate >= winSwipes_) greedy_.pop();

@@ -33,6 +33,8 @@ struct SolveOptions {
     long maxStates = 20000;  // waiting states searched from before the search gives up
     // Only wins that start with this road of the start (the index into its open roads).
     std::optional<int> firstRoad;
+    // Done at the first win found: a win played out, not proven the fewest swipes.
+    bool anyWin = false;
 };
 
 struct Solution {
@@ -85,6 +87,10 @@ public:
     bool Done() const { return done_; }
     // The answer once done.
     const Solution& Result() const { return solution_; }
+    // The swipes of the shortest win found so far, if any.
+    std::optional<int32_t> ShortestWin() const {
+        return win_ ? std::optional<int32_t>(winSwipes_) : std::nullopt;
+    }
 
 private:
     struct KeyHash {

@@ -15,10 +15,14 @@ void WinState::Enter() {
     // With the number of the level just won.
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_complete"));
     // The reward is owed with the advance, so a game closed before the complete screen still pays it.
-    if (Profile* profile = Profile::Instance(); profile && !gameplay.IsBonusLevel) profile->AdvanceLevel();
+    Profile* profile = Profile::Instance();
+    if (profile && !gameplay.IsBonusLevel) profile->AdvanceLevel();
     gameplay.PayEarnedCoins();
     // Progress worth keeping: a browser is asked not to clear it when space runs short.
     if (engine::Backend* backend = engine::Engine::Current().GetBackend()) backend->KeepStoredData();
+    gameplay.earnedStars = gameplay.StarsForWin();
+    if (profile && !gameplay.levelName.empty())
+        profile->RecordStars(gameplay.levelName, gameplay.earnedStars);
     services.sound->PlaySFX("level_completed");
     // One more game towards the next bonus level.
     if (Statistics* statistics = Statistics::Instance()) {

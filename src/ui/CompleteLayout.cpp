@@ -30,6 +30,7 @@ constexpr float kPanelHeight = 360.f;
 constexpr float kButtonsHeight = 240.f;  // the bottom row and its margin
 constexpr float kShortCard = kRewardTop + 120.f + 60.f + kButtonsHeight;
 constexpr float kTallCard = kPanelTop + kPanelHeight + 50.f + kButtonsHeight;
+const engine::Color kEmptyStar{0.87f, 0.85f, 0.9f, 1.f};  // a star not earned
 
 // A coin and an amount centred together on a pill that fits them, whatever the amount. The screen
 // shows and hides the amount; the pill and the coin follow it.
@@ -140,16 +141,23 @@ void BuildEndgame(engine::World& w, SceneObject& card, UIComplete& screen) {
     screen.endgame = panel;
 }
 
-void BuildStars(engine::World& w, SceneObject& card) {
+// Each slot a pale empty star over its shadow, with the gold one that fills it on top.
+void BuildStars(engine::World& w, SceneObject& card, UIComplete& screen) {
     const float sizes[3] = {170.f, 230.f, 170.f};
     const Vec2 places[3] = {{-200.f, -20.f}, {0.f, 30.f}, {200.f, -20.f}};
-    for (int i = 0; i < 3; ++i) {
-        engine::Image& shadow = Icon(w, card, "StarShadow", Icons::Get().star, kShadow);
-        Place(shadow, {0.5f, 1.f}, {sizes[i], sizes[i]}, places[i] + Vec2(0.f, -10.f));
-        Rect(shadow).pivot = {0.5f, 0.5f};
-        engine::Image& star = Icon(w, card, "Star", Icons::Get().star, kGold);
-        Place(star, {0.5f, 1.f}, {sizes[i], sizes[i]}, places[i]);
+    for (size_t i = 0; i < 3; ++i) {
+        SceneObject& slot = engine::CreateUiObject(w, card, "StarSlot");
+        Place(Rect(slot), {0.5f, 1.f}, {sizes[i], sizes[i]}, places[i]);
+        Rect(slot).pivot = {0.5f, 0.5f};
+        engine::Image& shadow = Icon(w, slot, "StarShadow", Icons::Get().star, kShadow);
+        Rect(shadow).Stretch();
+        Rect(shadow).SetAnchoredPosition({0.f, -10.f});
+        Rect(Icon(w, slot, "StarEmpty", Icons::Get().star, kEmptyStar)).Stretch();
+        engine::Image& star = Icon(w, slot, "Star", Icons::Get().star, kGold);
+        Rect(star).Stretch();
         Rect(star).pivot = {0.5f, 0.5f};
+        screen.stars[i] = slot;
+        screen.starFills[i] = star;
     }
 }
 }  // namespace
@@ -167,7 +175,7 @@ void BuildComplete(engine::World& w) {
     engine::Image& card = Card(w, zoom, "Card", kCard);
     Rect(card).Stretch();
     SceneObject& c = card.Owner();
-    BuildStars(w, c);
+    BuildStars(w, c, screen);
 
     engine::Text& level = Label(w, c, "levelText", "LEVEL 1", 110.f, kInk);
     Place(level, {0.5f, 1.f}, {840.f, 140.f}, {0.f, -130.f});

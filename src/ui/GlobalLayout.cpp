@@ -9,6 +9,7 @@
 #include "ui/Icons.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/UIGlobal.h"
+#include "ui/UIHint.h"
 #include "ui/UiLook.h"
 
 namespace Orvo {
@@ -45,6 +46,8 @@ void BuildGlobal(engine::World& w) {
         Label(w, panel.Owner(), "coinText", "0", 70.f, kWhite, engine::TextAnchor::MiddleRight);
     Place(text, {1.f, 0.5f}, {190.f, 100.f}, {-30.f, 0.f});
     overlay.coinText = text;
+
+    BuildHintButton(w, root);
 
     engine::Text& fps =
         Label(w, root, "fpsText", "", 32.f, {1.f, 1.f, 1.f, 0.45f}, engine::TextAnchor::LowerLeft);

@@ -135,6 +135,20 @@ SceneObject& Lifted(engine::World& w, SceneObject& root, const char* name, Vec2 
     return o;
 }
 
+// The stars won so far, under the coin counter in the top right corner.
+void BuildStarTotal(engine::World& w, SceneObject& root, UIHome& home) {
+    engine::Image& panel = engine::CreatePanel(w, root, "StarTotal", {0.1f, 0.07f, 0.2f, 0.45f});
+    panel.raycastTarget = false;
+    Place(panel, {1.f, 1.f}, {320.f, 110.f}, {-24.f, -kBelowHud - 124.f - 16.f});
+    panel.Owner().AddComponent<engine::CoversView>().untilPlay = true;  // goes with the home screen
+    engine::Image& star = Icon(w, panel.Owner(), "Star", Icons::Get().star, kGold);
+    Place(star, {0.f, 0.5f}, {88.f, 88.f}, {18.f, 0.f});
+    engine::Text& total =
+        Label(w, panel.Owner(), "starTotal", "0", 64.f, kWhite, engine::TextAnchor::MiddleRight);
+    Place(total, {1.f, 0.5f}, {190.f, 100.f}, {-30.f, 0.f});
+    home.starTotal = total;
+}
+
 // What a new player needs: where to touch, and what the game is about.
 void BuildHints(engine::World& w, SceneObject& root, UIHome& home) {
     engine::Image& shade = engine::CreatePanel(w, root, "BottomShade", {0.06f, 0.04f, 0.14f, 0.72f}, false);
@@ -185,6 +199,7 @@ void BuildHome(engine::World& w) {
     home.canvasGroup = root.AddComponent<engine::CanvasGroup>();
     BuildHints(w, root, home);
     BuildShop(w, root, home);
+    BuildStarTotal(w, root, home);
     BuildSettings(w, root, home);
 }
 

@@ -150,6 +150,14 @@ float Hen(Vec2 p) {
     return Cut(std::min({body, tail, head, beak, comb}), eye);
 }
 
+// A light bulb: the glass, its neck and the screw cap under it.
+float Bulb(Vec2 p) {
+    const float glass = CircleDistance(p, {64, 78}, 34.f);
+    const float neck = RoundedBoxDistance(p, {64, 42}, {17, 12}, 4.f);
+    const float cap = RoundedBoxDistance(p, {64, 20}, {12, 6}, 4.f);
+    return std::min({glass, neck, cap});
+}
+
 Icons Make() {
     Icons icons;
     icons.sound = Draw([](Vec2 p) { return std::min(Speaker(p), SoundWaves(p)); });
@@ -167,6 +175,7 @@ Icons Make() {
     icons.video = Draw(Video);
     icons.hand = Draw(Hand);
     icons.hen = Draw(Hen);
+    icons.bulb = Draw(Bulb);
     icons.fade = engine::DrawShapeSprite({4, kSize}, engine::Vec4(0.f), float(kSize),
                                          [](Vec2 p) { return p.y - float(kSize) / 2.f; });
     return icons;

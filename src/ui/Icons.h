@@ -21,6 +21,7 @@ struct Icons {
     engine::Sprite video;
     engine::Sprite hand;  // a pointing finger, for the how-to-play hint
     engine::Sprite hen;   // the character when its skin has no picture
+    engine::Sprite bulb;  // a hint
     engine::Sprite fade;  // opaque at the bottom, clear at the top: a shade behind text over the level
 
     static const Icons& Get();

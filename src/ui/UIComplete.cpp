@@ -19,6 +19,7 @@ namespace Orvo {
 
 namespace {
 constexpr float kZoomTime = 0.45f;  // seconds
+constexpr float kStarGap = 0.3f;    // seconds between two stars filling
 
 // "+20", built in place: GCC 12 at -O3 warns of an overlapping copy in "+" + std::to_string(n).
 std::string Plus(int32_t n) {
@@ -92,6 +93,23 @@ void UIComplete::Init(const SceneData&) {
 
     if (engine::SceneObject* zoom = zoomEffect.Get())
         engine::TweenScale(*zoom, 1.f, kZoomTime).SetEase(engine::Ease::OutBack);
+    FillStars(bonus ? 0 : gameplay ? gameplay->earnedStars : 0, !bonus);
+}
+
+void UIComplete::FillStars(int32_t earned, bool shown) {
+    // Once the card is up, each star earned pops in after the one before.
+    for (size_t i = 0; i < stars.size(); ++i) {
+        SetShown(stars[i], shown);
+        engine::Image* fill = starFills[i].Get();
+        if (!fill) continue;
+        engine::SceneObject& star = fill->Owner();
+        star.SetActive(int32_t(i) < earned);
+        star.SetLocalScale(engine::Vec3(0.f));
+        if (int32_t(i) < earned)
+            engine::TweenScale(star, 1.f, kZoomTime)
+                .SetDelay(kZoomTime + kStarGap * float(i))
+                .SetEase(engine::Ease::OutBack);
+    }
 }
 
 void UIComplete::Next() {

@@ -1,9 +1,11 @@
-// The screen over a won level: pays the level reward, shows the level's number, offers to double
+// The screen over a won level: pays the level reward, shows the level's number and fills the stars
+// the win earned one after another, offers to double
 // a bonus level's coins for a rewarded video, tells when a new character can be bought, and leads
 // to the next level, the shop or the rating popup. After the catalogue's last level it offers to
 // play again from level 1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,8 @@ public:
     engine::Weak<engine::SceneObject> endgame;
     engine::Weak<engine::Image> character;
     engine::Weak<engine::Text> rewardText;  // the level reward just paid; hidden on a bonus level
+    std::array<engine::Weak<engine::SceneObject>, 3> stars;  // all three slots; hidden on a bonus level
+    std::array<engine::Weak<engine::Image>, 3> starFills;    // in each slot, the star once earned
     Clicks clicks;
 
     UIComplete() { aliveAfterClose = true; }
@@ -46,6 +50,9 @@ public:
     void DoubleCoins();
 
 private:
+    // Shows the slots (or not) and fills the first `earned`.
+    void FillStars(int32_t earned, bool shown);
+
     bool leaving = false;  // this opening already asked for the next load
 };
 

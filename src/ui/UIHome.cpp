@@ -1,5 +1,7 @@
 #include "ui/UIHome.h"
 
+#include <string>
+
 #include "core/EventManager.h"
 #include "core/SceneManager.h"
 #include "core/Utils.h"
@@ -141,6 +143,10 @@ void UIHome::OnEnable() {
                        Orvo::EventHandler::Bind<&UIHome::OnCharacterSkinChanged>(this));
     }
     OnBuyCharacter(nullptr);
+    if (engine::Text* stars = starTotal.Get()) {
+        const Orvo::Profile* profile = Orvo::Profile::Instance();
+        stars->SetText(std::to_string(profile ? profile->TotalStars() : 0));
+    }
     if (Orvo::Preference* preference = Orvo::Preference::Instance()) {
         if (CustomToggle* t = sfxToggle.Get()) t->Set(preference->SfxOn());
         if (CustomToggle* t = vibrateToggle.Get()) t->Set(preference->VibrationOn());

@@ -1,6 +1,6 @@
 // The screen over a freshly loaded level until the player first touches the level: the selected
 // character, the sound and vibration switches in a settings panel, the shop, rating and social
-// buttons, and a hint for new players.
+// buttons, the stars won so far, and a hint for new players.
 #pragma once
 
 #include "core/SceneBase.h"
@@ -23,9 +23,10 @@ public:
     engine::Weak<engine::SceneObject> newDot;
     engine::Weak<engine::SceneObject> tutorial;
     engine::Weak<engine::Image> character;
-    bool active = true;        // a tap on the level still closes the screen
-    bool vibrateCheck = true;  // the next vibration switch may be logged
-    bool sfxCheck = true;      // the next sound switch may be logged
+    engine::Weak<engine::Text> starTotal;  // the stars won on every level together
+    bool active = true;                    // a tap on the level still closes the screen
+    bool vibrateCheck = true;              // the next vibration switch may be logged
+    bool sfxCheck = true;                  // the next sound switch may be logged
     Orvo::Clicks clicks;
 
     UIHome() { aliveAfterClose = true; }

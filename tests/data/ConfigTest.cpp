@@ -56,6 +56,7 @@ void ExpectRemoteDefaults(const Config& c, const std::string& why) {
     EXPECT_FALSE(c.InterstitialAsRewadedVideo()) << why;
     EXPECT_EQ(c.GamesForInterstitial(), 10) << why;
     EXPECT_EQ(c.GamesForRating(), 20) << why;
+    EXPECT_EQ(c.HintCost(), 30) << why;
 }
 
 TEST_F(ConfigTest, BeforeInitEveryValueIsTheCompiledInDefault) {
@@ -79,7 +80,8 @@ TEST_F(ConfigTest, BeforeInitEveryValueIsTheCompiledInDefault) {
 
 TEST_F(ConfigTest, FetchedValuesAreCopiedOnceOrTwiceAndASecondInitDoesNothing) {
     test::WriteText(RemoteFile(), R"({"games_for_interstitial":7,"interstitial_capping_time":2.5,
-        "ironsource_id":"a1b2","interstitial_as_rewarded_video":true,"first_interstitial_capping_time":12})");
+        "ironsource_id":"a1b2","interstitial_as_rewarded_video":true,"first_interstitial_capping_time":12,
+        "hint_cost":45})");
     StartCounting();
     config().Init();
     config().Init();
@@ -89,6 +91,7 @@ TEST_F(ConfigTest, FetchedValuesAreCopiedOnceOrTwiceAndASecondInitDoesNothing) {
     EXPECT_EQ(c.InterstitialCappingTime(), 2.5f);
     EXPECT_EQ(c.FirstInterstitialCappingTime(), 12.f);
     EXPECT_EQ(c.AdAppKey(), "a1b2");
+    EXPECT_EQ(c.HintCost(), 45);
     EXPECT_TRUE(c.InterstitialAsRewadedVideo());
     EXPECT_EQ(c.GamesForRating(), 20) << "not in the file: the registered default";
     EXPECT_EQ(c.InterstitialRewardedVideoCappingTime(), 20.f);
@@ -164,6 +167,10 @@ TEST_F(ConfigTest, OnlyAValueThatCannotStandForItsKeyIsIgnoredAndNamed) {
             }
         });
     }
+}
+
+TEST_F(ConfigTest, AHintCostBelowNothingCostsNothing) {
+    FetchIn(folder, RemoteFile(), R"({"hint_cost":-5})", [](const Config& c) { EXPECT_EQ(c.HintCost(), 0); });
 }
 
 TEST_F(ConfigTest, WithoutAFileTheDefaultsStayQuietly) {

@@ -36,6 +36,31 @@ TEST(UserData, ParseIgnoresUnknownMembersAndDefaultsMissingOnes) {
     EXPECT_EQ(parsed.data->ToJson(), R"({"nCoins":0,"characterSkin":"","characterSkins":[],"level":9})");
 }
 
+// Stars are an optional member: a save from before them reads as it did and is written back the
+// same; a game from before them reads a save that has them as it reads any unknown member (above).
+TEST(UserData, StarsAreOptionalBothWays) {
+    const char* before = R"({"nCoins":7,"characterSkin":"duck","characterSkins":["duck"],"level":4})";
+    const auto old = ParseUserData(before);
+    ASSERT_TRUE(old) << old.error;
+    EXPECT_TRUE(old.data->stars.empty());
+    EXPECT_EQ(old.data->ToJson(), before);
+
+    UserData data = *old.data;
+    data.stars = {{"lv002", 1}, {"lv001", 3}};
+    const std::string with = data.ToJson();
+    EXPECT_EQ(with, std::string(before).substr(0, std::string(before).size() - 1) +
+                        R"(,"stars":{"lv001":3,"lv002":1}})");
+    const auto read = ParseUserData(with);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(read.data->stars, data.stars);
+    EXPECT_TRUE(read.resetMembers.empty());
+    // Members a later game may add pass by the same way.
+    const auto later = ParseUserData(R"({"level":4,"stars":{"lv001":3},"future":{"days":2}})");
+    ASSERT_TRUE(later) << later.error;
+    EXPECT_EQ(later.data->stars.at("lv001"), 3);
+    EXPECT_TRUE(later.resetMembers.empty());
+}
+
 TEST(UserData, ParseRefusesWhatItCannotReadAsARecord) {
     struct Case {
         const char* json;
@@ -82,6 +107,13 @@ TEST(UserData, ParseKeepsEveryMemberItCanRead) {
          R"({"nCoins":9,"characterSkin":"","characterSkins":["duck","cat"],"level":2})",
          {"characterSkins[1]: expected a string, found number",
           "characterSkins[3]: expected a string, found object"}},
+        {R"({"nCoins":9,"level":2,"stars":[3]})",
+         R"({"nCoins":9,"characterSkin":"","characterSkins":[],"level":2})",
+         {"stars: expected an object, found array"}},
+        {R"({"nCoins":9,"level":2,"stars":{"lv001":3,"lv002":4,"lv003":"2","lv004":0,"lv005":2.0}})",
+         R"({"nCoins":9,"characterSkin":"","characterSkins":[],"level":2,"stars":{"lv001":3}})",
+         {"stars.lv002: expected 1, 2 or 3, found 4", "stars.lv003: expected 1, 2 or 3, found \"2\"",
+          "stars.lv004: expected 1, 2 or 3, found 0", "stars.lv005: expected 1, 2 or 3, found 2.0"}},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseUserData(c.json);

@@ -43,8 +43,9 @@ struct Session {
     }
 };
 
-// Runs the program on the test level `level` with `script`; `files` (name, text) go into the data
-// folder first (remote_config.json, ads.json, ...); `options` are more of its command line.
+// Runs the program on the test level `level` (the catalogue's when empty) with `script`; `files`
+// (name, text) go into the data folder first (remote_config.json, ads.json, ...); `options` are more
+// of its command line.
 inline Session Play(const TempFolder& dir, const std::string& level, const std::string& script, int frames,
                     const std::vector<std::pair<std::string, std::string>>& files = {},
                     const std::string& options = "") {
@@ -52,11 +53,12 @@ inline Session Play(const TempFolder& dir, const std::string& level, const std::
     for (const auto& [name, text] : files) WriteText(dir / "data" / name, text);
     std::ofstream(dir / "input.txt") << script;
     const auto dump = dir / "state.json";
-    const std::string command = std::string(ORVO_GAME_PROGRAM) + " --headless --seed 3 --data-dir " +
-                                (dir / "data").string() + " --frames " + std::to_string(frames) +
-                                " --level " + std::string(ORVO_TEST_DATA) + "/levels/" + level +
-                                ".json --input " + (dir / "input.txt").string() + " --dump-state " +
-                                dump.string() + " " + options + " 2>" + (dir / "log.txt").string();
+    const std::string command =
+        std::string(ORVO_GAME_PROGRAM) + " --headless --seed 3 --data-dir " + (dir / "data").string() +
+        " --frames " + std::to_string(frames) +
+        (level.empty() ? "" : " --level " + std::string(ORVO_TEST_DATA) + "/levels/" + level + ".json") +
+        " --input " + (dir / "input.txt").string() + " --dump-state " + dump.string() + " " + options +
+        " 2>" + (dir / "log.txt").string();
     const int status = std::system(command.c_str());
     Session run{WEXITSTATUS(status), {}, ReadText(dir / "log.txt"), {}};
     std::ifstream in(dump);

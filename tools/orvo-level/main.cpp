@@ -6,6 +6,7 @@
 //   orvo-level solve [--max-states N] FILE...
 //       one JSON object per file: the fewest swipes of a win and a script that plays it; exit 0
 //       when every file is winnable, 1 when one is not or the search hit its bound
+//   orvo-level hint FILE [SWIPE...]      the next swipe of a win after those swipes, as JSON
 //   orvo-level stats [--max-states N] [--playouts N] [--json] FILE...
 //       a table of what makes each level hard, or with --json one JSON object per level
 //   orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B] [--nodes A..B]
@@ -25,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HintCommand.h"
 #include "LevelGenerator.h"
 #include "LevelStats.h"
 #include "PlayRecording.h"
@@ -43,6 +45,7 @@ constexpr const char* kUsage =
     "usage: orvo-level check FILE...\n"
     "       orvo-level paths FILE\n"
     "       orvo-level solve [--max-states N] FILE...\n"
+    "       orvo-level hint FILE [left|right|up|down...]\n"
     "       orvo-level stats [--max-states N] [--playouts N] [--json] FILE...\n"
     "       orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B]\n"
     "                           [--nodes A..B] [--features river,bridge,tunnel,deadend,crossing]\n"
@@ -319,6 +322,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args[0] == "check") return Check({args.begin() + 1, args.end()});
     if (args.size() == 2 && args[0] == "paths") return Paths(args[1]);
     if (!args.empty() && args[0] == "generate") return Generate(args);
+    if (!args.empty() && args[0] == "hint") return HintCommand({args.begin() + 1, args.end()});
     if (!args.empty() && (args[0] == "solve" || args[0] == "stats")) {
         const std::optional<SearchArgs> search = ParseSearchArgs(args);
         if (search) return args[0] == "solve" ? Solve(*search) : Stats(*search);
