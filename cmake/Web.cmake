@@ -39,7 +39,8 @@ target_link_libraries(PkgConfig::OPENAL INTERFACE openal)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 # The assets as the page downloads them, in build-web/assets: the sounds as Ogg Vorbis, a seventh of
-# the WAVs' size (the game reads either), everything else as it is. Returns the files in `out`.
+# the WAVs' size (the game reads either), the same bytes from the same WAV; everything else as it
+# is. Returns the files in `out`.
 function(orvo_web_assets out)
   find_program(SOX sox REQUIRED)
   set(source ${CMAKE_SOURCE_DIR}/assets)
@@ -51,14 +52,15 @@ function(orvo_web_assets out)
     file(RELATIVE_PATH name ${source} ${file})
     if(name MATCHES "\\.wav$")
       string(REGEX REPLACE "\\.wav$" ".ogg" target ${packed}/${name})
-      set(make ${SOX} ${file} -C 3 ${target})
+      set(make ${CMAKE_COMMAND} -DSOX=${SOX} -DIN=${file} -DOUT=${target}
+               -P ${CMAKE_SOURCE_DIR}/cmake/web-sound.cmake)
     else()
       set(target ${packed}/${name})
       set(make ${CMAKE_COMMAND} -E copy ${file} ${target})
     endif()
     get_filename_component(folder ${target} DIRECTORY)
     add_custom_command(OUTPUT ${target} COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-                       COMMAND ${make} DEPENDS ${file} VERBATIM)
+                       COMMAND ${make} DEPENDS ${file} ${CMAKE_SOURCE_DIR}/cmake/web-sound.cmake VERBATIM)
     list(APPEND outputs ${target})
   endforeach()
   set(${out} ${outputs} PARENT_SCOPE)
@@ -70,6 +72,13 @@ function(orvo_web_page)
   set(page ${CMAKE_SOURCE_DIR}/web)
   orvo_web_assets(assets)
   add_custom_target(orvo_web_assets DEPENDS ${assets})
+  # File by file in a fixed (sorted) order: a folder is packed in whatever order the disk lists it,
+  # which differs from build to build.
+  set(preload)
+  foreach(asset ${assets})
+    file(RELATIVE_PATH name ${CMAKE_BINARY_DIR}/assets ${asset})
+    list(APPEND preload "SHELL:--preload-file ${asset}@/assets/${name}")  # SHELL: keeps repeats
+  endforeach()
   add_dependencies(orvo orvo_web_assets)
   # Closure Compiler, as npm installs it for this Emscripten (Debian's is too old for it), makes the
   # JavaScript a third smaller.
@@ -89,7 +98,7 @@ function(orvo_web_page)
     --pre-js ${page}/storage.js
     -sEXPORTED_FUNCTIONS=_main,_orvo_dump_state,_orvo_page_hidden
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-    --preload-file ${CMAKE_BINARY_DIR}/assets@/assets
+    ${preload}
   )
   # The assets are packed at the link, so a changed one links again.
   set_property(TARGET orvo APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${assets})

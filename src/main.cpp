@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolderAccess.h"
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
 #include "app/InstallSettings.h"
@@ -57,17 +58,31 @@
 
 namespace {
 
+// The browser's file locks grant every lock: tabs share the folder through the page's lock.
+bool AnotherTabHoldsDataFolder() {
+#ifdef __EMSCRIPTEN__
+    return !platform::PageHoldsDataFolder();
+#else
+    return false;
+#endif
+}
+
 // One run of the game: the engine with its scenes, the backend that shows it, and the draw passes.
 struct GameRun {
     GameRun(const app::Options& options, const std::optional<Orvo::LevelData>& levelFile)
         : soakFolder(options.soak ? std::make_unique<app::SoakDataFolder>(options.dataDir) : nullptr),
           dataFolder(soakFolder ? soakFolder->Path() : engine::ResolveDataFolder(options.dataDir)),
           folderLock(dataFolder),
-          engine({.dataFolder = dataFolder, .dataFolderReadOnly = !folderLock.Held(), .seed = options.seed}) {
-        // A soak checks every save it makes: on a folder another game writes to, it would check nothing.
-        if (options.soak && !folderLock.Held())
-            throw std::runtime_error("another game has the data folder " + dataFolder.string());
-        if (folderLock.Held()) engine::RemoveLeftoverTemporaries(dataFolder);
+          access(app::JudgeDataFolder(dataFolder, folderLock, AnotherTabHoldsDataFolder())),
+          engine({.dataFolder = dataFolder,
+                  .dataFolderReadOnly = !access.notWritten.empty(),
+                  .dataFolderShared = access.shared,
+                  .seed = options.seed}) {
+        // A soak checks every save it makes: on a folder it may not write, it would check nothing.
+        if (options.soak && !access.notWritten.empty()) throw std::runtime_error(access.notWritten);
+        if (access.notWritten.empty())
+            engine::RemoveLeftoverTemporaries(dataFolder, {"save.dat", "prefs.json"});
+        engine.state.Get<app::DataFolderAccess>() = access;
         sdk::Sdks::Current()->settings.analyticsCheck = options.analytics;
 #ifdef __EMSCRIPTEN__
         platform::FlushDataFolderAfterEachWrite();
@@ -78,8 +93,8 @@ struct GameRun {
         const std::filesystem::path settingsFolder = engine.DataFolder();
 #endif
         app::InstallSettings settings = app::LoadInstallSettings(settingsFolder);
-        if (!folderLock.Held())
-            settings.save.readOnly = "another game has the data folder " + dataFolder.string();
+        settings.save.readOnly = access.notWritten;
+        settings.save.readOnlyMessage = access.message;
         savePassPhrase = settings.save.passPhrase;
         Orvo::Profile::UseSaveSettings(settings.save);
         Orvo::Config::UseAdAppKey(settings.adAppKey);
@@ -155,6 +170,7 @@ struct GameRun {
     std::unique_ptr<app::SoakDataFolder> soakFolder;  // outlives the engine, which saves into it
     std::filesystem::path dataFolder;
     engine::DataFolderLock folderLock;  // held while the engine may write into the folder
+    app::DataFolderAccess access;
     engine::Engine engine;
     std::string savePassPhrase;
     std::unique_ptr<engine::Backend> platformBackend;

@@ -56,12 +56,23 @@
   });
 
   // After one visit the game starts without network: the service worker keeps this build. Each
-  // start looks for a new build, which then takes over on the start after.
+  // start, and each return to the page, looks for a new build; one that arrived takes over between
+  // two levels (the page starts again), and the player is told first.
+  function lookForUpdate() {
+    navigator.serviceWorker.getRegistration().then(function(registration) {
+      if (registration) return registration.update();
+    }).catch(function() {});
+  }
   if ('serviceWorker' in navigator) {
+    document.addEventListener('visibilitychange', function() {
+      if (!document.hidden) lookForUpdate();
+    });
     window.addEventListener('load', function() {
       navigator.serviceWorker.register('sw.js').then(function(registration) {
         // Offline, or the host is away: next time. (A browser that keeps workers out gives none.)
-        if (registration) registration.update().catch(function() {});
+        if (!registration) return;
+        lookForUpdate();
+        takeOverBetweenLevels(registration);
       }, function(error) {
         console.warn('orvo: the game will need the network to start: ' + error.message);
       });
@@ -79,6 +90,31 @@
   window.addEventListener('hashchange', function() {
     if (location.hash.indexOf('#level=') === 0) location.reload();
   });
+  // Once a new build waits, the next level's start (after a level ended, its progress stored)
+  // hands the page to it. The page that started with no worker gets none: nothing to take over.
+  function takeOverBetweenLevels(registration) {
+    if (!navigator.serviceWorker.controller) return;
+    var told = false, levelEnded = false, handedOver = false;
+    navigator.serviceWorker.addEventListener('controllerchange', function() {
+      if (handedOver) location.reload();
+    });
+    setInterval(function() {
+      if (!registration.waiting || handedOver) return;
+      if (!told) {
+        told = true;
+        showNotice('A new version of the game is ready: it starts after this level.');
+      }
+      var now = window.orvo.dumpState();
+      if (!now) return;
+      if (now.state === 'win' || now.state === 'lose') levelEnded = true;
+      var nextLevel = levelEnded && now.state === 'play' && now.screens.indexOf('Home') >= 0;
+      if (nextLevel && window.orvo.storageState() === 'stored') {
+        handedOver = true;
+        showNotice('Starting the new version…');
+        registration.waiting.postMessage('take over');
+      }
+    }, 500);
+  }
 
   var started = false;
   window.Module = {
@@ -105,9 +141,13 @@
     onAbort: function(reason) {
       showNotice('The game stopped: ' + reason + '. Reload the page to play again.');
     },
+    // The game's log: only its errors are the console's errors, so that they stand out.
     printErr: function(text) {
-      console.error(text);
-      if (/^(\[error\]|orvo:)/.test(text) && !started) showNotice(text);
+      var error = /^(\[error\]|orvo:)/.test(text);
+      if (error) console.error(text);
+      else if (/^\[warning\]/.test(text)) console.warn(text);
+      else console.info(text);
+      if (error && !started) showNotice(text);
     },
   };
 
@@ -136,6 +176,11 @@
     // True while a write of the data folder to the browser's storage is under way or to be retried.
     storageBusy: function() {
       return window.Module.storageState ? window.Module.storageState() !== 'stored' : false;
+    },
+    // 'not asked', 'asked', 'granted', 'refused' or 'unsupported': whether the browser was asked to
+    // keep the game's storage for good, which it is after the first win.
+    persistState: function() {
+      return window.Module.persistState ? window.Module.persistState() : 'not asked';
     },
     // 'stored', 'storing' or 'retrying' (a write failed and is tried again later).
     storageState: function() {

@@ -1,11 +1,31 @@
 // Runs inside the game's module before main (emcc --pre-js): where the game finds its assets, and
 // the data folder kept in IndexedDB. A browser that refuses storage leaves the folder in memory:
-// the game plays on and the page is told, through Module.onStorageRefused, once.
+// the game plays on and the page is told, through Module.onStorageRefused, once. One tab at a time
+// writes the folder: the first takes the page's lock on it and keeps it while it lives; a tab
+// started while another holds it reads the folder and never writes it back.
 
 var orvoDataFolder = '/orvo';
 // A flush that fails (the storage full or busy for a moment) is tried again after `delay`, which
 // doubles from half a second to half a minute until one succeeds.
 var orvoFlush = {running: false, again: false, refused: false, retry: null, delay: 0, warned: false};
+// Whether this tab holds the data folder. A browser without Web Locks has one tab to go by: this.
+var orvoFolderLock = {held: true};
+
+// Takes the lock before the game starts; held until the tab goes, as the promise never settles.
+// (Names in brackets: Closure Compiler knows no Web Locks and would rename them.)
+function orvoTakeFolderLock() {
+  var locks = navigator['locks'];
+  if (!locks) return;
+  addRunDependency('orvo-lock');
+  locks['request']('orvo-data-folder', {'ifAvailable': true}, function(lock) {
+    orvoFolderLock.held = lock !== null;
+    removeRunDependency('orvo-lock');
+    return lock ? new Promise(function() {}) : null;
+  })['catch'](function(error) {
+    console.warn('orvo: could not take the data folder lock: ' + (error && error.message || error));
+    removeRunDependency('orvo-lock');
+  });
+}
 
 function orvoStorageRefused(error) {
   if (orvoFlush.refused) return;
@@ -15,7 +35,7 @@ function orvoStorageRefused(error) {
 
 // Writes the data folder back to IndexedDB; a write during a flush gets a flush of its own after.
 function orvoFlushStorage() {
-  if (orvoFlush.refused) return;
+  if (orvoFlush.refused || !orvoFolderLock.held) return;
   if (orvoFlush.running) {
     orvoFlush.again = true;
     return;
@@ -45,6 +65,29 @@ function orvoFlushStorage() {
   }
 }
 
+// After a win: the browser is asked, once a run, to keep the site's storage when space runs short
+// (it may clear it otherwise). Module.persistState() tells what it answered.
+var orvoPersist = {state: 'not asked'};
+function orvoPersistStorage() {
+  if (orvoPersist.state !== 'not asked') return;
+  var storage = navigator['storage'];
+  if (!storage || !storage['persist']) {
+    orvoPersist.state = 'unsupported';
+    return;
+  }
+  orvoPersist.state = 'asked';
+  storage['persist']().then(
+      function(granted) {
+        orvoPersist.state = granted ? 'granted' : 'refused';
+      },
+      function() {
+        orvoPersist.state = 'refused';
+      });
+}
+Module['persistState'] = function() {
+  return orvoPersist.state;
+};
+
 // Where the data folder stands: 'stored' in IndexedDB, 'storing' (a flush under way) or 'retrying'
 // (a flush failed and waits for its next try).
 Module['storageState'] = function() {
@@ -68,7 +111,8 @@ function orvoLoadInstallSettings() {
   addRunDependency('orvo-settings');
   fetch('settings.json', {cache: 'no-cache'})
       .then(function(response) {
-        if (response.status === 404) return {};
+        // 204: the service worker's answer for a host known to have none.
+        if (response.status === 404 || response.status === 204) return {};
         if (!response.ok) return {failed: 'HTTP ' + response.status};
         if (!/json/.test(response.headers.get('Content-Type') || '')) return {};
         return response.text().then(function(text) {
@@ -88,6 +132,7 @@ function orvoLoadInstallSettings() {
 Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   ENV['ORVO_ASSETS'] = '/assets';
   ENV['XDG_DATA_HOME'] = '/';  // the data folder is $XDG_DATA_HOME/orvo
+  orvoTakeFolderLock();
   orvoLoadInstallSettings();
   FS.mkdir(orvoDataFolder);
   FS.mount(IDBFS, {}, orvoDataFolder);

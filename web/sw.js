@@ -1,7 +1,8 @@
 // The game's service worker: it keeps this build of the game (page, code, assets) in a cache of
 // its own, named by the build's content hash, so the next start needs no network. A new build
-// installs beside the running one and takes over on the next start, deleting the old cache; each
-// build answers only from its own cache, so old code never meets new assets.
+// installs beside the running one and takes over on the next start, or sooner when the page hands
+// itself over between two levels ("take over", after which the page starts again), deleting the
+// old cache; each build answers only from its own cache, so old code never meets new assets.
 'use strict';
 const build = '@ORVO_BUILD@';
 const files = [@ORVO_FILES@];
@@ -22,6 +23,10 @@ self.addEventListener('install', (event) => {
   })());
 });
 
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') self.skipWaiting();
+});
+
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) {
@@ -36,7 +41,10 @@ self.addEventListener('fetch', (event) => {
   event.respondWith((async () => {
     const cache = await caches.open(cacheName);
     if (isSettings(request.url)) {
-      return fetch(request).catch(async () => (await cache.match(request)) || Response.error());
+      // A host without settings gets "none" (204) in its place, so no start logs a missing file.
+      const none = () => new Response(null, {status: 204});
+      return fetch(request).then((response) => (response.status === 404 ? none() : response))
+          .catch(async () => ((await cache.match(request)) ? none() : Response.error()));
     }
     return (await cache.match(request, {ignoreSearch: true})) || fetch(request);
   })());

@@ -72,6 +72,7 @@ public:
     void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
     bool OpensAppLinks() const override { return inner_.OpensAppLinks(); }
     bool CopyText(const std::string& text) override { return inner_.CopyText(text); }
+    void KeepStoredData() override { inner_.KeepStoredData(); }
 
 private:
     using Feed = std::function<void(engine::Input&)>;

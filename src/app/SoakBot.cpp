@@ -28,6 +28,8 @@ constexpr long kSettleFrames = 40;   // a screen animates in for half a second b
 constexpr long kActionGap = 30;      // frames between two taps of the bot
 constexpr long kRetryFrames = 20;    // a swipe the leader did not take by then was lost: swipe again
 constexpr long kAdWaitFrames = 300;  // an ad button that brought no ad by then failed
+// A save still not written by then (its retries come up to every 30 s) will not be: a full disk.
+constexpr long kSaveWaitFrames = 3600;
 constexpr double kFollowPlan = 0.3;  // levels played by their winning swipes to the end
 constexpr double kLostSwipe = 0.1;   // swipes towards no road
 
@@ -195,7 +197,17 @@ void SoakBot::EndLevel() {
 
 void SoakBot::CheckProfile() {
     const Orvo::Profile* profile = Orvo::Profile::Instance();
-    if (!profile || profile->Modifed() || profile->SavePath().empty()) return;  // saved next frame
+    if (profile && profile->Modifed() && !profile->SavePath().empty()) {  // saved next frame, or retried
+        if (!unsavedSince_) unsavedSince_ = frame_;
+        if (frame_ - unsavedSince_ > kSaveWaitFrames) {
+            counts_.failure = engine::Format("save not written within {0} frames (levels played: {1})",
+                                             kSaveWaitFrames, counts_.levels);
+            engine::Log::Error("Soak: " + counts_.failure);
+        }
+        return;
+    }
+    unsavedSince_ = 0;
+    if (!profile || profile->SavePath().empty()) return;
     checkDue_ = false;
     ++counts_.profileChecks;
     const std::string live = profile->Data().ToJson();

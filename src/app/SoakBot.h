@@ -75,6 +75,7 @@ public:
     void OpenUrl(const std::string& url) override { input_.OpenUrl(url); }
     bool OpensAppLinks() const override { return input_.OpensAppLinks(); }
     bool CopyText(const std::string& text) override { return input_.CopyText(text); }
+    void KeepStoredData() override { input_.KeepStoredData(); }
 
 private:
     bool Done() const;
@@ -124,6 +125,7 @@ private:
     size_t movesMade_ = 0;
     long swipedAt_ = 0;  // the frame of the swipe the leader has not taken yet, 0 when none
     bool checkDue_ = true;
+    long unsavedSince_ = 0;  // the frame since which a due check waits for the profile to be saved
 
     // The screen on top and what the bot did there since it came up.
     std::string screen_;

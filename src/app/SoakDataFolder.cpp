@@ -1,6 +1,6 @@
 #include "app/SoakDataFolder.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -16,8 +16,11 @@ constexpr const char* kRemoteConfig =
 
 SoakDataFolder::SoakDataFolder(const std::string& chosen) : temporary_(chosen.empty()) {
     if (temporary_) {
-        path_ = std::filesystem::temp_directory_path() / ("orvo-soak-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
+        // Made new with a name no one could take first: a folder another user planted under a
+        // name known ahead would be theirs to write into.
+        std::string name = (std::filesystem::temp_directory_path() / "orvo-soak-XXXXXX").string();
+        if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the soak in " + name);
+        path_ = name;
     }
     path_ = engine::ResolveDataFolder(temporary_ ? path_.string() : chosen);
     const std::filesystem::path config = path_ / "remote_config.json";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/DataFolderAccess.h"
 #include "app/ScreenButtons.h"
 #include "data/CalendarDay.h"
 #include "data/Profile.h"
@@ -76,6 +77,8 @@ nlohmann::json GameplayState(long frames) {
         // As the save holds it, optional members only when they are there.
         out["profile"] = nlohmann::json::parse(profile->Data().ToJson());
     }
+    if (const DataFolderAccess* access = engine::Engine::Current().state.Find<DataFolderAccess>())
+        out["dataFolder"] = {{"held", access->held}};
     out["screens"] = OpenScreens();
     const float height = engine::Engine::Current().input.ScreenSize().y;
     out["buttons"] = nlohmann::json::array();

@@ -1,9 +1,12 @@
 #include "data/Profile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "core/CoreHooks.h"
 #include "core/EventManager.h"
+#include "data/Counters.h"
 #include "data/SaveFile.h"
 #include "data/ShopManager.h"
 #include "engine/Log.h"
@@ -36,13 +39,15 @@ void Profile::Awake() {
         if (!loaded.unreadable.empty()) {
             NotSavingThisRun(loaded.unreadable, "Saved progress could not be read: nothing is saved.");
         } else if (!settings.readOnly.empty()) {
-            NotSavingThisRun(settings.readOnly, "The game is open twice: this one saves nothing.");
+            NotSavingThisRun(settings.readOnly, settings.readOnlyMessage);
         }
     }
     data = std::move(loaded.data);
     modifed = loaded.modifed;
     // 6. An id the catalogue does not know shows its first skin.
     RefreshCharacterSkin();
+    // The last run closed between a win and its complete screen.
+    if (data.owedReward > 0) PayOwedReward();
 }
 
 void Profile::NotSavingThisRun(const std::string& why, const std::string& message) {
@@ -54,10 +59,21 @@ void Profile::NotSavingThisRun(const std::string& why, const std::string& messag
 
 void Profile::Update() {
     if (modifed && engine::Engine::Current().time.RealtimeSinceStartup() >= nextSaveTime) Save();
+    if (engine::Engine::Current().prefs.WriteFailing()) TellOfFailedSave();
 }
 
 void Profile::OnApplicationPause(bool paused) {
     if (paused && modifed) Save();
+}
+
+void Profile::OnShutdown() {
+    if (modifed) Save();
+}
+
+void Profile::TellOfFailedSave() {
+    if (toldOfFailedSave || !notSaving.empty()) return;
+    toldOfFailedSave = true;
+    if (const auto& showToast = CoreHooks::Current().showToast) showToast(kSaveFailedMessage);
 }
 
 void Profile::SetCoinAmount(int32_t coins) {
@@ -87,6 +103,23 @@ bool Profile::CharacterSkinOwned(std::string_view id) const {
 void Profile::SetLevel(int32_t level) {
     data.level = level;
     modifed = true;
+}
+
+int32_t Profile::LevelReward(int32_t levelDone) {
+    const int32_t tens = int32_t(std::floor(float(std::max(levelDone, 0)) / 10.f));
+    return 20 + std::clamp(5 * tens, 0, 60);
+}
+
+void Profile::AdvanceLevel() {
+    data.owedReward = SaturatingAdd(data.owedReward, LevelReward(data.level));
+    data.level = SaturatingAdd(data.level, 1);
+    modifed = true;
+}
+
+int32_t Profile::PayOwedReward() {
+    const int32_t owed = std::exchange(data.owedReward, 0);
+    if (owed > 0) SetCoinAmount(SaturatingAdd(CoinAmount(), owed));
+    return owed;
 }
 
 int32_t Profile::Stars(const std::string& levelName) const {
@@ -126,6 +159,7 @@ void Profile::Save() {
     }
     if (const auto problem = SaveFile::Write(savePath, data.ToJson(), settings.passPhrase)) {
         saveFailure.Failed(engine::LogLevel::Warning, "Profile not saved, will retry: " + *problem);
+        TellOfFailedSave();
         retryDelay = std::clamp(retryDelay * 2, kFirstRetryDelay, kLongestRetryDelay);
         nextSaveTime = engine::Engine::Current().time.RealtimeSinceStartup() + retryDelay;
         return;

@@ -38,6 +38,9 @@ public:
     // Going to the background saves a change at once: the game may never come back to its next frame.
     void OnApplicationPause(bool paused) override;
 
+    // Told to the player once a run when a save (or the preferences) could not be written.
+    static constexpr const char* kSaveFailedMessage = "Progress could not be saved: the game keeps trying.";
+
     // The wait before retrying a failed save doubles from the first to the longest.
     static constexpr double kFirstRetryDelay = 0.5, kLongestRetryDelay = 30.0;  // seconds
 
@@ -57,6 +60,14 @@ public:
     const Orvo::CharacterSkin* CharacterSkin() const { return characterSkin; }
     int32_t Level() const { return data.level; }
     void SetLevel(int32_t level);  // no announcement
+    // The coins the complete screen pays for winning level `levelDone`: 20, and 5 more every ten
+    // levels, up to 80.
+    static int32_t LevelReward(int32_t levelDone);
+    // An ordinary level was won: the level advances and its reward is owed, in one save, so that a
+    // game closed before the complete screen pays it at the next start.
+    void AdvanceLevel();
+    // Pays the reward owed into the coins (announced as any coin change); returns what it paid.
+    int32_t PayOwedReward();
     // The best stars won on the level of that name; 0 before it was won.
     int32_t Stars(const std::string& levelName) const;
     // Keeps `stars` for the level when they beat its best; no announcement.
@@ -75,8 +86,14 @@ public:
     // The message for the player about it, given once; empty after that or when there is none.
     std::string TakeMessageToPlayer() { return std::exchange(messageToPlayer, {}); }
 
+protected:
+    // The game closes: a change not saved yet, even one waiting for its retry, is saved now.
+    void OnShutdown() override;
+
 private:
     void RefreshCharacterSkin();
+    // A failed save (the profile's or the preferences') is told to the player, once a run.
+    void TellOfFailedSave();
     // From now on nothing is saved; logs why and keeps `message` for the player.
     void NotSavingThisRun(const std::string& why, const std::string& message);
     void Save();
@@ -87,6 +104,7 @@ private:
     std::string notSaving;
     std::string messageToPlayer;
     engine::RepeatedFailure saveFailure;
+    bool toldOfFailedSave = false;
     double retryDelay = 0.0;    // seconds; 0 while saves succeed
     double nextSaveTime = 0.0;  // real time since start before which no save is tried
     std::filesystem::path savePath;

@@ -12,8 +12,10 @@ struct SaveSettings {
     // existing save is then neither opened with the compiled-in one, which would take it for
     // damaged, nor replaced. Empty when it is known.
     std::string passPhraseUnknown;
-    // Why this run may read the save but not write it (another game has the data folder).
+    // Why this run may read the save but not write it (another game has the data folder, it cannot
+    // be written, others may write into it), and what the player is told of it.
     std::string readOnly;
+    std::string readOnlyMessage;
 };
 
 }  // namespace Orvo

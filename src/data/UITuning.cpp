@@ -77,13 +77,13 @@ void UITuning::Load() {
     const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     for (const std::string& name : listKey) {
         if (!prefs.HasKey(KEY_PREFIX + name)) {
-            engine::Log::Info(engine::Format("Doesn't has key {0}", name));
+            engine::Log::Debug(engine::Format("Doesn't has key {0}", name));
             continue;
         }
         UISlider* row = dictUISlider.at(name).Get();
         if (!row) continue;
         row->SetValue(prefs.GetFloat(KEY_PREFIX + name));
-        engine::Log::Info(engine::Format("Load {0} = {1}", name, row->value()));
+        engine::Log::Debug(engine::Format("Load {0} = {1}", name, row->value()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/UserData.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "data/SaveFile.h"
 #include "engine/KeptAside.h"
 #include "engine/Log.h"
+#include "engine/PlayersFiles.h"
 
 namespace Orvo {
 
@@ -94,7 +96,7 @@ void ReadDaily(const Json& object, UserData& data, UserDataResult& result) {
 
 struct StoredUserData {
     std::optional<UserData> data;  // none on a first run, or when the file holds no save
-    std::string unreadable;
+    std::string unreadable;        // why nothing may be saved over the file
 };
 
 // The record in the file. A file that holds no save is kept aside, not overwritten later; so is
@@ -103,6 +105,12 @@ struct StoredUserData {
 StoredUserData LoadStored(const std::filesystem::path& path, std::string_view passPhrase,
                           std::chrono::system_clock::time_point now, DamagedSave damaged) {
     if (path.empty()) return {};
+    // Another user's link would have the player's file read as a save, and copied aside.
+    if (const engine::PlayersFile file = engine::FollowPlayersLinks(path); !file.refused.empty()) {
+        engine::Log::Warning(
+            engine::Format("Save file {0}; it is left as it is and nothing is saved this run", file.refused));
+        return {std::nullopt, file.refused};
+    }
     const SaveFileResult json = SaveFile::Read(path, passPhrase);
     if (json.fault == SaveFileFault::Missing) return {};
     if (json.fault == SaveFileFault::Unreadable) {
@@ -112,6 +120,13 @@ StoredUserData LoadStored(const std::filesystem::path& path, std::string_view pa
     }
     UserDataResult parsed = json ? ParseUserData(*json.text) : UserDataResult{};
     const bool keepAside = damaged == DamagedSave::KeepAside;
+    // A file that could not be kept aside (a full disk) must not be saved over: it is the only copy.
+    const auto notKept = [&](const std::string& reason, std::optional<UserData> data) -> StoredUserData {
+        engine::Log::Warning(engine::Format(
+            "Save file {0} ({1}) could not be kept aside; it is left as it is and nothing is saved this run",
+            path.string(), reason));
+        return {std::move(data), path.string() + ": damaged, and could not be kept aside"};
+    };
     if (parsed) {
         if (!parsed.resetMembers.empty()) {
             const std::filesystem::path aside =
@@ -119,6 +134,7 @@ StoredUserData LoadStored(const std::filesystem::path& path, std::string_view pa
             std::string faults;
             for (const std::string& fault : parsed.resetMembers)
                 faults += (faults.empty() ? "" : "; ") + fault;
+            if (keepAside && aside.empty()) return notKept(faults, std::move(parsed.data));
             engine::Log::Warning(engine::Format(
                 "Save file {0}: kept the rest of the record, defaults for {1}{2}", path.string(), faults,
                 aside.empty() ? "" : " (file as it was kept as " + aside.string() + ")"));
@@ -128,6 +144,7 @@ StoredUserData LoadStored(const std::filesystem::path& path, std::string_view pa
     const std::string reason = json ? path.string() + ": " + parsed.error : json.error;
     const std::filesystem::path aside =
         keepAside ? engine::KeepAside(path, now, true) : std::filesystem::path();
+    if (keepAside && aside.empty()) return notKept(reason, std::nullopt);
     engine::Log::Warning(engine::Format("Save file unreadable ({0}); starting a new profile{1}", reason,
                                         aside.empty() ? "" : " (old file kept as " + aside.string() + ")"));
     return {};
@@ -140,6 +157,7 @@ std::string UserData::ToJson() const {
                                    {"characterSkin", characterSkin},
                                    {"characterSkins", characterSkins},
                                    {"level", level}};
+    if (owedReward != 0) json["owedReward"] = owedReward;
     if (!stars.empty()) json["stars"] = stars;
     if (daily) json["daily"] = {{"lastWon", daily->lastWon}, {"streak", daily->streak}};
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -156,7 +174,8 @@ UserDataResult ParseUserData(std::string_view text) {
         return {std::nullopt, engine::Format("expected a JSON object, found {0}", json.type_name()), {}};
     UserDataResult result;
     UserData data;
-    if (!ReadInt(json, "nCoins", data.nCoins, result) || !ReadInt(json, "level", data.level, result)) {
+    if (!ReadInt(json, "nCoins", data.nCoins, result) || !ReadInt(json, "level", data.level, result) ||
+        !ReadInt(json, "owedReward", data.owedReward, result)) {
         return result;
     }
     if (const auto skin = json.find("characterSkin"); skin != json.end()) {
@@ -171,6 +190,7 @@ UserDataResult ParseUserData(std::string_view text) {
 
 void RepairUserData(UserData& data, std::optional<std::string_view> firstCatalogueSkin) {
     if (data.level <= 0) data.level = 1;
+    data.owedReward = std::max(data.owedReward, 0);
     if (data.characterSkin.empty() && firstCatalogueSkin) data.characterSkin = *firstCatalogueSkin;
     // Even an empty id, which only an empty catalogue leaves.
     if (data.characterSkins.empty()) data.characterSkins.push_back(data.characterSkin);
@@ -196,6 +216,7 @@ LoadedUserData LoadUserData(const std::filesystem::path& path, std::string_view 
     }
     LoadedUserData loaded;
     loaded.data = std::move(*stored.data);
+    loaded.unreadable = std::move(stored.unreadable);
     RepairUserData(loaded.data, firstCatalogueSkin);
     return loaded;
 }

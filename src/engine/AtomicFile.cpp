@@ -10,6 +10,9 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/PlayersFiles.h"
 
 namespace engine {
 
@@ -29,34 +32,15 @@ std::function<void(const std::filesystem::path&)>& FileWrittenHook() {
     return hook;
 }
 
-// True when the step is to fail instead of running.
-bool Injected(WriteStep step) {
-    if (!CurrentFault() || !CurrentFault()(step)) return false;
-    errno = EIO;
-    return true;
-}
-
-// Where a write lands: the last target of a chain of symbolic links, so that a link stays a link
-// and its target is what gets replaced. Empty when the links go round in a loop.
-std::filesystem::path FinalTarget(const std::filesystem::path& path) {
-    std::filesystem::path target = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(target, ec)) return target;
-        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
-        if (ec) return {};
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return {};
-}
-
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kTemporarySuffixLength = 10;
 constexpr std::string_view kSuffixDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-bool IsTemporaryName(const std::string& name) {
+// "<file>.tmp-" and a suffix of the kind CreateTemporary gives, for one of `files`.
+bool IsTemporaryOf(const std::string& name, const std::vector<std::string>& files) {
     const size_t mark = name.size() - std::min(name.size(), kTemporaryMark.size() + kTemporarySuffixLength);
-    if (mark == 0 || name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    if (name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    if (std::find(files.begin(), files.end(), name.substr(0, mark)) == files.end()) return false;
     return name.find_first_not_of(kSuffixDigits, mark + kTemporaryMark.size()) == std::string::npos;
 }
 
@@ -68,7 +52,7 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
         std::string suffix(kTemporarySuffixLength, '0');
         for (char& c : suffix) c = kSuffixDigits[random() % kSuffixDigits.size()];
         temp = target.string() + std::string(kTemporaryMark) + suffix;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -76,13 +60,22 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 }  // namespace
 
-void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& files) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        // Only plain files: a link of that name was planted, not left by us.
-        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-        if (IsTemporaryName(entry.path().filename().string())) std::filesystem::remove(entry.path(), ec);
+        if (!IsTemporaryOf(entry.path().filename().string(), files)) continue;
+        // Only plain files of the player's: a link or another user's file of that name was planted.
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != PlayerId())
+            continue;
+        std::filesystem::remove(entry.path(), ec);
     }
+}
+
+bool WriteFaultInjected(WriteStep step) {
+    if (!CurrentFault() || !CurrentFault()(step)) return false;
+    errno = EIO;
+    return true;
 }
 
 WriteFault SetWriteFault(WriteFault fault) {
@@ -94,18 +87,19 @@ void SetFileWrittenHook(std::function<void(const std::filesystem::path&)> hook) 
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path target = FinalTarget(path);
+    const std::filesystem::path target = FollowPlayersLinks(path).target;
     if (target.empty()) return false;
     std::filesystem::path temp;
-    const int fd = Injected(WriteStep::Create) ? -1 : CreateTemporary(target, temp);
+    const int fd = WriteFaultInjected(WriteStep::Create) ? -1 : CreateTemporary(target, temp);
     if (fd < 0) return false;
     // The new content keeps the access of the file it replaces (a private save stays private).
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
     size_t written = 0;
     while (written < content.size()) {
-        const ssize_t n =
-            Injected(WriteStep::Write) ? -1 : ::write(fd, content.data() + written, content.size() - written);
+        const ssize_t n = WriteFaultInjected(WriteStep::Write)
+                              ? -1
+                              : ::write(fd, content.data() + written, content.size() - written);
         if (n <= 0) {
             ::close(fd);
             ::unlink(temp.c_str());
@@ -113,8 +107,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         }
         written += size_t(n);
     }
-    const bool synced = !Injected(WriteStep::Flush) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced || Injected(WriteStep::Rename) ||
+    const bool synced = !WriteFaultInjected(WriteStep::Flush) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced || WriteFaultInjected(WriteStep::Rename) ||
         std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
@@ -125,7 +119,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool folderSynced = true;
     if (dir >= 0) {
-        folderSynced = !Injected(WriteStep::FolderFlush) &&
+        folderSynced = !WriteFaultInjected(WriteStep::FolderFlush) &&
                        (::fsync(dir) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS);
         ::close(dir);
     }

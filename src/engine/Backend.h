@@ -39,6 +39,10 @@ public:
     virtual bool OpensAppLinks() const { return false; }
     // Puts `text` on the system's clipboard; false where there is none.
     virtual bool CopyText(const std::string& text) { return false; }
+    // Asks that the data folder be kept when the device runs short of space (a browser may clear a
+    // site's storage otherwise); called once the player has progress worth keeping. Files on a
+    // disk are kept anyway: nothing to do there.
+    virtual void KeepStoredData() {}
 };
 
 }  // namespace engine

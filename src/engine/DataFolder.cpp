@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -57,10 +59,14 @@ std::filesystem::path ResolveDataFolder(const std::string& chosen) {
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    heldElsewhere_ = error == EWOULDBLOCK;
+    problem_ = heldElsewhere_
+                   ? "another game has the data folder " + folder.string()
+                   : "the data folder " + folder.string() + " cannot be written: " + std::strerror(error);
 }
 
 DataFolderLock::~DataFolderLock() {

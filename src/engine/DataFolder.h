@@ -3,7 +3,7 @@
 //
 //   const std::filesystem::path folder = ResolveDataFolder(options.dataDir);
 //   DataFolderLock lock(folder);
-//   if (!lock.Held()) ...   // another game has it: read its files, write none
+//   if (!lock.Held()) ...   // another game has it, or it cannot be written: read its files, write none
 #pragma once
 
 #include <filesystem>
@@ -30,11 +30,19 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // False when another game holds the folder (or the lock file cannot be made).
+    // False when another game holds the folder, or the lock could not be taken at all.
     bool Held() const { return fd_ >= 0; }
+    // Why it is not held: "another game has the data folder FOLDER" only when taking it would wait
+    // for another holder; "the data folder FOLDER cannot be written: REASON" for any other failure
+    // (a read-only folder or disk). Empty while held.
+    const std::string& Problem() const { return problem_; }
+    // True when another game holds it.
+    bool HeldElsewhere() const { return heldElsewhere_; }
 
 private:
     int fd_ = -1;
+    bool heldElsewhere_ = false;
+    std::string problem_;
 };
 
 }  // namespace engine

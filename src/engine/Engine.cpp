@@ -41,6 +41,7 @@ Engine::Engine(EngineConfig cfg)
 }
 
 Engine::~Engine() {
+    prefs.Flush();  // the game closes: a write waiting for its retry is tried once more
     // Its members go with it current, and then the engine current now is current again.
     if (!config.current) current_.previous_ = std::exchange(g_current, this);
 }
@@ -73,6 +74,7 @@ void Engine::Step(const FrameClock& clock) {
     routines.Update();
     world.LateUpdate();
     world.FlushDestroyed();
+    prefs.Update(time.RealtimeSinceStartup());
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -81,6 +83,8 @@ void Engine::SetApplicationPaused(bool paused) {
     if (paused) resumed_ = true;
     AudioDevice::Get().SetPaused(paused);
     world.BroadcastApplicationPause(paused);
+    // The game may never come back from the background: what waits for a retry is tried now.
+    if (paused) prefs.Flush();
 }
 
 void Engine::Run(Backend& backend, long frames) {
@@ -93,6 +97,7 @@ bool Engine::RunFrame(Backend& backend, long frames) {
     if (quitRequested_ || backend.CloseRequested() || (frames >= 0 && time.FrameCount() >= frames)) {
         runEnding.Emit();
         world.BroadcastApplicationQuit();
+        prefs.Flush();
         backend_ = nullptr;
         return false;
     }

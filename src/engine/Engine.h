@@ -28,6 +28,7 @@ namespace engine {
 struct EngineConfig {
     std::filesystem::path dataFolder;  // empty: preferences live in memory only
     bool dataFolderReadOnly = false;   // true: preferences are read from it, never written
+    bool dataFolderShared = false;     // true: others may write into it, so nothing at all is written there
     std::filesystem::path assetsRoot;  // empty: AssetLoader::FindDefaultRoot()
     uint32_t seed = 0;                 // 0: seeded from the clock
     bool current = true;               // false: current only while it is made, destroyed or scoped

@@ -1,11 +1,17 @@
 #include "engine/KeptAside.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include "engine/AtomicFile.h"
 
 namespace engine {
 
@@ -33,6 +39,33 @@ std::string Prefix(const std::filesystem::path& path) {
     return path.filename().string() + ".corrupt-";
 }
 
+// A copy only the player may read, made new; on any failure (a full disk) no part of it is left.
+bool CopyPrivately(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool copied = out >= 0;
+    char buffer[16384];
+    while (copied) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            copied = n == 0 && ::fsync(out) == 0;
+            break;
+        }
+        for (ssize_t done = 0; copied && done < n;) {
+            const ssize_t w =
+                WriteFaultInjected(WriteStep::Write) ? -1 : ::write(out, buffer + done, size_t(n - done));
+            copied = w > 0;
+            done += copied ? w : 0;
+        }
+    }
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0) copied = false;
+    if (!copied && out >= 0) ::unlink(to.c_str());
+    return copied;
+}
+
 }  // namespace
 
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::chrono::system_clock::time_point now,
@@ -50,10 +83,10 @@ std::filesystem::path KeepAside(const std::filesystem::path& path, std::chrono::
     std::error_code ec;
     if (move && !std::filesystem::is_symlink(path, ec)) {
         std::filesystem::rename(path, aside, ec);
-    } else {
-        std::filesystem::copy_file(path, aside, ec);
+        if (ec) return {};
+    } else if (!CopyPrivately(path, aside)) {
+        return {};
     }
-    if (ec) return {};
     const std::vector<std::filesystem::path> kept = KeptAside(path);
     for (size_t i = 0; i + kKeptAside < kept.size(); ++i) std::filesystem::remove(kept[i], ec);
     return aside;

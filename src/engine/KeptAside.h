@@ -13,7 +13,8 @@
 namespace engine {
 
 // Moves `path` aside (`move`), or copies it; a link is always copied, so that it stays where it
-// is. Returns where it went; empty when it could not be kept.
+// is. A copy is the player's alone (0600). Returns where it went; empty when it could not be kept,
+// and then no partial copy is left.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::chrono::system_clock::time_point now,
                                 bool move);
 

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace engine {
@@ -14,8 +15,17 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
+bool DebugShown() {
+    static const bool shown = [] {
+        const char* debug = std::getenv("ORVO_LOG_DEBUG");
+        return debug && *debug;
+    }();
+    return shown;
+}
 const char* LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -31,7 +41,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     std::lock_guard lock(SinkMutex());
     if (CurrentSink()) {
         CurrentSink()(level, message);
-    } else {
+    } else if (level != LogLevel::Debug || DebugShown()) {
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());
     }
 }

@@ -1,5 +1,7 @@
-// The engine's log: three levels, one sink. Tests swap the sink to read what was logged. A failure
-// that may repeat (every write, every animal) is logged through a RepeatedFailure, once.
+// The engine's log: four levels, one sink. Tests swap the sink to read what was logged. A failure
+// that may repeat (every write, every animal) is logged through a RepeatedFailure, once. Routine
+// lines that come with every level (a vibration, a tunable left at its default) are Debug: standard
+// error shows them only when $ORVO_LOG_DEBUG is set, so they never bury a warning.
 //
 //   Log::Warning(Format("Can not play {0}", name));
 #pragma once
@@ -11,12 +13,13 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    static void Debug(const std::string& message) { Write(LogLevel::Debug, message); }
     static void Info(const std::string& message) { Write(LogLevel::Info, message); }
     static void Warning(const std::string& message) { Write(LogLevel::Warning, message); }
     static void Error(const std::string& message) { Write(LogLevel::Error, message); }

@@ -1,5 +1,6 @@
 #include "engine/PreferenceStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/KeptAside.h"
+#include "engine/PlayersFiles.h"
 #include "engine/WholeFile.h"
 
 namespace engine {
@@ -49,6 +51,12 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 PreferenceStore::PreferenceStore(std::filesystem::path file, Access access) : PreferenceStore() {
     file_ = std::move(file);
     access_ = access;
+    if (const PlayersFile players = FollowPlayersLinks(file_); !players.refused.empty()) {
+        access_ = Access::ReadOnly;
+        Log::Error(Format("Preferences file {0}; it is not read, and preferences are not written this run",
+                          players.refused));
+        return;
+    }
     const WholeFile read = ReadWholeFile(file_, kLargestFile);
     if (read.fault == WholeFileFault::Missing) return;
     if (read.fault == WholeFileFault::Unreadable) {
@@ -115,37 +123,58 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
     (*values_)[key] = value;
-    Save();
+    Changed();
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
     (*values_)[key] = double(value);
-    Save();
+    Changed();
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     (*values_)[key] = value;
-    Save();
+    Changed();
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     values_->erase(key);
-    Save();
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     *values_ = nlohmann::json::object();
-    Save();
+    Changed();
+}
+
+void PreferenceStore::Changed() {
+    pending_ = true;
+    if (now_ >= nextTry_) Save();
 }
 
 void PreferenceStore::Save() {
+    pending_ = false;
     if (file_.empty() || access_ == Access::ReadOnly) return;
     // A string set from outside may be no UTF-8: it is written with replacement characters.
     if (WriteFileAtomically(file_, values_->dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
         writeFailure_.Cleared(Format("Preferences written to {0} again", file_.string()));
-    } else {
-        writeFailure_.Failed(LogLevel::Error, Format("Could not write preferences to {0}", file_.string()));
+        retryDelay_ = nextTry_ = 0.0;
+        return;
     }
+    writeFailure_.Failed(LogLevel::Error,
+                         Format("Could not write preferences to {0}, will retry", file_.string()));
+    // A full disk is not hammered at every set: the next try comes ever later.
+    pending_ = true;
+    retryDelay_ = std::clamp(retryDelay_ * 2, kFirstRetryDelay, kLongestRetryDelay);
+    nextTry_ = now_ + retryDelay_;
+}
+
+void PreferenceStore::Update(double now) {
+    now_ = now;
+    if (pending_ && now >= nextTry_) Save();
+}
+
+void PreferenceStore::Flush() {
+    if (pending_) Save();
 }
 
 PreferenceStore& PreferenceStore::Current() {

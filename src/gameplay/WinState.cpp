@@ -4,6 +4,7 @@
 #include "data/Preference.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
+#include "engine/Engine.h"
 #include "engine/Tween.h"
 #include "gameplay/ChosenLevel.h"
 #include "gameplay/Gameplay.h"
@@ -16,11 +17,13 @@ void WinState::Enter() {
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_complete"));
     // Today's level or a shared one leaves the player's level and the bonus rhythm where they are.
     const bool chosen = WinChosenLevel(*services.analytics);
-    if (!gameplay.IsBonusLevel && !chosen)
-        Gameplay::SetPlayerLevel(SaturatingAdd(Gameplay::PlayerLevel(), 1));
-    gameplay.PayEarnedCoins();
-    gameplay.earnedStars = gameplay.StarsForWin();
+    // The reward is owed with the advance, so a game closed before the complete screen still pays it.
     Profile* profile = Profile::Instance();
+    if (profile && !gameplay.IsBonusLevel && !chosen) profile->AdvanceLevel();
+    gameplay.PayEarnedCoins();
+    // Progress worth keeping: a browser is asked not to clear it when space runs short.
+    if (engine::Backend* backend = engine::Engine::Current().GetBackend()) backend->KeepStoredData();
+    gameplay.earnedStars = gameplay.StarsForWin();
     if (profile && !gameplay.levelName.empty())
         profile->RecordStars(gameplay.levelName, gameplay.earnedStars);
     services.sound->PlaySFX("level_completed");

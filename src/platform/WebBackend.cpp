@@ -28,6 +28,9 @@ EM_JS(void, orvo_canvas_rect, (const char* selector, double* out), {
     HEAPF64[(out >> 3) + 3] = rect.height;
 });
 
+// Defined by the page's storage script (web/storage.js).
+EM_JS(void, orvo_persist_storage, (), { orvoPersistStorage(); });
+
 // What the page's safe area leaves out on each side of the canvas, in CSS pixels: left, top, right,
 // bottom.
 EM_JS(void, orvo_safe_area_insets, (const char* selector, double* out), {
@@ -180,6 +183,10 @@ bool WebBackend::CopyText(const std::string& text) {
 
 void WebBackend::OpenUrl(const std::string& url) {
     orvo_open_url(url.c_str());
+}
+
+void WebBackend::KeepStoredData() {
+    orvo_persist_storage();
 }
 
 void WebBackend::FitCanvas() {

@@ -27,6 +27,8 @@ public:
     bool HasDisplay() const override { return true; }
     void OpenUrl(const std::string& url) override;
     bool CopyText(const std::string& text) override;
+    // Asks the browser, once a run, to keep the data folder's storage for good.
+    void KeepStoredData() override;
     // The page was hidden or shown again.
     void SetHidden(bool hidden);
 

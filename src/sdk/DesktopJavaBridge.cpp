@@ -77,7 +77,7 @@ void DesktopJavaBridge::CallVoid(const JavaObject& target, const std::string& me
     if (!target) throw JavaException("java.lang.NullPointerException: " + method + " on null");
     if (target.ClassName() == kPluginClass && method == "Vibrate" && args.size() == 2 &&
         Holds<int>(args, 0) && Holds<int>(args, 1)) {
-        engine::Log::Info(
+        engine::Log::Debug(
             engine::Format("Vibrate({0}, {1})", std::get<int>(args[0]), std::get<int>(args[1])));
         return;
     }
@@ -90,7 +90,7 @@ void DesktopJavaBridge::CallVoid(const JavaObject& target, const std::string& me
 }
 
 void DesktopJavaBridge::DefaultVibrate() {
-    engine::Log::Info("Default vibration");
+    engine::Log::Debug("Default vibration");
 }
 
 }  // namespace sdk

@@ -1,9 +1,11 @@
 #include "sdk/EventLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include "engine/Log.h"
 
@@ -30,10 +32,13 @@ void EventLog::Append(std::string_view service, const std::string& name, const n
     nlohmann::json line = {
         {"time", UtcNow()}, {"service", service}, {"name", name}, {"parameters", parameters}};
     if (value) line["value"] = *value;
-    std::ofstream out(file_, std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out && !warned_) {
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    // Only ever appended to, never through a link: one planted there would point at any file of the
+    // player's. Made the player's alone.
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    if (fd >= 0) ::close(fd);
+    if (!written && !warned_) {
         warned_ = true;
         engine::Log::Warning("Can not write events to " + file_.string());
     }

@@ -25,7 +25,9 @@ std::filesystem::path InDataFolder(const char* name) {
 }  // namespace
 
 Sdks::Sdks()
-    : eventLog_(InDataFolder("analytics.log")),
+    // A log appended in a folder others write into could be their link to any of the player's files.
+    : eventLog_(engine::Engine::Current().config.dataFolderShared ? std::filesystem::path()
+                                                                  : InDataFolder("analytics.log")),
       analytics_(settings, eventLog_),
       social_(eventLog_),
       toasts_(eventLog_),

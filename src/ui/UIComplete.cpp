@@ -1,7 +1,5 @@
 #include "ui/UIComplete.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/SceneManager.h"
@@ -43,11 +41,6 @@ void SetText(const engine::Weak<engine::Text>& label, const std::string& text, b
 }
 }  // namespace
 
-int32_t UIComplete::LevelReward(int32_t levelDone) {
-    const int32_t tens = int32_t(std::floor(float(std::max(levelDone, 0)) / 10.f));
-    return 20 + std::clamp(5 * tens, 0, 60);
-}
-
 std::string UIComplete::Title(int32_t L, bool bonus) {
     return bonus ? "BONUS" : "LEVEL " + std::to_string(L - 1);
 }
@@ -60,11 +53,11 @@ void UIComplete::Init(const SceneData&) {
     const int32_t earned = gameplay ? gameplay->EarnedCoinCount : 0;
     const int32_t L = profile ? profile->Level() : 1;
 
-    // The level reward, on an ordinary level only; today's level paid its own at the win, and a
-    // shared one pays none.
+    // The level reward, owed since the win of an ordinary level, is paid once; today's level paid
+    // its own at the win, and a shared one pays none.
     const ChosenLevel* chosen = CurrentChosenLevel();
-    const int32_t reward = chosen ? chosen->reward : LevelReward(L - 1);
-    if (!bonus && !chosen && profile) profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), reward));
+    const int32_t reward = chosen ? chosen->reward : Profile::LevelReward(L - 1);
+    if (!chosen && profile) profile->PayOwedReward();
     SetText(levelText,
             chosen ? (chosen->kind == ChosenLevel::Kind::Daily ? "DAILY" : "SHARED") : Title(L, bonus));
     SetText(rewardText, Plus(reward), !bonus && reward > 0);

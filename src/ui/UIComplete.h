@@ -36,8 +36,6 @@ public:
 
     UIComplete() { aliveAfterClose = true; }
 
-    // Coins paid for completing level number `levelDone` (1 for the first).
-    static int32_t LevelReward(int32_t levelDone);
     // The card's title with the profile's level `L` at the opening. A bonus level does not advance
     // the level, so L - 1 would name the level won before it: the title says it was the bonus.
     static std::string Title(int32_t L, bool bonus);

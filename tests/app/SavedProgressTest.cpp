@@ -72,12 +72,40 @@ TEST_F(SavedProgress, ASecondGameOnTheFolderSaysSoAndSavesNothing) {
         ASSERT_TRUE(firstGame.Held());
         const nlohmann::json second = Start(90);
         EXPECT_NE(second.value("message", ""), "");
+        EXPECT_EQ(second["dataFolder"]["held"], false);
         EXPECT_FALSE(fs::exists(Save()));
         EXPECT_FALSE(fs::exists(data / "prefs.json"));
     }
     const nlohmann::json alone = Start(90);
     EXPECT_EQ(alone.value("message", ""), "");
+    EXPECT_EQ(alone["dataFolder"]["held"], true);
     EXPECT_TRUE(fs::exists(Save()));
+}
+
+// In a folder others may write into (a shared temporary folder), anyone can plant links and files
+// for the game to write through: it plays, writes nothing there at all, and says why once.
+TEST_F(SavedProgress, AFolderOthersMayWriteIntoIsPlayedWithoutSaving) {
+    fs::permissions(data, fs::perms::all | fs::perms::sticky_bit);
+    const nlohmann::json shared = Start(90);
+    EXPECT_EQ(shared.value("message", ""), "The data folder is shared with other users: nothing is saved.");
+    for (const char* name : {"save.dat", "prefs.json", "analytics.log"})
+        EXPECT_FALSE(fs::exists(data / name)) << name;
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(Start(90).value("message", ""), "");
+    EXPECT_TRUE(fs::exists(Save()));
+}
+
+// A game closed between a win and its complete screen once lost the win's reward: the level had
+// advanced, the coins were to come seconds later. The next start pays them, once.
+TEST_F(SavedProgress, TheRewardOfAWinClosedEarlyIsPaidAtTheNextStartOnce) {
+    test::WriteText(dir / "win.txt", "30 swipe right\n300 swipe down\n");
+    const nlohmann::json won = Start(450, "--level " + std::string(ORVO_TEST_DATA) +
+                                              "/levels/loop.json --input " + (dir / "win.txt").string());
+    ASSERT_EQ(won["state"], "win");
+    ASSERT_EQ(won["screens"], nlohmann::json::array({"Gameplay", "GlobalUI"})) << "closed before the screen";
+    EXPECT_EQ(won["profile"]["level"], 2);
+    EXPECT_EQ(Start(10)["profile"]["nCoins"], 20);
+    EXPECT_EQ(Start(10)["profile"]["nCoins"], 20);
 }
 
 // Counters at the top of 32 bits stay there: a win once made the balance negative and, after the

@@ -61,5 +61,17 @@ TEST(Soak, WithoutADataFolderItNeverTouchesThePlayersAndCleansUpItsOwn) {
     EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp"));
 }
 
+// On a full disk the soak once ran on at full speed for good, waiting for a save that never came.
+TEST(Soak, OnAFullDiskItStopsSayingTheSaveWasNotWritten) {
+    test::TempFolder dir;
+    std::filesystem::create_directories(dir / "data");
+    test::WriteText(dir / "data" / "remote_config.json", "{}");
+    // No file may grow past 0 bytes, and going past it fails the write instead of ending the game.
+    const SoakRun run =
+        Soak("--soak 2 --seed 3 --data-dir " + (dir / "data").string(), "trap '' XFSZ; ulimit -f 0;");
+    EXPECT_EQ(run.status, 1) << run.line;
+    EXPECT_NE(run.line.find("stopped: save not written"), std::string::npos) << run.line;
+}
+
 }  // namespace
 #endif

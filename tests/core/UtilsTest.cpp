@@ -20,7 +20,7 @@ Strings VibrateAll(Utils& utils) {
     utils.VibrateLight();
     utils.VibrateMedium();
     utils.VibrateHeavy();
-    return log.Lines(LogLevel::Info);
+    return log.Lines(LogLevel::Debug);
 }
 
 Utils& UtilsOnSdkLevel(int level) {

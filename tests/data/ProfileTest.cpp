@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 
+#include "core/CoreHooks.h"
 #include "core/EventManager.h"
 #include "data/McryptReference.h"
 #include "data/ProfileFixture.h"
@@ -15,6 +16,7 @@
 #include "data/ShopManager.h"
 #include "engine/AtomicFile.h"
 #include "engine/KeptAside.h"
+#include "engine/PlayersFiles.h"
 
 namespace Orvo {
 namespace {
@@ -163,11 +165,13 @@ TEST_F(ProfileTest, WhenSavingCouldLoseProgressNothingIsSavedAndThePlayerIsToldO
          [&] { test::WriteText(SavePath(), saved); },
          0},
         {"another game has the folder",
-         {.passPhrase = "phrase", .readOnly = "another game has the data folder"},
+         {.passPhrase = "phrase",
+          .readOnly = "another game has the data folder",
+          .readOnlyMessage = "Open twice."},
          [&] { test::WriteText(SavePath(), saved); },
          999},
         {"another game has the folder, and the save is damaged",
-         {.readOnly = "another game has the data folder"},
+         {.readOnly = "another game has the data folder", .readOnlyMessage = "Open twice."},
          [&] { test::WriteText(SavePath(), saved); },
          0},
     };
@@ -349,6 +353,83 @@ TEST_F(ProfileTest, AFailingStepOfASaveLosesNoProgressAndIsRetriedEverLater) {
         EXPECT_NE(logged.find("Profile saved again"), std::string::npos) << logged;
         EXPECT_EQ(Start().CoinAmount(), 7);
     }
+}
+
+// In a folder others may write to, another user's link at the save once had the player's notes
+// read as a damaged save, copied aside for all to read, and replaced by the save.
+TEST_F(ProfileTest, AnotherUsersLinkAtTheSaveIsNeitherReadNorWrittenThrough) {
+    const fs::path notes = folder / "notes.txt";
+    test::WriteText(notes, "the player's notes");
+    fs::create_symlink(notes, SavePath());
+    engine::SetPlayerIdForTests(::geteuid() + 1);
+    Profile& p = Start();
+    EXPECT_NE(p.NotSaving(), "");
+    EXPECT_NE(p.TakeMessageToPlayer(), "");
+    p.SetCoinAmount(5);
+    Frame();
+    engine::SetPlayerIdForTests(std::nullopt);
+    EXPECT_EQ(test::ReadText(notes), "the player's notes");
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_TRUE(engine::KeptAside(SavePath()).empty());
+}
+
+// A damaged save behind a link, on a full disk: keeping it aside failed, and once space returned a
+// fresh profile's level 1 was saved over the only copy.
+TEST_F(ProfileTest, ADamagedSaveThatCannotBeKeptAsideIsNeverSavedOver) {
+    fs::create_directories(folder / "elsewhere");
+    const fs::path target = folder / "elsewhere" / "progress.dat";
+    const std::string damaged(4000, 'A');  // Base64, but no save
+    test::WriteText(target, damaged);
+    fs::create_symlink(target, SavePath());
+    const engine::WriteFault previous = engine::SetWriteFault([](engine::WriteStep) { return true; });
+    Profile& p = Start();
+    engine::SetWriteFault(previous);
+    EXPECT_NE(p.NotSaving(), "");
+    EXPECT_NE(p.TakeMessageToPlayer(), "");
+    p.SetCoinAmount(5);
+    FramesFor(1.0);
+    EXPECT_EQ(test::ReadText(target), damaged);
+    EXPECT_TRUE(engine::KeptAside(SavePath()).empty()) << "no partial copy is left";
+}
+
+// A full disk is told to the player once, however long it lasts; a change waiting for its retry
+// is written when the game closes.
+TEST_F(ProfileTest, AFailedSaveIsToldOnceAndWrittenWhenTheGameCloses) {
+    Profile& p = Start();
+    std::vector<std::string> toasts;
+    CoreHooks::Current().showToast = [&](const std::string& text) { toasts.push_back(text); };
+    const engine::WriteFault previous = engine::SetWriteFault([](engine::WriteStep) { return true; });
+    p.SetCoinAmount(5);
+    FramesFor(2.0);
+    p.SetCoinAmount(6);
+    engine::PreferenceStore::Current().SetInt("PlayCount", 3);
+    FramesFor(2.0);
+    engine::SetWriteFault(previous);
+    EXPECT_EQ(toasts, std::vector<std::string>{Profile::kSaveFailedMessage});
+    EXPECT_TRUE(p.Modifed());
+    game.reset();  // closed before the retry
+    EXPECT_NE(SaveFile::Read(SavePath(), kPass).text->find("\"nCoins\":6"), std::string::npos);
+    EXPECT_EQ(engine::PreferenceStore(folder / "data" / "prefs.json").GetInt("PlayCount"), 3);
+}
+
+// The coins of a win were lost when the game closed before the complete screen: the level had
+// advanced, the reward was to be paid seconds later. It is owed in the same save, paid once.
+TEST_F(ProfileTest, ARewardOwedByAWinIsPaidAtTheNextStartAndNeverTwice) {
+    Profile& p = Start();
+    p.SetLevel(12);
+    p.AdvanceLevel();
+    Frame();
+    EXPECT_EQ(p.Level(), 13);
+    EXPECT_EQ(p.Data().owedReward, 25);
+    EXPECT_EQ(Start().CoinAmount(), 25);
+    Frame();
+    EXPECT_EQ(Start().CoinAmount(), 25);
+    EXPECT_EQ(Profile::Instance()->Level(), 13);
+    Profile::Instance()->AdvanceLevel();
+    EXPECT_EQ(Profile::Instance()->PayOwedReward(), 25);  // the complete screen
+    EXPECT_EQ(Profile::Instance()->PayOwedReward(), 0);
+    Frame();
+    EXPECT_EQ(Start().CoinAmount(), 50);
 }
 
 TEST_F(ProfileTest, ACrashWhileSavingLeavesThePreviousSave) {

@@ -94,6 +94,19 @@ TEST_F(SaveFileTest, ToolEncodesAndDecodes) {
         EXPECT_EQ(run("encode " + save + " < " + in + " 2> " + err), 1);
         EXPECT_NE(test::ReadText(err).find("a game is running on"), std::string::npos) << test::ReadText(err);
     }
+    // Through a link, the game that holds the folder of the real file is the one that saves over it.
+    fs::create_directories(folder / "game");
+    fs::create_symlink(folder / "game" / "save.dat", folder / "link.dat");
+    {
+        const engine::DataFolderLock game(folder / "game");
+        EXPECT_EQ(run("encode " + (folder / "link.dat").string() + " < " + in + " 2> " + err), 1);
+        EXPECT_NE(test::ReadText(err).find("a game is running on " + (folder / "game").string()),
+                  std::string::npos)
+            << test::ReadText(err);
+        EXPECT_FALSE(fs::exists(folder / "game" / "save.dat"));
+    }
+    EXPECT_EQ(run("encode " + (folder / "link.dat").string() + " < " + in), 0);
+    EXPECT_EQ(*SaveFile::Read(folder / "game" / "save.dat", pass).text, json);
     EXPECT_EQ(run("decode 2> " + err), 2);
     EXPECT_EQ(run("transcode " + save + " 2> " + err), 2);
 }

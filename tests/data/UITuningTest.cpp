@@ -100,7 +100,7 @@ TEST_F(UITuningTest, MovingASliderSetsItsTunableAndShowsTheNumberWithAtMostTwoDe
 TEST_F(UITuningTest, AbsentKeysOnlyLogThatTheyAreMissing) {
     OpenPanel();
     for (const char* name : {"Animals speed", "ComboThreshold", "AnimalDistance"})
-        EXPECT_TRUE(Logged(engine::LogLevel::Info, std::string("Doesn't has key ") + name)) << name;
+        EXPECT_TRUE(Logged(engine::LogLevel::Debug, std::string("Doesn't has key ") + name)) << name;
     for (const auto& [level, line] : log.entries)
         EXPECT_EQ(line.rfind("Load ", 0), std::string::npos) << line;
     EXPECT_EQ(Config::AnimalsSpeed(), 5.f);
@@ -147,8 +147,8 @@ TEST_F(UITuningTest, SavedPositionsComeBackAfterARestart) {
     EXPECT_EQ(Config::ComboThreshold(), 0.5f);
     EXPECT_EQ(Config::AnimalDistance(), 0.333f);
     EXPECT_EQ(Shown(Row(reopened, "Animals speed")), "7.25");
-    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Load Animals speed = 7.25"));
-    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Load AnimalDistance = 0.333"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Debug, "Load Animals speed = 7.25"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Debug, "Load AnimalDistance = 0.333"));
 }
 
 TEST_F(UITuningTest, StoredValuesOutsideARowLoadClampedToIt) {
@@ -158,9 +158,9 @@ TEST_F(UITuningTest, StoredValuesOutsideARowLoadClampedToIt) {
     EXPECT_EQ(Config::AnimalsSpeed(), 10.f);
     EXPECT_EQ(Config::AnimalDistance(), 0.1f);
     EXPECT_EQ(Shown(Row(panel, "Animals speed")), "10");
-    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Load Animals speed = 10"));
-    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Load AnimalDistance = 0.1"));
-    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Doesn't has key ComboThreshold"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Debug, "Load Animals speed = 10"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Debug, "Load AnimalDistance = 0.1"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Debug, "Doesn't has key ComboThreshold"));
 }
 
 }  // namespace

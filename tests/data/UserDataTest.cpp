@@ -259,7 +259,7 @@ TEST_F(LoadUserDataTest, AFileThatCannotBeReadIsLeftAsItIs) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a link to itself", [&] { fs::create_symlink(path(), path()); }, "cannot be read"},
+        {"a link to itself", [&] { fs::create_symlink(path(), path()); }, "links that go round in a loop"},
         {"a folder", [&] { fs::create_directory(path()); }, "not a file"},
         {"no permission",
          [&] {

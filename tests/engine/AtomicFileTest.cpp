@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/PlayersFiles.h"
 #include "engine/PreferenceStore.h"
 
 // The browser build flushes its storage from this hook, so every write through it must be heard,
@@ -64,25 +67,63 @@ TEST(AtomicFile, AFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
 }
 
 // A save cut short by a crash leaves its temporary file behind, and with a fresh name each time
-// nothing ever writes over it: the next game to hold the folder clears them, and only them.
+// nothing ever writes over it: the next game to hold the folder clears them, and only them. The
+// folder may be the player's home: a file of theirs merely named alike is never touched.
 TEST(AtomicFile, LeftoverTemporariesAreRemovedAndNothingElse) {
     test::TempFolder dir;
+    const std::vector<std::string> files = {"save.dat", "prefs.json"};
     const std::vector<std::string> leftovers = {"save.dat.tmp-0a1b2c3d4e", "prefs.json.tmp-zzzzzzzzzz"};
-    const std::vector<std::string> kept = {
-        "save.dat",        "save.dat.corrupt-20270102T101500Z", "notes.tmp-short",
-        ".tmp-0a1b2c3d4e", "save.dat.tmp-0A1B2C3D4E",           "save.dat.tmp-0a1b2c3d4e5"};
+    const std::vector<std::string> kept = {"save.dat",
+                                           "save.dat.corrupt-20270102T101500Z",
+                                           "notes.tmp-short",
+                                           ".tmp-0a1b2c3d4e",
+                                           "save.dat.tmp-0A1B2C3D4E",
+                                           "save.dat.tmp-0a1b2c3d4e5",
+                                           "thesis.doc.tmp-0123456789",
+                                           "photo.jpg.tmp-2024backup",
+                                           "analytics.log.tmp-0a1b2c3d4e"};
     for (const auto& name : leftovers) test::WriteText(dir / name, "half a save");
     for (const auto& name : kept) test::WriteText(dir / name, "keep");
     test::WriteText(dir / "victim.txt", "keep me");
-    std::filesystem::create_symlink(dir / "victim.txt", dir / "planted.tmp-aaaaaaaaaa");
-    std::filesystem::create_directory(dir / "Levels.tmp-bbbbbbbbbb");
+    std::filesystem::create_symlink(dir / "victim.txt", dir / "save.dat.tmp-aaaaaaaaaa");
+    std::filesystem::create_directory(dir / "prefs.json.tmp-bbbbbbbbbb");
 
-    engine::RemoveLeftoverTemporaries(dir.Path());
+    engine::RemoveLeftoverTemporaries(dir.Path(), files);
 
     for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
     for (const auto& name : kept) EXPECT_EQ(test::ReadText(dir / name), "keep") << name;
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "planted.tmp-aaaaaaaaaa"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "save.dat.tmp-aaaaaaaaaa"));
     EXPECT_EQ(test::ReadText(dir / "victim.txt"), "keep me");
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "Levels.tmp-bbbbbbbbbb"));
-    engine::RemoveLeftoverTemporaries(dir / "missing");  // no folder: nothing to do, no throw
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.json.tmp-bbbbbbbbbb"));
+    // One of another user's is not the player's to remove.
+    test::WriteText(dir / leftovers[0], "theirs");
+    engine::SetPlayerIdForTests(::geteuid() + 1);
+    engine::RemoveLeftoverTemporaries(dir.Path(), files);
+    engine::SetPlayerIdForTests(std::nullopt);
+    EXPECT_EQ(test::ReadText(dir / leftovers[0]), "theirs");
+    engine::RemoveLeftoverTemporaries(dir / "missing", files);  // no folder: nothing to do, no throw
+}
+
+// In a folder others may write to, a link planted at the save once had the player's own notes
+// replaced by the save. Links are followed only when they, and the file they reach, are the
+// player's; what the game makes is the player's alone.
+TEST(AtomicFile, AnotherUsersLinkIsNeverFollowedAndNewFilesArePrivate) {
+    namespace fs = std::filesystem;
+    test::TempFolder dir;
+    test::WriteText(dir / "notes.txt", "the player's notes");
+    fs::create_symlink(dir / "notes.txt", dir / "save.dat");
+    engine::SetPlayerIdForTests(::geteuid() + 1);  // the link and the notes are now another user's
+    EXPECT_FALSE(engine::WriteFileAtomically(dir / "save.dat", "progress"));
+    EXPECT_FALSE(engine::FollowPlayersLinks(dir / "save.dat").refused.empty());
+    engine::SetPlayerIdForTests(std::nullopt);
+    EXPECT_EQ(test::ReadText(dir / "notes.txt"), "the player's notes");
+    EXPECT_TRUE(fs::is_symlink(dir / "save.dat"));
+    if (::geteuid() == 0) {  // the player's own link to another user's file
+        ASSERT_EQ(::chown((dir / "notes.txt").c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(engine::WriteFileAtomically(dir / "save.dat", "progress"));
+        EXPECT_EQ(test::ReadText(dir / "notes.txt"), "the player's notes");
+    }
+    EXPECT_TRUE(engine::WriteFileAtomically(dir / "prefs.json", "{}"));
+    EXPECT_EQ(fs::status(dir / "prefs.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "TempFolder.h"
+#include "engine/PlayersFiles.h"
 
 namespace {
 
@@ -63,6 +64,35 @@ TEST(DataFolder, TheDefaultFolderMustBeThePlayersOwn) {
     EXPECT_THROW(engine::ResolveDataFolder(), std::runtime_error);
 }
 
+// Anyone who may write into the folder may plant links and files for the game to write through.
+TEST(DataFolder, AFolderOthersMayWriteIntoIsShared) {
+    test::TempFolder dir;
+    const struct {
+        fs::perms perms;
+        bool shared;
+    } cases[] = {
+        {fs::perms::owner_all, false},
+        {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, false},
+        {fs::perms::owner_all | fs::perms::group_all, false},  // the player's own group
+        {fs::perms::all, true},
+        {fs::perms::all | fs::perms::sticky_bit, true},  // as /tmp is
+        {fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec, true},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(dir.Path(), c.perms);
+        EXPECT_EQ(!engine::SharedFolderReason(dir.Path()).empty(), c.shared) << int(c.perms);
+    }
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    engine::SetPlayerIdForTests(::geteuid() + 1);
+    EXPECT_NE(engine::SharedFolderReason(dir.Path()).find("belongs to another user"), std::string::npos);
+    engine::SetPlayerIdForTests(std::nullopt);
+    if (::geteuid() == 0) {  // a group of others
+        ASSERT_EQ(::chown(dir.Path().c_str(), 0, 65534), 0);
+        fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_all);
+        EXPECT_NE(engine::SharedFolderReason(dir.Path()), "");
+    }
+}
+
 // Two games on one folder: the second does not get it until the first lets go. Games in other
 // folders (every test and soak in a folder of its own) never meet.
 TEST(DataFolder, OneGameAtATimeHoldsAFolder) {
@@ -73,8 +103,21 @@ TEST(DataFolder, OneGameAtATimeHoldsAFolder) {
     EXPECT_TRUE(first->Held());
     EXPECT_FALSE(engine::DataFolderLock(dir / "a").Held());
     EXPECT_TRUE(engine::DataFolderLock(dir / "b").Held());
+    EXPECT_TRUE(engine::DataFolderLock(dir / "a").HeldElsewhere());
+    EXPECT_NE(engine::DataFolderLock(dir / "a").Problem().find("another game"), std::string::npos);
     first.reset();
     EXPECT_TRUE(engine::DataFolderLock(dir / "a").Held());
+}
+
+// A lock that cannot be taken for another reason than a holder says so: the folder cannot be
+// written. (A folder in place of the lock file stands for a read-only disk, and holds for root too.)
+TEST(DataFolder, ALockThatCannotBeTakenIsNoOtherGame) {
+    test::TempFolder dir;
+    fs::create_directories(dir / engine::DataFolderLock::kFileName);
+    const engine::DataFolderLock lock(dir.Path());
+    EXPECT_FALSE(lock.Held());
+    EXPECT_FALSE(lock.HeldElsewhere());
+    EXPECT_NE(lock.Problem().find("cannot be written"), std::string::npos) << lock.Problem();
 }
 
 }  // namespace

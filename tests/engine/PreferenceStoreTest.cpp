@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/KeptAside.h"
 #include "engine/Log.h"
+#include "engine/PlayersFiles.h"
 #include "engine/PreferenceStore.h"
 
 namespace {
@@ -131,18 +133,46 @@ TEST(PreferenceStore, KeepsTopLevelNumbersStringsAndBooleansOnly) {
 }
 
 // A folder that refuses every write: one line when it starts, one when it works again.
-TEST(PreferenceStore, AWriteThatKeepsFailingIsLoggedOnceAndOnceWhenItWorksAgain) {
+// A write that fails (a full disk) is logged once, kept and tried again ever later, not at every
+// set; the end of the run writes what still waits, and its success is logged once.
+TEST(PreferenceStore, AFailedWriteIsRetriedEverLaterAndWrittenWhenTheRunEnds) {
     test::TempFolder dir;
     PreferenceStore prefs(dir.Path() / "prefs.json");
     LogCapture log;
-    const engine::WriteFault previous = engine::SetWriteFault([](engine::WriteStep) { return true; });
+    int attempts = 0;
+    const engine::WriteFault previous = engine::SetWriteFault([&](engine::WriteStep step) {
+        attempts += step == engine::WriteStep::Create;
+        return true;
+    });
     for (int i = 0; i < 1000; ++i) prefs.SetInt("PlayCount", i);
+    for (int frame = 0; frame < 600; ++frame) prefs.Update(frame / 60.0);  // tries at 0, 0.5, 1.5, 3.5, 7.5 s
     engine::SetWriteFault(previous);
+    EXPECT_EQ(attempts, 5);
+    EXPECT_TRUE(prefs.WriteFailing());
     EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
-    for (int i = 0; i < 10; ++i) prefs.SetInt("PlayCount", 1000 + i);
+    prefs.SetInt("PlayCount", 1009);  // waits for its retry
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json"));
+    prefs.Flush();
+    EXPECT_FALSE(prefs.WriteFailing());
     EXPECT_EQ(log.Lines(engine::LogLevel::Info).size(), 1u);
     EXPECT_EQ(log.entries.size(), 2u);
     EXPECT_EQ(PreferenceStore(dir.Path() / "prefs.json").GetInt("PlayCount"), 1009);
+}
+
+// Another user's link at the preferences is neither read nor written through.
+TEST(PreferenceStore, AnotherUsersLinkIsNeitherReadNorWrittenThrough) {
+    test::TempFolder dir;
+    test::WriteText(dir / "bashrc", R"({"PlayCount": 5})");
+    std::filesystem::create_symlink(dir / "bashrc", dir / "prefs.json");
+    LogCapture log;
+    engine::SetPlayerIdForTests(::geteuid() + 1);
+    PreferenceStore prefs(dir.Path() / "prefs.json");
+    engine::SetPlayerIdForTests(std::nullopt);
+    EXPECT_EQ(prefs.GetInt("PlayCount"), 0);
+    prefs.SetInt("PlayCount", 6);
+    EXPECT_EQ(test::ReadText(dir / "bashrc"), R"({"PlayCount": 5})");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "prefs.json"));
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u);
 }
 
 // A game that does not hold the data folder reads the preferences and never writes them.

@@ -32,5 +32,19 @@ TEST(SilentRuns, TheHeadlessGameAndTheLevelToolOpenNoSoundDevice) {
     }
 }
 
+// Routine lines (a vibration, tunables at their defaults) once came with every level and buried
+// the warnings: a level won from a fresh folder now logs nothing at all, unless asked to.
+TEST(SilentRuns, AWonLevelLogsNothingRoutine) {
+    const test::TempFolder dir;
+    test::WriteText(dir / "input.txt", "30 swipe right\n300 swipe down\n");
+    const std::string run = std::string(ORVO_GAME_PROGRAM) + " --headless --seed 3 --frames 600 --level " +
+                            ORVO_TEST_DATA + "/levels/loop.json --input " + (dir / "input.txt").string() +
+                            " --data-dir " + (dir / "data").string() + " 2>" + (dir / "log.txt").string();
+    ASSERT_EQ(std::system(run.c_str()), 0) << test::ReadText(dir / "log.txt");
+    EXPECT_EQ(test::ReadText(dir / "log.txt"), "");
+    ASSERT_EQ(std::system(("ORVO_LOG_DEBUG=1 " + run).c_str()), 0);
+    EXPECT_NE(test::ReadText(dir / "log.txt").find("[debug] Vibrate("), std::string::npos);
+}
+
 }  // namespace
 #endif

@@ -142,6 +142,37 @@ TEST(AnalyticsSdk, AnUnwritableLogIsWarnedAboutOnceAndNothingElseHappens) {
               std::vector<std::string>{"Can not write events to " + (dir.Path() / "analytics.log").string()});
 }
 
+// A link planted at the log once had analytics lines appended to the player's bashrc; in a folder
+// others may write into, no log is written at all. The log is the player's alone.
+TEST(AnalyticsSdk, TheLogIsNeverWrittenThroughALinkNorInASharedFolder) {
+    namespace fs = std::filesystem;
+    test::TempFolder dir;
+    test::WriteText(dir / "bashrc", "export PATH\n");
+    fs::create_symlink(dir / "bashrc", dir / "analytics.log");
+    {
+        engine::Engine engine({.dataFolder = dir.Path(), .seed = 1});
+        LogCapture log;
+        Sdks::Current()->Analytics().SetAnalyticsCollectionEnabled(true);
+        Sdks::Current()->Analytics().LogEvent("one");
+    }
+    EXPECT_EQ(test::ReadText(dir / "bashrc"), "export PATH\n");
+    fs::remove(dir / "analytics.log");
+    {
+        engine::Engine engine(
+            {.dataFolder = dir.Path(), .dataFolderReadOnly = true, .dataFolderShared = true, .seed = 1});
+        Sdks::Current()->Analytics().SetAnalyticsCollectionEnabled(true);
+        Sdks::Current()->Analytics().LogEvent("one");
+    }
+    EXPECT_FALSE(fs::exists(dir / "analytics.log"));
+    {
+        engine::Engine engine({.dataFolder = dir.Path(), .seed = 1});
+        Sdks::Current()->Analytics().SetAnalyticsCollectionEnabled(true);
+        Sdks::Current()->Analytics().LogEvent("one");
+    }
+    EXPECT_EQ(fs::status(dir / "analytics.log").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(Sdks, OnePerEngineAndNoneOnceItIsGone) {
     engine::Engine engine({.seed = 1});
     Sdks* first = Sdks::Current();

@@ -22,10 +22,10 @@
 namespace Orvo::test {
 namespace {
 
-TEST(UIComplete, TheLevelRewardGrowsByFiveEveryTenLevelsUpTo80) {
+TEST(Profile, TheLevelRewardGrowsByFiveEveryTenLevelsUpTo80) {
     const std::pair<int, int> cases[] = {{0, 20},  {9, 20},   {10, 25},  {19, 25},  {20, 30}, {39, 35},
                                          {60, 50}, {119, 75}, {120, 80}, {130, 80}, {-3, 20}};
-    for (auto [level, reward] : cases) EXPECT_EQ(UIComplete::LevelReward(level), reward) << level;
+    for (auto [level, reward] : cases) EXPECT_EQ(Profile::LevelReward(level), reward) << level;
 }
 
 TEST(UIComplete, TheTitleNamesTheLevelJustWonOrTheBonus) {
@@ -36,7 +36,8 @@ TEST(UIComplete, TheTitleNamesTheLevelJustWonOrTheBonus) {
 TEST(UIComplete, EachOpeningPaysTheRewardAndShowsAFreshState) {
     ScreenFixture s;
     Profile& profile = *Profile::Instance();
-    profile.SetLevel(3);  // level 2 was just won
+    profile.SetLevel(2);
+    profile.AdvanceLevel();  // level 2 was just won
     s.Manager().OpenScene(SceneID::Complete);
     s.Step(40);
     UIComplete& complete = s.Screen<UIComplete>(SceneID::Complete);
@@ -52,6 +53,8 @@ TEST(UIComplete, EachOpeningPaysTheRewardAndShowsAFreshState) {
     EXPECT_FALSE(s.Visible(SceneID::Complete));
     // With the price reached the new-character panel shows at the next opening, and only then.
     profile.SetCoinAmount(profile.CharacterPrice() - 20);
+    profile.SetLevel(2);
+    profile.AdvanceLevel();
     s.Manager().OpenScene(SceneID::Complete);
     s.Step(40);
     EXPECT_TRUE(complete.newChar->ActiveSelf());
@@ -59,7 +62,8 @@ TEST(UIComplete, EachOpeningPaysTheRewardAndShowsAFreshState) {
     complete.Next();
     s.Step(60);
     // After the catalogue's last level: no next level, the end-of-game panel, and replay from 1.
-    profile.SetLevel(AssetManager::Instance()->TotalLevel() + 1);
+    profile.SetLevel(AssetManager::Instance()->TotalLevel());
+    profile.AdvanceLevel();
     s.Manager().OpenScene(SceneID::Complete);
     s.Step(40);
     EXPECT_FALSE(complete.nextButton->ActiveSelf());

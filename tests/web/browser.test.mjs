@@ -1,10 +1,11 @@
 // The browser build in real Chromium (headless, no display or sound card needed), served as any
 // static host would serve it: it loads, plays with touch swipes, keeps its progress in IndexedDB
 // across a reload (retrying writes that fail), shares its save file with the desktop game, still
-// plays where the browser refuses storage, keeps out of a phone's safe-area insets, installs (manifest and icons), starts again without
-// network after one visit, and stops while hidden. It reports the download's size and the time to
-// the first frame of play. Needs build-web/ (scripts/web --build-only) and, for the save file, the
-// desktop build's orvo-save ($ORVO_SAVE_TOOL, else build/orvo-save).
+// plays where the browser refuses storage, keeps out of a phone's safe-area insets, installs
+// (manifest and icons), starts again without network after one visit, lets one tab at a time write
+// its data, takes a new build between two levels, and stops while hidden. It reports the download's
+// size and the time to the first frame of play. Needs build-web/ (scripts/web --build-only) and, for
+// the save file, the desktop build's orvo-save ($ORVO_SAVE_TOOL, else build/orvo-save).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -199,19 +200,72 @@ test('plays with touch swipes and keeps the progress across a reload', bounded, 
     if (now.state !== 'play') break;
   }
   assert.equal(now.state, 'win');
+  assert.notEqual(await page.evaluate(() => window.orvo.persistState()), 'not asked',
+                  'after the first win the browser is asked to keep the storage');
   await page.waitForFunction((level) => window.orvo.dumpState().profile.level > level, start.profile.level);
   // The save is written the frame after the change; then the flush to IndexedDB has to finish.
   const changedAt = (await state(page)).frames;
   await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 2, changedAt);
   await storageSettled(page);
-  const won = (await state(page)).profile;
+  const wonState = await state(page);
+  const won = wonState.profile;
+  // The level's reward, if the complete screen has not paid it yet: the next start does.
+  const owed = wonState.screens.includes('Complete') ? 0 : 20;
 
   await page.reload();
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
-  assert.deepEqual((await state(page)).profile, won, 'the profile survived the reload');
+  assert.deepEqual((await state(page)).profile, {...won, nCoins: won.nCoins + owed}, 'the profile survived the reload');
   assert.equal(await page.locator('#notice').isHidden(), true, 'no storage notice where storage works');
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// Two tabs once both wrote their whole data folder back, the last to flush rolling the other's
+// progress back: the first holds the folder, a second plays without saving and says so.
+test('a second tab plays without saving and says so', bounded, async () => {
+  const context = await browser.newContext(phone);
+  const first = await openGame(context);
+  const second = await openGame(context);
+  assert.deepEqual((await state(first.page)).dataFolder, {held: true});
+  const other = await state(second.page);
+  assert.deepEqual(other.dataFolder, {held: false});
+  assert.equal(other.message, 'The game is open in another tab: this one saves nothing.');
+  assert.equal((await state(first.page)).message, undefined);
+  await second.page.close();
+  const third = await openGame(context);
+  assert.deepEqual((await state(third.page)).dataFolder, {held: false}, 'the first still has it');
+  await first.page.close();
+  await third.page.reload();
+  await third.page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.deepEqual((await state(third.page)).dataFolder, {held: true}, 'free once the first tab went');
+  assert.deepEqual([...first.errors, ...second.errors, ...third.errors], []);
+  await context.close();
+});
+
+// The game's routine lines once arrived as console errors, beside the host's missing settings.json
+// on every start: only the game's errors are errors, and a start with the service worker asks no
+// missing file.
+test('a start on a plain host without settings.json logs no console error', bounded, async () => {
+  const host = await plainServer(buildFolder);
+  const context = await browser.newContext(installable);
+  const page = await context.newPage();
+  const consoleErrors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') consoleErrors.push(message.text());
+  });
+  await page.goto(host.url);
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller));
+  consoleErrors.length = 0;  // the first visit asks the host itself
+  await page.reload();
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  await page.waitForTimeout(1000);
+  assert.deepEqual(consoleErrors, []);
+  await context.close();
+  await host.close();
 });
 
 test('keeps the interface and the level out of a phone\'s notch and home bar', bounded, async () => {
@@ -418,17 +472,82 @@ test('starts again with the network off after one visit', bounded, async () => {
   await context.close();
 });
 
+// A copy of the build, which makeNewBuild() then makes into a new one: another style sheet, and the
+// service worker that names it by another hash (returned).
+function copyOfTheBuild() {
+  const folder = mkdtempSync(join(scratch, 'site-'));
+  const worker = readFileSync(join(buildFolder, 'sw.js'), 'utf8');
+  const files = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"')).slice(1);
+  for (const file of [...files, 'sw.js']) {
+    mkdirSync(dirname(join(folder, file)), {recursive: true});
+    copyFileSync(join(buildFolder, file), join(folder, file));
+  }
+  const makeNewBuild = () => {
+    const next = 'feedfacefeedface';
+    writeFileSync(join(folder, 'sw.js'), worker.replace(/const build = '[0-9a-f]+'/, `const build = '${next}'`));
+    writeFileSync(join(folder, 'page.css'), readFileSync(join(folder, 'page.css'), 'utf8') + '\n/* next */\n');
+    return next;
+  };
+  return {folder, makeNewBuild};
+}
+const style = (page) => page.evaluate(() => fetch('page.css').then((r) => r.text()));
+
+// A finger's tap on the centre of the button of that name.
+async function tap(page, name) {
+  const button = (await state(page)).buttons.find((b) => b.name === name);
+  assert.ok(button, `no button ${name}`);
+  const [x, y, width, height] = button.rect;
+  const client = await page.context().newCDPSession(page);
+  const at = [{x: x + width / 2, y: y + height / 2, id: 1}];
+  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at});
+  await page.waitForTimeout(60);
+  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await client.detach();
+}
+
+// A new build once waited for the player to close the game: now it takes over between two levels,
+// after the player was told.
+test('a new build found while playing takes over between two levels, telling the player', bounded, async () => {
+  const {folder, makeNewBuild} = copyOfTheBuild();
+  const host = await plainServer(folder);
+  const context = await browser.newContext(installable);
+  const {page, errors} = await openGame(context, host.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();  // now under this build's worker
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  makeNewBuild();
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+  await until(page, () => navigator.serviceWorker.getRegistration().then((r) => !!r?.waiting));
+  await page.locator('#notice').waitFor({state: 'visible', timeout: 10_000});
+  assert.match(await page.locator('#notice').textContent(), /new version/);
+
+  await page.waitForFunction(() => window.orvo.dumpState().screens.includes('Home'));
+  let now = await waitAtIntersection(page);
+  for (const direction of ['right', 'down']) {
+    const at = now.leader;
+    await swipe(page, direction);
+    now = await waitAtIntersection(page, at);
+    if (now.state !== 'play') break;
+  }
+  assert.equal(now.state, 'win');
+  assert.ok(!(await style(page)).includes('/* next */'), 'the level is played to its end on the old build');
+  await page.waitForFunction(() => window.orvo.dumpState().buttons.some((b) => b.name === 'nextButton'),
+                             null, {timeout: 30_000});
+  await page.waitForTimeout(1000);  // the screen zooms in
+  const restarted = page.waitForEvent('load', {timeout: 90_000});
+  await tap(page, 'nextButton');
+  await restarted;
+  await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
+  assert.ok((await style(page)).includes('/* next */'), 'the next level runs on the new build');
+  assert.equal((await state(page)).profile.level, 2, 'with the progress of the level before');
+  assert.deepEqual(errors, []);
+  await context.close();
+  await host.close();
+});
+
 test('a new build takes over on the start after it was fetched, its cache replacing the old', bounded,
      async () => {
-       // A copy of the build, which the test then makes into a new one: another style sheet, and the
-       // service worker that names it by another hash.
-       const folder = mkdtempSync(join(scratch, 'site-'));
-       const worker = readFileSync(join(buildFolder, 'sw.js'), 'utf8');
-       const files = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"')).slice(1);
-       for (const file of [...files, 'sw.js']) {
-         mkdirSync(dirname(join(folder, file)), {recursive: true});
-         copyFileSync(join(buildFolder, file), join(folder, file));
-       }
+       const {folder, makeNewBuild} = copyOfTheBuild();
        const host = await plainServer(folder);
        const context = await browser.newContext(installable);
        const caches = (page) => page.evaluate(() => caches.keys());
@@ -436,16 +555,13 @@ test('a new build takes over on the start after it was fetched, its cache replac
        await first.page.evaluate(() => navigator.serviceWorker.ready);
        const old = await caches(first.page);
 
-       const next = 'feedfacefeedface';
-       writeFileSync(join(folder, 'sw.js'), worker.replace(/const build = '[0-9a-f]+'/, `const build = '${next}'`));
-       writeFileSync(join(folder, 'page.css'), readFileSync(join(folder, 'page.css'), 'utf8') + '\n/* next */\n');
+       const next = makeNewBuild();
        await first.page.close();
        // This start still runs the old build; the browser fetches the new one beside it.
        const second = await openGame(context, host.url);
        await second.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
        await until(second.page, () => navigator.serviceWorker.getRegistration().then((r) => !!r?.waiting));
        assert.deepEqual((await caches(second.page)).sort(), [...old, `orvo-${next}`].sort(), 'both, for now');
-       const style = (page) => page.evaluate(() => fetch('page.css').then((r) => r.text()));
        assert.ok(!(await style(second.page)).includes('/* next */'), 'the old build answers with its files');
        await second.page.close();
 

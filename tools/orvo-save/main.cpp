@@ -4,10 +4,12 @@
 //   orvo-save encode [FILE] [--pass P] < JSON  seals the JSON into FILE (atomically) or to stdout
 //
 // Errors go to stderr with exit status 1; a wrong command line exits with 2. Encoding into the
-// data folder of a game that is running is refused: the game would save over it.
+// data folder of a game that is running (or into the file a link there leads to) is refused: the
+// game would save over it. The folder stays locked until the file is written.
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "data/SaveSettings.h"
 #include "data/Security.h"
 #include "engine/DataFolder.h"
+#include "engine/PlayersFiles.h"
 
 namespace {
 
@@ -75,6 +78,35 @@ int Decode(const Command& c) {
     return 0;
 }
 
+// The locks of the game folders a write of `file` touches, held until they go: the folder of the
+// file named and the one of the file its links lead to, where a game saving through the link
+// writes. A folder without the lock file is no game's. Empty, with `refused` set, when a game holds
+// one or a lock cannot be taken.
+std::vector<std::unique_ptr<engine::DataFolderLock>> LockGameFolders(const std::filesystem::path& file,
+                                                                     std::string& refused) {
+    const engine::PlayersFile real = engine::FollowPlayersLinks(file);
+    if (!real.refused.empty()) {
+        refused = real.refused;
+        return {};
+    }
+    std::vector<std::filesystem::path> folders = {std::filesystem::absolute(file).parent_path()};
+    const std::filesystem::path realFolder = std::filesystem::absolute(real.target).parent_path();
+    std::error_code ec;
+    if (!std::filesystem::equivalent(folders[0], realFolder, ec)) folders.push_back(realFolder);
+    std::vector<std::unique_ptr<engine::DataFolderLock>> locks;
+    for (const std::filesystem::path& folder : folders) {
+        if (!std::filesystem::exists(folder / engine::DataFolderLock::kFileName, ec)) continue;
+        auto lock = std::make_unique<engine::DataFolderLock>(folder);
+        if (!lock->Held()) {
+            refused = lock->HeldElsewhere() ? "a game is running on " + folder.string() + "; close it first"
+                                            : lock->Problem();
+            return {};
+        }
+        locks.push_back(std::move(lock));
+    }
+    return locks;
+}
+
 int Encode(const Command& c) {
     const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     // The save holds compact JSON; ordered_json keeps the members in the order they were given.
@@ -92,11 +124,10 @@ int Encode(const Command& c) {
         return 1;
     }
     if (c.file) {
-        const std::filesystem::path folder = std::filesystem::absolute(*c.file).parent_path();
-        std::error_code ec;
-        const bool gameFolder = std::filesystem::exists(folder / engine::DataFolderLock::kFileName, ec);
-        if (gameFolder && !engine::DataFolderLock(folder).Held()) {
-            std::cerr << "orvo-save: a game is running on " << folder.string() << "; close it first\n";
+        std::string refused;
+        const std::vector<std::unique_ptr<engine::DataFolderLock>> locks = LockGameFolders(*c.file, refused);
+        if (!refused.empty()) {
+            std::cerr << "orvo-save: " << refused << "\n";
             return 1;
         }
         if (const auto problem = Orvo::SaveFile::Write(*c.file, compact, c.settings.passPhrase)) {
