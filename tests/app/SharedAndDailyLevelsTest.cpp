@@ -42,15 +42,15 @@ protected:
 };
 
 TEST_F(StartedGame, TheDailyButtonOpensTheFileMadeForTheDate) {
-    const nlohmann::json home = Start(30, "--date 2027-01-04");
-    EXPECT_EQ(home["daily"], (nlohmann::json{{"today", "2027-01-04"}, {"streak", 0}, {"wonToday", false}}));
-    const nlohmann::json state = Start(200, "--date 2027-01-04", "40 tap dailyButton\n");
+    const nlohmann::json home = Start(30, "--date 2027-01-07");
+    EXPECT_EQ(home["daily"], (nlohmann::json{{"today", "2027-01-07"}, {"streak", 0}, {"wonToday", false}}));
+    const nlohmann::json state = Start(200, "--date 2027-01-07", "40 tap dailyButton\n");
     EXPECT_EQ(state["state"], "play");
     ASSERT_TRUE(state.contains("chosenLevel")) << state.dump();
     EXPECT_EQ(state["chosenLevel"]["kind"], "daily");
-    EXPECT_EQ(state["chosenLevel"]["date"], "2027-01-04");
+    EXPECT_EQ(state["chosenLevel"]["date"], "2027-01-07");
     const std::optional<Orvo::DailyLevel> made =
-        Orvo::MakeDailyLevel(*Orvo::CalendarDay::Parse("2027-01-04"));
+        Orvo::MakeDailyLevel(*Orvo::CalendarDay::Parse("2027-01-07"));
     ASSERT_TRUE(made);
     EXPECT_EQ(state["chosenLevel"]["digest"], made->digest);
     EXPECT_EQ(state["profile"]["level"], 1);

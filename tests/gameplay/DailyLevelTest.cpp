@@ -10,7 +10,7 @@ namespace Orvo {
 namespace {
 
 TEST(DailyLevel, ADateGivesTheSameWinnableFileEveryTimeAndTheNextDayAnother) {
-    const CalendarDay day = *CalendarDay::Parse("2027-01-04");
+    const CalendarDay day = *CalendarDay::Parse("2027-01-06");
     const std::optional<DailyLevel> first = MakeDailyLevel(day);
     ASSERT_TRUE(first);
     const std::optional<DailyLevel> again = MakeDailyLevel(day);
@@ -18,7 +18,7 @@ TEST(DailyLevel, ADateGivesTheSameWinnableFileEveryTimeAndTheNextDayAnother) {
     EXPECT_EQ(again->text, first->text);
     EXPECT_EQ(again->digest, first->digest);
     EXPECT_EQ(first->digest.size(), 40u);
-    EXPECT_EQ(first->seed, 20270104u);
+    EXPECT_EQ(first->seed, 20270106u);
 
     const std::optional<DailyLevel> next = MakeDailyLevel(CalendarDay::FromDays(day.Days() + 1));
     ASSERT_TRUE(next);

@@ -208,13 +208,13 @@ test('plays with touch swipes and keeps the progress across a reload', bounded, 
   await page.waitForFunction((f) => window.orvo.dumpState().frames > f + 2, changedAt);
   await storageSettled(page);
   const wonState = await state(page);
-  const won = wonState.profile;
-  // The level's reward, if the complete screen has not paid it yet: the next start does.
-  const owed = wonState.screens.includes('Complete') ? 0 : 20;
+  // The level's reward, if the complete screen has not paid it yet, is owed: the next start pays it.
+  const {owedReward = 0, ...won} = wonState.profile;
 
   await page.reload();
   await page.waitForFunction(() => window.orvo.dumpState()?.state === 'play', null, {timeout: 60_000});
-  assert.deepEqual((await state(page)).profile, {...won, nCoins: won.nCoins + owed}, 'the profile survived the reload');
+  assert.deepEqual((await state(page)).profile, {...won, nCoins: won.nCoins + owedReward},
+                   'the profile survived the reload');
   assert.equal(await page.locator('#notice').isHidden(), true, 'no storage notice where storage works');
   assert.deepEqual(errors, []);
   await context.close();
