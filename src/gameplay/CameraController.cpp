@@ -101,15 +101,15 @@ void CameraController::KeepInView(const Node* node) {
     }
     if (keepAround_ > 0.f) return;
     // Every node reachable from the first one the leader waits at: the whole level.
-    std::vector<const Node*> todo{node};
+    std::vector<const Node*> frontier{node};
     std::set<const Node*> seen{node};
     float longest = 0.f;
-    while (!todo.empty()) {
-        const Node* n = todo.back();
-        todo.pop_back();
+    while (!frontier.empty()) {
+        const Node* n = frontier.back();
+        frontier.pop_back();
         for (const Choice& choice : n->choices) {
             longest = std::max(longest, std::abs(choice.target->pos.y - n->pos.y));
-            if (seen.insert(choice.target).second) todo.push_back(choice.target);
+            if (seen.insert(choice.target).second) frontier.push_back(choice.target);
         }
     }
     keepAround_ = longest + kKeptMargin;

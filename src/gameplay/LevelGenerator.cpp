@@ -107,20 +107,20 @@ struct Layout {
     }
     bool Connected() const {
         std::vector<bool> seen(nodes.size(), false);
-        std::vector<int> todo;
-        for (size_t n = 0; n < nodes.size() && todo.empty(); ++n) {
-            if (Degree(int(n)) > 0) todo.push_back(int(n));
+        std::vector<int> frontier;
+        for (size_t n = 0; n < nodes.size() && frontier.empty(); ++n) {
+            if (Degree(int(n)) > 0) frontier.push_back(int(n));
         }
-        if (todo.empty()) return false;
-        seen[size_t(todo[0])] = true;
-        while (!todo.empty()) {
-            const int n = todo.back();
-            todo.pop_back();
+        if (frontier.empty()) return false;
+        seen[size_t(frontier[0])] = true;
+        while (!frontier.empty()) {
+            const int n = frontier.back();
+            frontier.pop_back();
             for (const Road& r : roads) {
                 const int other = r.a == n ? r.b : r.b == n ? r.a : -1;
                 if (other >= 0 && !seen[size_t(other)]) {
                     seen[size_t(other)] = true;
-                    todo.push_back(other);
+                    frontier.push_back(other);
                 }
             }
         }
