@@ -58,6 +58,13 @@ struct EditorRun {
     }
 };
 
+// A run in `dir` on its own copy of the test level `name` (`dir`/NAME.json), which it may save.
+inline EditorRun OnCopyOf(const std::filesystem::path& dir, const std::string& name) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(TestLevel(name), dir / (name + ".json"));
+    return {dir, "--level " + (dir / (name + ".json")).string(), {}};
+}
+
 // Script coordinates of level points, as the program's editor shows a level framed as `view` is.
 struct Pixels {
     EditorSession& view;

@@ -41,12 +41,9 @@ TEST(ScriptedDesigner, DiscardIsUndoneByCtrlZ) {
     EditorSession view(TestLevel("cross"));
     const Pixels at{view};
     const fs::path dir = view.dir / "run";
-    fs::create_directories(dir);
-    fs::copy_file(TestLevel("cross"), dir / "cross.json");
-    const json editor = EditorRun{dir, "--level " + (dir / "cross.json").string(), {}}(
-        "40 tap " + at({2.f, 3.f}) + "\n50 tap " + at({6.f, 3.f}) +
-            "\n60 tap Discard Button\n70 key LeftControl+Z\n",
-        90)["editor"];
+    const json editor = OnCopyOf(dir, "cross")("40 tap " + at({2.f, 3.f}) + "\n50 tap " + at({6.f, 3.f}) +
+                                                   "\n60 tap Discard Button\n70 key LeftControl+Z\n",
+                                               90)["editor"];
     EXPECT_EQ(Nodes(editor).size(), 7u);  // both nodes back
     EXPECT_EQ(editor["modified"], true);
     EXPECT_EQ(LevelFile::Load(dir / "cross.json").nodes.size(), 5u);  // nothing was saved

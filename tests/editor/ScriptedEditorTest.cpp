@@ -82,9 +82,7 @@ TEST(ScriptedEditor, WithTheMoveToolANodeDraggedByItsHandleTakesItsRoadsAlong) {
     EditorSession view(TestLevel("cross"));
     const Pixels at{view};
     const fs::path dir = view.dir / "run";
-    fs::create_directories(dir);
-    fs::copy_file(TestLevel("cross"), dir / "cross.json");
-    const json editor = EditorRun{dir, "--level " + (dir / "cross.json").string(), {}}(
+    const json editor = OnCopyOf(dir, "cross")(
         "40 tap moveButton\n50 drag " + at({4.f, 0.f}) + " " + at({6.f, 0.2f}) + "\n", 80)["editor"];
     EXPECT_EQ(editor["move"], true);
     EXPECT_EQ(editor["data"]["nodes"][1]["position"], Point(6, 0));
@@ -158,9 +156,7 @@ TEST(ScriptedEditor, KeysTextBoxesUndoAndTheDumpWorkOnTheLevelAsItStands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = view.dir / ("case" + std::to_string(n++));
-        fs::create_directories(dir);
-        fs::copy_file(TestLevel("cross"), dir / "cross.json");
-        c.check(EditorRun{dir, "--level " + (dir / "cross.json").string(), {}}(c.script, 160)["editor"]);
+        c.check(OnCopyOf(dir, "cross")(c.script, 160)["editor"]);
     }
 }
 
