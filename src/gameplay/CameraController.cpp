@@ -61,8 +61,13 @@ void CameraController::Reframe(bool snap) {
     if (camera) frame_.lens = {camera->Owner().LocalEulerAngles().x, camera->fieldOfView};
     // From the whole level into following, eased too.
     ease(overviewShare_, overview ? 1.f : 0.f, snap);
-    const ViewPlacement whole = PlaceWhole(ground_, frame_);
-    const ViewPlacement follow = overviewShare_ < 1.f ? PlaceReadable(ground_, frame_, keepAround_) : whole;
+    // Placed again only when what they depend on moved: most frames nothing did.
+    if (snap || !(placed_.frame == frame_) || placed_.keepAround != keepAround_) {
+        placed_ = {frame_, keepAround_, PlaceWhole(ground_, frame_),
+                   PlaceReadable(ground_, frame_, keepAround_)};
+    }
+    const ViewPlacement& whole = placed_.whole;
+    const ViewPlacement& follow = overviewShare_ < 1.f ? placed_.follow : placed_.whole;
     const float w = overviewShare_;
     framing_.distance = follow.distance + (whole.distance - follow.distance) * w;
     framing_.minLookZ = follow.minLookZ + (whole.minLookZ - follow.minLookZ) * w;

@@ -69,7 +69,15 @@ private:
     // Bounds `lookAt` and places both cameras for it.
     void Place();
 
+    // The placements last worked out, and what they were worked out for.
+    struct Placed {
+        ViewFrame frame;
+        float keepAround = -1.f;
+        ViewPlacement whole, follow;
+    };
+
     GroundRect ground_;
+    Placed placed_;
     bool sized_ = false;  // SetRage has run
     Framing framing_;
     ViewFrame frame_;            // its play area eased towards the interface's

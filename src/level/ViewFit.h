@@ -18,11 +18,13 @@ struct LevelData;
 struct ViewLens {
     float pitch = 58.f;        // degrees below the horizon
     float fieldOfView = 32.f;  // degrees, vertical, over the whole window
+    bool operator==(const ViewLens&) const = default;
 };
 
 // A rectangle of window pixels, origin top left, y down.
 struct PixelRect {
     float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
+    bool operator==(const PixelRect&) const = default;
 };
 
 // The ground a level's puzzle covers, in level units (x, and the level's y as z).
@@ -42,6 +44,7 @@ struct ViewFrame {
     engine::Vec2 window{720.f, 1280.f};  // pixels
     PixelRect playArea;                  // pixels; empty means the whole window
     ViewLens lens;
+    bool operator==(const ViewFrame&) const = default;
 };
 
 // Where the camera stands: `distance` back from its look-at point along ViewBack(), the look-at
