@@ -36,7 +36,7 @@ LevelData BigLoop() {
     return data;
 }
 
-// A level running with a tail of `animals`, the whole tail standing on the trail.
+// A level running steadily with a tail of `animals`, the whole tail standing on the trail.
 Character& StartRunning(engine::Engine& engine, int64_t animals) {
     WorldTemplates::Register(engine.world);
     GameplaySceneBuilder::Register(engine.world, BigLoop());
@@ -53,6 +53,8 @@ Character& StartRunning(engine::Engine& engine, int64_t animals) {
     const float tailLength = float(animals + 2) * Config::AnimalDistance();
     for (float run = 0.f; run < tailLength; run += 10.f) engine.Step(1.f / 60.f);
     Config::SetAnimalsSpeed(speed);
+    // Until the dust of the normal speed has filled in: frames after that are steady.
+    for (int i = 0; i < 120; ++i) engine.Step(1.f / 60.f);
     return character;
 }
 

@@ -67,13 +67,16 @@ void BM_HomeIdleFrame(benchmark::State& state) {
     }
     engine::UiElements elements;
     engine::UiMesh mesh;
-    const long allocationsBefore = bench::Allocations();
-    for (auto _ : state) {
+    auto frame = [&] {
         engine.RunFrame(backend);
         elements.Collect(engine.world);
         engine::BuildUiMesh(elements, mesh);
         benchmark::DoNotOptimize(mesh.Vertices().data());
-    }
+    };
+    // The first drawing loads the font, lays the texts out and gives the mesh its room.
+    frame();
+    const long allocationsBefore = bench::Allocations();
+    for (auto _ : state) frame();
     state.counters["allocs_per_frame"] =
         double(bench::Allocations() - allocationsBefore) / double(state.iterations());
     state.counters["vertices"] = double(mesh.Vertices().size());

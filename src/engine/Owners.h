@@ -6,6 +6,8 @@
 //   DelayedCall({effect, *this}, 1.f, [this, effect] { pool.Despawn(effect); });  // and a receiver
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -17,22 +19,35 @@ namespace engine {
 
 class Owners {
 public:
-    Owners(const Object& owner) : lives_{owner.Life()} {}
+    Owners(const Object& owner) { Add(owner); }
     Owners(std::initializer_list<std::reference_wrapper<const Object>> owners) {
         for (const Object& owner : owners) Add(owner);
     }
 
-    void Add(const Object& owner) { lives_.push_back(owner.Life()); }
+    void Add(const Object& owner) {
+        if (count_ < kKept) {
+            kept_[count_++] = owner.Life();
+        } else {
+            more_.push_back(owner.Life());
+        }
+    }
     // True while every owner lives.
     bool Alive() const {
-        for (auto& life : lives_) {
+        for (size_t i = 0; i < count_; ++i) {
+            if (!kept_[i]->alive) return false;
+        }
+        for (auto& life : more_) {
             if (!life->alive) return false;
         }
         return true;
     }
 
 private:
-    std::vector<std::shared_ptr<detail::LifeToken>> lives_;
+    // Nearly every tween or routine has one to three owners: those take no allocation of their own.
+    static constexpr size_t kKept = 3;
+    std::array<std::shared_ptr<detail::LifeToken>, kKept> kept_;
+    size_t count_ = 0;
+    std::vector<std::shared_ptr<detail::LifeToken>> more_;
 };
 
 }  // namespace engine

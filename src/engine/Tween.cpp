@@ -1,6 +1,7 @@
 #include "engine/Tween.h"
 
 #include <cmath>
+#include <memory_resource>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -23,7 +24,7 @@ float LoopProgress(const detail::TweenCore& t, float time, bool atEnd) {
 }
 
 void ApplyAt(detail::TweenCore& t, float progress) {
-    if (t.apply) t.apply(Evaluate(t.ease, progress), progress);
+    t.Apply(Evaluate(t.ease, progress), progress);
 }
 
 void Finish(detail::TweenCore& t) {
@@ -38,73 +39,99 @@ void Finish(detail::TweenCore& t) {
 void StartIfDue(detail::TweenCore& t) {
     if (t.started) return;
     t.started = true;
-    if (t.begin) t.begin(t.relative);
+    t.Begin(t.relative);
 }
 
-std::shared_ptr<detail::TweenCore> MakeCore(Owners owners, float duration) {
-    return std::make_shared<detail::TweenCore>(
-        detail::TweenCore{.owners = std::move(owners), .duration = duration});
+// Tweens come and go all through play (an egg's every wobble, a glow's every pulse): their
+// blocks, the handles' shared count included, are kept for the next one rather than freed. The
+// pool is the process's, as the last weak handle may outlive the engine that ran the tween.
+std::pmr::memory_resource& TweenMemory() {
+    static auto* pool = new std::pmr::synchronized_pool_resource();  // never freed: see above
+    return *pool;
 }
 
+template <typename Core, typename... Args>
+Tween Add(Args&&... args) {
+    return Tweens::Current().Add(std::allocate_shared<Core>(
+        std::pmr::polymorphic_allocator<Core>(&TweenMemory()), std::forward<Args>(args)...));
+}
+
+// Moves a value between the one it has when the tween starts and `to`.
 template <typename V>
-Tween MakeValueTween(Owners owners, std::function<V()> get, std::function<void(V)> set, V to,
-                     float duration) {
-    auto core = MakeCore(std::move(owners), duration);
-    auto from = std::make_shared<V>();
-    auto target = std::make_shared<V>(to);
-    core->begin = [get, from, target](bool relative) {
-        *from = get();
-        if (relative) *target = *from + *target;
-    };
-    core->apply = [set, from, target](float e, float) { set(*from + (*target - *from) * e); };
-    return Tweens::Current().Add(std::move(core));
-}
+struct ValueCore final : detail::TweenCore {
+    ValueCore(Owners o, float d, std::function<V()> g, std::function<void(V)> s, V t)
+        : TweenCore(std::move(o), d), get(std::move(g)), set(std::move(s)), to(t) {}
+    void Begin(bool relative) override {
+        from = get();
+        if (relative) to = from + to;
+    }
+    void Apply(float e, float) override { set(from + (to - from) * e); }
 
-Tween MakeRotationTween(SceneObject& o, Vec3 euler, float duration, RotateMode mode, bool local) {
-    auto core = MakeCore(o, duration);
-    auto fromEuler = std::make_shared<Vec3>();
-    auto toEuler = std::make_shared<Vec3>(euler);
-    auto fromQuat = std::make_shared<Quat>();
-    auto toQuat = std::make_shared<Quat>();
-    core->begin = [&o, local, fromEuler, toEuler, fromQuat, toQuat](bool relative) {
-        *fromEuler = local ? o.LocalEulerAngles() : o.EulerAngles();
-        *fromQuat = local ? o.LocalRotation() : o.Rotation();
+    std::function<V()> get;
+    std::function<void(V)> set;
+    V from{}, to;
+};
+
+// Moves a value between two given ones.
+struct FloatCore final : detail::TweenCore {
+    FloatCore(Owners o, float d, float f, float t, std::function<void(float)> s)
+        : TweenCore(std::move(o), d), set(std::move(s)), from(f), to(t) {}
+    void Apply(float e, float) override { set(from + (to - from) * e); }
+
+    std::function<void(float)> set;
+    float from, to;
+};
+
+struct RotationCore final : detail::TweenCore {
+    RotationCore(SceneObject& target, float d, Vec3 euler, RotateMode m, bool l)
+        : TweenCore(target, d), o(target), toEuler(euler), mode(m), local(l) {}
+    void Begin(bool relative) override {
+        fromEuler = local ? o.LocalEulerAngles() : o.EulerAngles();
+        fromQuat = local ? o.LocalRotation() : o.Rotation();
         if (relative) {
-            *toQuat = *fromQuat * QuatFromEuler(*toEuler);
-            *toEuler = *fromEuler + *toEuler;
+            toQuat = fromQuat * QuatFromEuler(toEuler);
+            toEuler = fromEuler + toEuler;
         } else {
-            *toQuat = QuatFromEuler(*toEuler);
+            toQuat = QuatFromEuler(toEuler);
         }
-    };
-    core->apply = [&o, mode, local, fromEuler, toEuler, fromQuat, toQuat](float e, float) {
+    }
+    void Apply(float e, float) override {
         if (mode == RotateMode::FastBeyond360) {
-            const Vec3 v = *fromEuler + (*toEuler - *fromEuler) * e;
+            const Vec3 v = fromEuler + (toEuler - fromEuler) * e;
             local ? o.SetLocalEulerAngles(v) : o.SetEulerAngles(v);
         } else {
-            const Quat q = glm::slerp(*fromQuat, *toQuat, e);
+            const Quat q = glm::slerp(fromQuat, toQuat, e);
             local ? o.SetLocalRotation(q) : o.SetRotation(q);
         }
-    };
-    return Tweens::Current().Add(std::move(core));
-}
+    }
 
-Tween MakeJumpTween(SceneObject& o, Vec3 to, float power, int count, float duration, bool local) {
-    auto core = MakeCore(o, duration);
-    auto from = std::make_shared<Vec3>();
-    auto target = std::make_shared<Vec3>(to);
-    const int hops = count < 1 ? 1 : count;
-    core->begin = [&o, local, from, target](bool relative) {
-        *from = local ? o.LocalPosition() : o.Position();
-        if (relative) *target = *from + *target;
-    };
-    core->apply = [&o, local, from, target, power, hops](float e, float progress) {
-        Vec3 p = *from + (*target - *from) * e;
+    SceneObject& o;
+    Vec3 fromEuler{0.f}, toEuler;
+    Quat fromQuat{}, toQuat{};
+    RotateMode mode;
+    bool local;
+};
+
+struct JumpCore final : detail::TweenCore {
+    JumpCore(SceneObject& target, float d, Vec3 t, float p, int count, bool l)
+        : TweenCore(target, d), o(target), to(t), power(p), hops(count < 1 ? 1 : count), local(l) {}
+    void Begin(bool relative) override {
+        from = local ? o.LocalPosition() : o.Position();
+        if (relative) to = from + to;
+    }
+    void Apply(float e, float progress) override {
+        Vec3 p = from + (to - from) * e;
         const float hop = progress * float(hops) - std::floor(progress * float(hops));
         if (progress < 1.f) p.y += 4.f * power * hop * (1.f - hop);
         local ? o.SetLocalPosition(p) : o.SetPosition(p);
-    };
-    return Tweens::Current().Add(std::move(core));
-}
+    }
+
+    SceneObject& o;
+    Vec3 from{0.f}, to;
+    float power;
+    int hops;
+    bool local;
+};
 
 }  // namespace
 
@@ -236,26 +263,24 @@ void Tweens::Update(float deltaTime) {
 // --- factories
 
 Tween TweenFloat(Owners owners, float from, float to, float duration, std::function<void(float)> set) {
-    auto core = MakeCore(std::move(owners), duration);
-    core->apply = [set = std::move(set), from, to](float e, float) { set(from + (to - from) * e); };
-    return Tweens::Current().Add(std::move(core));
+    return Add<FloatCore>(std::move(owners), duration, from, to, std::move(set));
 }
 
 Tween TweenTo(Owners owners, std::function<float()> get, std::function<void(float)> set, float to,
               float duration) {
-    return MakeValueTween<float>(std::move(owners), std::move(get), std::move(set), to, duration);
+    return Add<ValueCore<float>>(std::move(owners), duration, std::move(get), std::move(set), to);
 }
 Tween TweenTo(Owners owners, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
               float duration) {
-    return MakeValueTween<Vec2>(std::move(owners), std::move(get), std::move(set), to, duration);
+    return Add<ValueCore<Vec2>>(std::move(owners), duration, std::move(get), std::move(set), to);
 }
 Tween TweenTo(Owners owners, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
               float duration) {
-    return MakeValueTween<Vec3>(std::move(owners), std::move(get), std::move(set), to, duration);
+    return Add<ValueCore<Vec3>>(std::move(owners), duration, std::move(get), std::move(set), to);
 }
 Tween TweenTo(Owners owners, std::function<Color()> get, std::function<void(Color)> set, Color to,
               float duration) {
-    return MakeValueTween<Color>(std::move(owners), std::move(get), std::move(set), to, duration);
+    return Add<ValueCore<Color>>(std::move(owners), duration, std::move(get), std::move(set), to);
 }
 
 Tween TweenPosition(SceneObject& o, Vec3 to, float duration) {
@@ -267,10 +292,10 @@ Tween TweenLocalPosition(SceneObject& o, Vec3 to, float duration) {
         o, [&o] { return o.LocalPosition(); }, [&o](Vec3 p) { o.SetLocalPosition(p); }, to, duration);
 }
 Tween TweenRotation(SceneObject& o, Vec3 euler, float duration, RotateMode mode) {
-    return MakeRotationTween(o, euler, duration, mode, false);
+    return Add<RotationCore>(o, duration, euler, mode, false);
 }
 Tween TweenLocalRotation(SceneObject& o, Vec3 euler, float duration, RotateMode mode) {
-    return MakeRotationTween(o, euler, duration, mode, true);
+    return Add<RotationCore>(o, duration, euler, mode, true);
 }
 Tween TweenScale(SceneObject& o, Vec3 to, float duration) {
     return TweenTo(
@@ -280,17 +305,16 @@ Tween TweenScale(SceneObject& o, float to, float duration) {
     return TweenScale(o, Vec3(to), duration);
 }
 Tween TweenJump(SceneObject& o, Vec3 to, float power, int count, float duration) {
-    return MakeJumpTween(o, to, power, count, duration, false);
+    return Add<JumpCore>(o, duration, to, power, count, false);
 }
 Tween TweenLocalJump(SceneObject& o, Vec3 to, float power, int count, float duration) {
-    return MakeJumpTween(o, to, power, count, duration, true);
+    return Add<JumpCore>(o, duration, to, power, count, true);
 }
 
 Tween DelayedCall(Owners owners, float delay, std::function<void()> callback) {
-    auto core = MakeCore(std::move(owners), delay);
-    core->ease = Ease::Linear;
-    core->onComplete = std::move(callback);
-    return Tweens::Current().Add(std::move(core));
+    Tween call = Add<detail::TweenCore>(std::move(owners), delay);
+    call.SetEase(Ease::Linear).OnComplete(std::move(callback));
+    return call;
 }
 
 }  // namespace engine

@@ -36,7 +36,14 @@ enum class RotateMode {
 };
 
 namespace detail {
+// A tween's timing and callbacks; what it moves is in the kinds derived from it (Tween.cpp).
 struct TweenCore {
+    explicit TweenCore(Owners o, float d) : owners(std::move(o)), duration(d) {}
+    virtual ~TweenCore() = default;
+    // Samples the start value, once, when the tween starts.
+    virtual void Begin(bool /*relative*/) {}
+    virtual void Apply(float /*eased*/, float /*progress*/) {}
+
     Owners owners;
     float duration = 0.f;
     float delay = 0.f;
@@ -50,8 +57,6 @@ struct TweenCore {
     bool autoKill = true;
     bool relative = false;
     bool fresh = true;  // made during the current tween pass
-    std::function<void(bool relative)> begin;
-    std::function<void(float eased, float progress)> apply;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 };

@@ -37,6 +37,10 @@ TEST(Owners, AReceiverDestroyedBeforeTheOwnerIsNeverCalled) {
          [](SceneObject& owner, Receiver& r) {
              engine::DelayedCall({owner, r}, 0.5f, [&r] { r.Hit(); });
          }},
+        {"delayed call with the receiver as its fourth owner",
+         [](SceneObject& owner, Receiver& r) {
+             engine::DelayedCall({owner, owner, owner, r}, 0.5f, [&r] { r.Hit(); });
+         }},
         {"member routine",
          [](SceneObject& owner, Receiver& r) {
              engine::StartRoutine({owner, r}, r.HitAfter(0.5f));
