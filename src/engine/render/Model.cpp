@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/AssetLoader.h"
@@ -27,8 +28,39 @@ std::shared_ptr<const Model> Model::Load(const std::string& assetName) {
     return model;
 }
 
+namespace {
+bool SameGeometry(const Mesh& a, const Mesh& b) {
+    return a.positions == b.positions && a.normals == b.normals && a.colors == b.colors && a.uvs == b.uvs &&
+           a.indices == b.indices && a.SubMeshCount() == b.SubMeshCount() &&
+           std::equal(a.subMeshes.begin(), a.subMeshes.end(), b.subMeshes.begin(), [](SubMesh x, SubMesh y) {
+               return x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
+           });
+}
+
+// Nodes whose meshes are the same (an animal's left and right legs, its two wings) are given one
+// of them: the render system draws every placement of one mesh in a single call.
+void ShareEqualMeshes(Model& model) {
+    std::vector<int> first(model.meshes.size());
+    for (size_t i = 0; i < model.meshes.size(); ++i) {
+        first[i] = int(i);
+        for (size_t j = 0; j < i; ++j) {
+            if (first[j] == int(j) && model.meshMaterials[j] == model.meshMaterials[i] &&
+                SameGeometry(*model.meshes[j], *model.meshes[i])) {
+                first[i] = int(j);
+                break;
+            }
+        }
+    }
+    for (Model::Node& node : model.nodes) {
+        if (node.mesh >= 0) node.mesh = first[size_t(node.mesh)];
+    }
+}
+}  // namespace
+
 std::shared_ptr<Model> Model::LoadFile(const std::filesystem::path& file, std::string& error) {
-    return ReadGltf(file, error);
+    std::shared_ptr<Model> model = ReadGltf(file, error);
+    if (model) ShareEqualMeshes(*model);
+    return model;
 }
 
 Template::Builder Model::TemplateFor(const std::string& assetName) {

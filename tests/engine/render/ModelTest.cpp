@@ -58,6 +58,19 @@ TEST(Model, GeneratedBirdKeepsItsNodeNamesAndGeometry) {
     EXPECT_LT(hen->nodes[size_t(hen->FindNode("wing_l"))].position.x, 0.f);
 }
 
+TEST(Model, NodesOfEqualMeshesShareOneSoTheyAreDrawnTogether) {
+    auto hen = LoadOrFail("hen");
+    ASSERT_TRUE(hen);
+    auto meshOf = [&](const char* node) { return hen->nodes[size_t(hen->FindNode(node))].mesh; };
+    EXPECT_GE(meshOf("leg_l"), 0);
+    EXPECT_EQ(meshOf("leg_l"), meshOf("leg_r"));
+    EXPECT_EQ(meshOf("wing_l"), meshOf("wing_r"));
+    // Meshes that differ keep their own: the wings, the legs, the body and the head are four.
+    EXPECT_NE(meshOf("leg_l"), meshOf("wing_l"));
+    EXPECT_NE(meshOf("body"), meshOf("head"));
+    EXPECT_NE(meshOf("body"), meshOf("wing_l"));
+}
+
 TEST(Model, FacesPointOutwardAfterLoading) {
     auto egg = LoadOrFail("egg");
     ASSERT_TRUE(egg);
