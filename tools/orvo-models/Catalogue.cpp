@@ -2,6 +2,13 @@
 
 namespace models {
 
+ModelDraft FarBird(const std::function<ModelDraft()>& build) {
+    const FarDetail far;
+    ModelDraft draft = build();
+    for (const char* node : {"head", "wing_l", "wing_r"}) draft.FoldIntoParent(draft.Find(node));
+    return draft;
+}
+
 const std::vector<Entry>& Catalogue() {
     static const std::vector<Entry> entries = {
         {"road_end", RoadEnd},
@@ -26,10 +33,10 @@ const std::vector<Entry>& Catalogue() {
         {"cactus", Cactus},
         {"palm", Palm},
         {"adobe", Adobe},
-        {"chick", Chick},
+        {"chick", Chick, [] { return FarBird(Chick); }},
         {"hen", Hen},
         {"duck", Duck},
-        {"duckling", Duckling},
+        {"duckling", Duckling, [] { return FarBird(Duckling); }},
         {"penguin", Penguin},
         {"parrot", Parrot},
         {"fox", Fox},

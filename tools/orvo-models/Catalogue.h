@@ -12,7 +12,14 @@ namespace models {
 struct Entry {
     std::string file;  // without extension
     std::function<ModelDraft()> build;
+    // The look of a tail animal drawn small on screen, written as `file` + "_far"; none for the
+    // others (a leader always keeps its model).
+    std::function<ModelDraft()> far = nullptr;
 };
+
+// The far look of a tail bird: fewer facets, no small details, and the head and wings folded into
+// the body, so that the bird is two meshes (its body and its two legs) that still hop and step.
+ModelDraft FarBird(const std::function<ModelDraft()>& build);
 
 // Road pieces: every piece lies along local x, 0.4 wide; node pieces cover 0.8 x 0.8.
 ModelDraft RoadEnd();

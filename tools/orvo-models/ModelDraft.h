@@ -38,6 +38,15 @@ struct DraftMaterial {
     engine::Color color;
 };
 
+// While one lives, the drafts built are far looks: fewer sides, and no solid as small as an eye.
+class FarDetail {
+public:
+    FarDetail();
+    ~FarDetail();
+    FarDetail(const FarDetail&) = delete;
+    FarDetail& operator=(const FarDetail&) = delete;
+};
+
 class ModelDraft {
 public:
     explicit ModelDraft(std::string name);
@@ -54,6 +63,11 @@ public:
     // The builder of the slot of `material` on `node`, created on first use; its colour is white
     // (the material gives the colour) and its placement the identity.
     engine::MeshBuilder& Part(int node, const std::string& material);
+    // The first node with this name, or -1.
+    int Find(const std::string& name) const;
+    // Moves the solids of `node` and the nodes below it into its parent, placed as they were: they
+    // then move with the parent alone. The nodes stay, empty.
+    void FoldIntoParent(int node);
 
 private:
     std::deque<DraftNode> nodes_;  // a deque keeps nodes, and the builders in them, in place

@@ -21,17 +21,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvo-models: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
         return 1;
     }
-    int failed = 0;
+    int failed = 0, written = 0;
     for (const models::Entry& entry : models::Catalogue()) {
         try {
-            const std::filesystem::path file = folder / (entry.file + ".glb");
-            if (!models::WriteGlb(entry.build(), file)) ++failed;
+            models::WriteGlb(entry.build(), folder / (entry.file + ".glb")) ? ++written : ++failed;
+            if (entry.far)
+                models::WriteGlb(entry.far(), folder / (entry.file + "_far.glb")) ? ++written : ++failed;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "orvo-models: %s: %s\n", entry.file.c_str(), e.what());
             ++failed;
         }
     }
-    std::printf("orvo-models: wrote %zu models to %s\n", models::Catalogue().size() - size_t(failed),
-                folder.c_str());
+    std::printf("orvo-models: wrote %d models to %s\n", written, folder.c_str());
     return failed ? 1 : 0;
 }

@@ -51,6 +51,14 @@ float Camera::Aspect() const {
     return r.w > 0.f ? r.z / r.w : 1.f;
 }
 
+float Camera::PixelsTall(Vec3 world, float size) const {
+    const float view = PixelRect().w;
+    if (orthographic) return orthographicSize > 0.f ? size / (2.f * orthographicSize) * view : view;
+    const float depth = glm::dot(world - Owner().Position(), Owner().Forward());
+    if (depth <= nearClipPlane) return view;
+    return size / (2.f * depth * std::tan(fieldOfView * kDegToRad * 0.5f)) * view;
+}
+
 Mat4 Camera::ProjectionMatrix() const {
     if (orthographic) {
         const float h = orthographicSize, w = h * Aspect();

@@ -80,6 +80,9 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
     // False when a box (in the space `localToWorld` maps from) lies wholly outside the view.
     bool CanSee(const Bounds& box, const Mat4& localToWorld) const;
+    // How many pixels of the view something `size` units tall at `world` covers (the whole view's
+    // height for what stands at or behind the camera).
+    float PixelsTall(Vec3 world, float size) const;
 
 private:
     // The point of camera space (left-handed, +z forward) seen at pixel (x, y), `distance` ahead.

@@ -1,5 +1,6 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -59,7 +60,23 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     mesh_.MarkChanged();
 }
 
+int MeshBuilder::Sides(int asked) const {
+    return detail_ >= 1.f ? asked : std::min(asked, std::max(3, int(std::lround(float(asked) * detail_))));
+}
+
+int MeshBuilder::Rings(int asked) const {
+    return detail_ >= 1.f ? asked : std::min(asked, std::max(2, int(std::lround(float(asked) * detail_))));
+}
+
+bool MeshBuilder::LeftOut(float extent) const {
+    if (smallest_ <= 0.f) return false;
+    const float scale = std::max({glm::length(Vec3(transform_[0])), glm::length(Vec3(transform_[1])),
+                                  glm::length(Vec3(transform_[2]))});
+    return extent * scale <= smallest_;
+}
+
 void MeshBuilder::Box(Vec3 c, Vec3 size) {
+    if (LeftOut(std::max({size.x, size.y, size.z}))) return;
     const Vec3 h = size * 0.5f;
     const Vec3 p[8] = {c + Vec3(-h.x, -h.y, -h.z), c + Vec3(h.x, -h.y, -h.z), c + Vec3(h.x, h.y, -h.z),
                        c + Vec3(-h.x, h.y, -h.z),  c + Vec3(-h.x, -h.y, h.z), c + Vec3(h.x, -h.y, h.z),
@@ -73,6 +90,8 @@ void MeshBuilder::Box(Vec3 c, Vec3 size) {
 }
 
 void MeshBuilder::Cylinder(float r0, float r1, float height, int sides) {
+    if (LeftOut(std::max({2.f * r0, 2.f * r1, height}))) return;
+    sides = Sides(sides);
     auto at = [&](int i, float r, float y) {
         const float a = kTau * float(i) / float(sides);
         return Vec3(std::cos(a) * r, y, std::sin(a) * r);
@@ -91,6 +110,9 @@ void MeshBuilder::Cylinder(float r0, float r1, float height, int sides) {
 }
 
 void MeshBuilder::Sphere(Vec3 radii, int sides, int rings) {
+    if (LeftOut(2.f * std::max({radii.x, radii.y, radii.z}))) return;
+    sides = Sides(sides);
+    rings = Rings(rings);
     auto at = [&](int i, int j) {
         const float a = kTau * float(i) / float(sides);
         const float b = kTau * 0.5f * float(j) / float(rings);  // 0 at the top

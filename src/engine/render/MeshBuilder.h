@@ -27,6 +27,13 @@ public:
         transform_ = m;
         return *this;
     }
+    // For a look seen from far away: solids get `fraction` of the sides and rings asked for (at least
+    // three sides and two rings), and those no larger than `smallest` across are left out.
+    MeshBuilder& SetDetail(float fraction, float smallest) {
+        detail_ = fraction;
+        smallest_ = smallest;
+        return *this;
+    }
     // Starts a new material slot; triangles added afterwards belong to it.
     void BeginSubMesh();
     // Closes the open material slot (also done by the next BeginSubMesh).
@@ -51,11 +58,17 @@ public:
 
 private:
     uint32_t Vertex(Vec3 p, Vec3 n, Vec2 uv);
+    int Sides(int asked) const;
+    int Rings(int asked) const;
+    // Whether a solid `extent` across (before the placement) is too small to keep at this detail.
+    bool LeftOut(float extent) const;
 
     Mesh& mesh_;
     Color color_{1.f};
     Mat4 transform_{1.f};
     bool open_ = false;
+    float detail_ = 1.f;
+    float smallest_ = 0.f;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // A 3D model loaded from a glTF 2.0 file (.glb or .gltf): a tree of named nodes, their meshes and
 // materials. A model loads once and is cached by name; each Instantiate builds a fresh object tree
-// sharing the meshes and materials. glTF is right-handed (+x left when facing +z); the loader turns
-// it into this engine's left-handed space by mirroring x, so a model facing +z still faces +z.
+// sharing the meshes and materials, and the far look of the file named after it with "_far", if
+// there is one. glTF is right-handed (+x left when facing +z); the loader turns it into this
+// engine's left-handed space by mirroring x, so a model facing +z still faces +z.
 //
 //   if (auto egg = Model::Load("Models/egg")) egg->Instantiate(world, &map);
 //   world.RegisterTemplate("Egg", Model::TemplateFor("Models/egg"));
@@ -35,6 +36,10 @@ public:
     std::vector<int> roots;  // nodes of the default scene
     std::vector<std::shared_ptr<Mesh>> meshes;
     std::vector<std::vector<std::shared_ptr<Material>>> meshMaterials;  // one per sub-mesh
+    // The lighter look drawn while an instance is small on screen ("Models/chick_far" beside
+    // "Models/chick"), matched to this model node by node name; null when there is none.
+    std::shared_ptr<const Model> far;
+    float height = 0.f;  // of the whole model as it stands, in its root's units
 
     // The cached model of an asset name ("Models/egg" finds assets/Models/egg.glb or .gltf);
     // null, with one error naming the file, when it is missing or malformed.
@@ -53,7 +58,7 @@ public:
     int FindNode(const std::string& nodeName) const;
 
 private:
-    void Build(World& world, SceneObject& object, int node) const;
+    void Build(World& world, SceneObject& object, int node, const SceneObject& root) const;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 
@@ -148,6 +149,77 @@ TEST(Model, InstancesAreSeparateTreesSharingMeshesAndMaterials) {
         }
     }
     EXPECT_GT(shared, 0u) << "the chick's meshes share no material: a fixture that shows nothing";
+}
+
+size_t Triangles(const Model& model) {
+    size_t count = 0;
+    for (const Model::Node& n : model.nodes)
+        count += n.mesh >= 0 ? model.meshes[size_t(n.mesh)]->indices.size() / 3 : 0;
+    return count;
+}
+
+// A tail chick small on screen is drawn with its far look, all its parts at once; close up, or as
+// a leader (which has none), with its own model.
+TEST(Model, AChickSmallOnScreenIsDrawnWithItsFarLookAllAtOnce) {
+    Engine engine({.seed = 1});
+    engine.input.SetScreen({540.f, 960.f}, 96.f);
+    Model::ClearCache();
+    auto chick = Model::Load("Models/chick");
+    ASSERT_TRUE(chick && chick->far);
+    EXPECT_FALSE(Model::Load("Models/hen")->far) << "a leader keeps its model at every size";
+    EXPECT_LT(Triangles(*chick->far) * 3, Triangles(*chick)) << "the far look is the lighter";
+    EXPECT_GT(chick->height, 0.1f);
+
+    SceneObject& bird = chick->Instantiate(engine.world);
+    SceneObject& eye = engine.world.CreateObject("camera");
+    Camera& camera = eye.AddComponent<Camera>();
+    auto meshesAt = [&](float distance) {
+        eye.SetPosition({0.f, 0.f, -distance});
+        std::map<std::string, const Mesh*> shown;
+        for (MeshRenderer* r : bird.GetComponentsInChildren<MeshRenderer>()) {
+            Mat4 place;
+            shown[r->Owner().Name()] = r->MeshFor(camera, place).get();
+        }
+        return shown;
+    };
+    const auto close = meshesAt(2.f);
+    for (const auto& [node, mesh] : close) {
+        EXPECT_EQ(mesh, chick->meshes[size_t(chick->nodes[size_t(chick->FindNode(node))].mesh)].get())
+            << node;
+    }
+    // Far off, the body carries the head and the wings, the legs still step on their own.
+    const auto far = meshesAt(60.f);
+    const Model& look = *chick->far;
+    EXPECT_EQ(far.at("body"), look.meshes[size_t(look.nodes[size_t(look.FindNode("body"))].mesh)].get());
+    EXPECT_EQ(far.at("leg_l"), look.meshes[size_t(look.nodes[size_t(look.FindNode("leg_l"))].mesh)].get());
+    EXPECT_EQ(far.at("head"), nullptr);
+    EXPECT_EQ(far.at("wing_r"), nullptr);
+    // Its size decides, not its distance: a chick scaled up stays itself.
+    bird.SetLocalScale(Vec3(40.f));
+    EXPECT_EQ(meshesAt(60.f), close);
+    Model::ClearCache();
+}
+
+// A far look that does not fit its model (a node it lacks, or other materials) is left out, and said.
+TEST(Model, AFarLookThatDoesNotFitIsLeftOutWithAnError) {
+    test::TempFolder dir;
+    std::filesystem::create_directories(dir / "Models");
+    std::filesystem::copy_file(ModelFile("chick"), dir / "Models" / "bird.glb");
+    std::filesystem::copy_file(ModelFile("hen"), dir / "Models" / "bird_far.glb");  // has a tail
+    Engine engine({.assetsRoot = dir.Path(), .seed = 1});
+    Model::ClearCache();
+    std::vector<std::string> errors;
+    auto old = Log::SetSink([&](LogLevel level, const std::string& m) {
+        if (level == LogLevel::Error) errors.push_back(m);
+    });
+    auto bird = Model::Load("Models/bird");
+    Log::SetSink(old);
+    ASSERT_TRUE(bird);
+    EXPECT_FALSE(bird->far);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bird_far.glb"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("tail"), std::string::npos) << errors[0];
+    Model::ClearCache();
 }
 
 TEST(Model, BadFilesGiveAnErrorNamingTheFileAndNoModel) {
