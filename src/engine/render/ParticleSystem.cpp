@@ -47,11 +47,11 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && int(moving_.size()) < maxParticles; ++i) Spawn(nullptr);
+    for (int i = 0; i < count && int(births_.size()) < maxParticles; ++i) Spawn(nullptr);
 }
 
 void ParticleSystem::EmitAt(Vec3 position, int count) {
-    for (int i = 0; i < count && int(moving_.size()) < maxParticles; ++i) Spawn(&position);
+    for (int i = 0; i < count && int(births_.size()) < maxParticles; ++i) Spawn(&position);
 }
 
 void ParticleSystem::Spawn(const Vec3* at) {
@@ -73,59 +73,70 @@ void ParticleSystem::Spawn(const Vec3* at) {
         }
         offset = (shape == ParticleShape::Cone ? Vec3(dir.x, 0.f, dir.z) : dir) * radius * random.Value();
     }
-    Moving m{at ? *at + offset : offset, dir * range(startSpeed), 0.f, 0.f};
+    Birth b{at ? *at + offset : offset, dir * range(startSpeed), clock_, 0.f};
     if (worldSpace) {
         const Quat turn = Owner().Rotation();
-        m.position = at ? *at + turn * offset : Owner().TransformPoint(offset);
-        m.velocity = turn * m.velocity;
+        b.position = at ? *at + turn * offset : Owner().TransformPoint(offset);
+        b.velocity = turn * b.velocity;
     }
     Look look;
     look.color = glm::mix(startColorA, startColorB, random.Value());
     look.size = range(startSize);
     look.spin = range(startSpin);
     look.rotation = random.Range(0.f, 360.f);
-    m.lifetime = std::max(range(startLifetime), 1e-3f);
-    moving_.push_back(m);
+    b.lifetime = std::max(range(startLifetime), 1e-3f);
+    births_.push_back(b);
     looks_.push_back(look);
+    endsAt_.push_back(b.bornAt + double(b.lifetime));
+}
+
+void ParticleSystem::Motion(size_t i, Vec3& position, Vec3& velocity) const {
+    const Birth& b = births_[i];
+    const float t = float(clock_ - b.bornAt);
+    const Vec3 pull(0.f, -gravity, 0.f);
+    if (drag <= 0.f) {
+        velocity = b.velocity + pull * t;
+        position = b.position + b.velocity * t + pull * (0.5f * t * t);
+        return;
+    }
+    // Drag takes its fraction of the speed each second: the speed tends to pull / drag.
+    const Vec3 terminal = pull / drag;
+    const float kept = std::exp(-drag * t);
+    velocity = terminal + (b.velocity - terminal) * kept;
+    position = b.position + terminal * t + (b.velocity - terminal) * ((1.f - kept) / drag);
 }
 
 Particle ParticleSystem::Gather(size_t i) const {
-    const Moving& m = moving_[i];
+    const Birth& b = births_[i];
     const Look& l = looks_[i];
-    return {m.position, m.velocity, l.color, l.size, l.rotation + l.spin * m.age, l.spin, m.age, m.lifetime};
+    const float age = float(clock_ - b.bornAt);
+    Particle p{Vec3(0.f), Vec3(0.f), l.color, l.size, l.rotation + l.spin * age, l.spin, age, b.lifetime};
+    Motion(i, p.position, p.velocity);
+    return p;
 }
 
 const std::vector<Particle>& ParticleSystem::Particles() const {
     gathered_.clear();
-    for (size_t i = 0; i < moving_.size(); ++i) gathered_.push_back(Gather(i));
+    for (size_t i = 0; i < births_.size(); ++i) gathered_.push_back(Gather(i));
     return gathered_;
 }
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.f) return;
-    const float fall = gravity * seconds;
-    const float keep = std::max(0.f, 1.f - drag * seconds);
+    clock_ += double(seconds);
     // The last particle fills a dead one's place: the order does not matter, drawing sorts them.
-    // Plain pointers, so that the stores are not taken to move the vectors' own.
-    Moving* moving = moving_.data();
-    Look* looks = looks_.data();
-    size_t alive = moving_.size();
-    for (size_t i = 0; i < alive;) {
-        Moving& p = moving[i];
-        p.age += seconds;
-        if (p.age >= p.lifetime) {
-            --alive;
-            p = moving[alive];
-            looks[i] = looks[alive];
+    for (size_t i = 0; i < endsAt_.size();) {
+        if (endsAt_[i] > clock_) {
+            ++i;
             continue;
         }
-        p.velocity.y -= fall;
-        p.velocity *= keep;
-        p.position += p.velocity * seconds;
-        ++i;
+        births_[i] = births_.back();
+        births_.pop_back();
+        looks_[i] = looks_.back();
+        looks_.pop_back();
+        endsAt_[i] = endsAt_.back();
+        endsAt_.pop_back();
     }
-    moving_.resize(alive);
-    looks_.resize(alive);
     if (!playing_) return;
     time_ += seconds;
     emitDebt_ += rateOverTime * seconds;
@@ -147,7 +158,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 std::shared_ptr<const Mesh> ParticleSystem::MeshFor(const Camera& camera, Mat4& localToWorld) {
-    if (moving_.empty()) return nullptr;
+    if (births_.empty()) return nullptr;
     localToWorld = worldSpace ? Mat4(1.f) : Owner().LocalToWorldMatrix();
     const Quat view =
         worldSpace ? camera.Owner().Rotation() : glm::inverse(Owner().Rotation()) * camera.Owner().Rotation();
@@ -162,25 +173,27 @@ std::shared_ptr<const Mesh> ParticleSystem::MeshFor(const Camera& camera, Mat4& 
     // Farthest first, so the soft edges blend over what lies behind them; each distance once.
     const Vec3 eye =
         worldSpace ? camera.Owner().Position() : Owner().InverseTransformPoint(camera.Owner().Position());
-    std::vector<std::pair<float, uint32_t>> order;
-    order.reserve(moving_.size());
-    for (size_t i = 0; i < moving_.size(); ++i) {
-        const Vec3 d = moving_[i].position - eye;
-        order.emplace_back(glm::dot(d, d), uint32_t(i));
+    positions_.resize(births_.size());
+    order_.clear();
+    for (size_t i = 0; i < births_.size(); ++i) {
+        Vec3 velocity;
+        Motion(i, positions_[i], velocity);
+        const Vec3 d = positions_[i] - eye;
+        order_.emplace_back(glm::dot(d, d), uint32_t(i));
     }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [distance, i] : order) {
-        const Moving& p = moving_[i];
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [distance, i] : order_) {
+        const Vec3 at = positions_[i];
         const Look& look = looks_[i];
-        const float t = p.age / p.lifetime;
+        const float age = float(clock_ - births_[i].bornAt);
+        const float t = age / births_[i].lifetime;
         const float half = look.size * Lerp(1.f, endSize, t) * 0.5f;
         const Color c = look.color * glm::mix(Color(1.f), endColor, t);
-        const float a = (look.rotation + look.spin * p.age) * kDegToRad;
+        const float a = (look.rotation + look.spin * age) * kDegToRad;
         const Vec3 r = (right * std::cos(a) + up * std::sin(a)) * half;
         const Vec3 u = (up * std::cos(a) - right * std::sin(a)) * half;
         const uint32_t base = uint32_t(m.positions.size());
-        const Vec3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
-                                 p.position + r - u};
+        const Vec3 corners[4] = {at - r - u, at - r + u, at + r + u, at + r - u};
         const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         for (int k = 0; k < 4; ++k) {
             m.positions.push_back(corners[k]);

@@ -1,7 +1,8 @@
 // A small CPU particle effect: particles born at a rate over time and in timed bursts, from a
 // point, sphere, hemisphere or cone, with random lifetime, speed, size and colour, gravity, drag
-// and spin, fading to an end colour and size. Drawn as camera-facing quads in one draw call;
-// simulated in Update, so headless runs simulate too.
+// and spin, fading to an end colour and size. Drawn as camera-facing quads in one draw call.
+// Update ages the effect (headless runs too): births, bursts and deaths; where a particle is follows
+// from its age, worked out only when it is drawn or asked for.
 //
 //   auto& dust = obj.AddComponent<ParticleSystem>();
 //   dust.rateOverTime = 10;           // particles per second
@@ -62,8 +63,9 @@ public:
     // Stops emitting; living particles carry on unless `clear`.
     void Stop(bool clear = false);
     void Clear() {
-        moving_.clear();
+        births_.clear();
         looks_.clear();
+        endsAt_.clear();
     }
     // Emits `count` particles now.
     void Emit(int count);
@@ -71,9 +73,9 @@ public:
     // system's own space when it is not in world space): one system can dust a whole crowd.
     void EmitAt(Vec3 position, int count);
     // Emitting, or particles still alive.
-    bool IsPlaying() const { return playing_ || !moving_.empty(); }
+    bool IsPlaying() const { return playing_ || !births_.empty(); }
     bool IsEmitting() const { return playing_; }
-    size_t ParticleCount() const { return moving_.size(); }
+    size_t ParticleCount() const { return births_.size(); }
     // The living particles as they are now, gathered when asked (tests, tools).
     const std::vector<Particle>& Particles() const;
     // Moves the effect on by `seconds` (Update does this each frame).
@@ -90,13 +92,11 @@ private:
     // A new particle from the emitter's centre, or from `at` when given.
     void Spawn(const Vec3* at);
 
-    // A particle's state in two parts: what every frame moves, packed tight, and how it looks,
-    // read only when drawn (its turn follows from its age). A frame of a long tail's dust then
-    // streams half the memory.
-    struct Moving {
+    // A particle as it was born, and how it looks (its turn follows from its age).
+    struct Birth {
         Vec3 position;
         Vec3 velocity;
-        float age;
+        double bornAt;  // on clock_
         float lifetime;
     };
     struct Look {
@@ -105,10 +105,18 @@ private:
         float rotation;  // degrees, at birth
         float spin;
     };
+    // Where particle `i` is, and how fast it goes, now.
+    void Motion(size_t i, Vec3& position, Vec3& velocity) const;
     Particle Gather(size_t i) const;
 
-    std::vector<Moving> moving_;
-    std::vector<Look> looks_;  // one for each of moving_, in the same order
+    // One of each for every living particle, in the same order; endsAt_ apart, as each frame reads
+    // it alone to find the dead.
+    std::vector<Birth> births_;
+    std::vector<Look> looks_;
+    std::vector<double> endsAt_;
+    std::vector<std::pair<float, uint32_t>> order_;  // drawing's, kept for its room
+    std::vector<Vec3> positions_;                    // drawing's, kept for its room
+    double clock_ = 0.0;                             // seconds simulated
     mutable std::vector<Particle> gathered_;
     std::shared_ptr<Mesh> mesh_;
     float time_ = 0.f;

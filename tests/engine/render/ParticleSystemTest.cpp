@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -72,6 +74,28 @@ TEST_F(ParticleSystemTest, ParticlesStartAtTheObjectAndFallWithGravity) {
     p.Simulate(0.5f);
     EXPECT_NEAR(p.Particles()[0].velocity.y, -1.f, 1e-5f);
     EXPECT_LT(p.Particles()[0].position.y, 1.f);
+}
+
+// Where a particle is follows from its age alone: one long frame or many short ones put it in the
+// same place, drag slowing it towards the speed gravity leaves it.
+TEST_F(ParticleSystemTest, AParticleIsWhereItsAgePutsItHoweverTheFramesFell) {
+    auto fly = [&](int frames) {
+        ParticleSystem& p = Make();
+        p.shape = ParticleShape::Point;
+        p.startSpeed = {2.f, 2.f};
+        p.drag = 4.f;
+        p.gravity = 1.f;
+        p.Emit(1);
+        for (int i = 0; i < frames; ++i) p.Simulate(0.5f / float(frames));
+        return p.Particles()[0];
+    };
+    const Particle once = fly(1), often = fly(30);
+    EXPECT_NEAR(once.position.y, often.position.y, 1e-5f);
+    EXPECT_NEAR(once.velocity.y, often.velocity.y, 1e-5f);
+    // Up at 2, drag 4 a second, pulled down at 1: it tends to -0.25 and has come most of the way.
+    EXPECT_NEAR(once.velocity.y, -0.25f + 2.25f * std::exp(-2.f), 1e-4f);
+    EXPECT_GT(once.position.y, 1.f);
+    EXPECT_LT(once.position.y, 1.f + 2.f * 0.5f);
 }
 
 TEST_F(ParticleSystemTest, DrawsOneCameraFacingQuadPerParticle) {
