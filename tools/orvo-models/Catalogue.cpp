@@ -2,9 +2,13 @@
 
 namespace models {
 
-ModelDraft FarBird(const std::function<ModelDraft()>& build) {
+ModelDraft Far(const std::function<ModelDraft()>& build) {
     const FarDetail far;
-    ModelDraft draft = build();
+    return build();
+}
+
+ModelDraft FarBird(const std::function<ModelDraft()>& build) {
+    ModelDraft draft = Far(build);
     for (const char* node : {"head", "wing_l", "wing_r"}) draft.FoldIntoParent(draft.Find(node));
     return draft;
 }
@@ -21,7 +25,7 @@ const std::vector<Entry>& Catalogue() {
         {"road_tunnel", TunnelRamp},
         {"river_straight", RiverStraight},
         {"river_corner", RiverCorner},
-        {"egg", Egg},
+        {"egg", Egg, [] { return Far(Egg); }},
         {"coin", Coin},
         {"tree", Tree},
         {"building", Building},

@@ -12,13 +12,15 @@ namespace models {
 struct Entry {
     std::string file;  // without extension
     std::function<ModelDraft()> build;
-    // The look of a tail animal drawn small on screen, written as `file` + "_far"; none for the
-    // others (a leader always keeps its model).
+    // The look drawn while the model is small on screen, written as `file` + "_far": for what a
+    // level shows by the dozen (tail animals, eggs); none for the others (a leader keeps its model).
     std::function<ModelDraft()> far = nullptr;
 };
 
-// The far look of a tail bird: fewer facets, no small details, and the head and wings folded into
-// the body, so that the bird is two meshes (its body and its two legs) that still hop and step.
+// A model built again at the far look's detail: fewer facets, no small details.
+ModelDraft Far(const std::function<ModelDraft()>& build);
+// The far look of a tail bird, its head and wings folded into the body as well, so that the bird is
+// two meshes (its body and its two legs) that still hop and step.
 ModelDraft FarBird(const std::function<ModelDraft()>& build);
 
 // Road pieces: every piece lies along local x, 0.4 wide; node pieces cover 0.8 x 0.8.

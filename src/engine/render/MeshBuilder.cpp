@@ -132,7 +132,13 @@ void MeshBuilder::Sphere(Vec3 radii, int sides, int rings) {
     }
 }
 
-void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) {
+void MeshBuilder::Lathe(const std::vector<Vec2>& outline, int sides) {
+    sides = Sides(sides);
+    // At a lower detail, every other point or so of the outline, its two ends always.
+    std::vector<Vec2> profile;
+    const size_t step = detail_ >= 1.f ? 1 : size_t(std::max(1l, std::lround(1.f / detail_)));
+    for (size_t k = 0; k < outline.size(); k += step) profile.push_back(outline[k]);
+    if (!outline.empty() && (outline.size() - 1) % step != 0) profile.push_back(outline.back());
     auto at = [&](size_t k, int i) {
         const float a = kTau * float(i) / float(sides);
         return Vec3(std::cos(a) * profile[k].x, profile[k].y, std::sin(a) * profile[k].x);

@@ -28,7 +28,8 @@ public:
         return *this;
     }
     // For a look seen from far away: solids get `fraction` of the sides and rings asked for (at least
-    // three sides and two rings), and those no larger than `smallest` across are left out.
+    // three sides and two rings; a lathe that fraction of its outline's points), and those no larger
+    // than `smallest` across are left out.
     MeshBuilder& SetDetail(float fraction, float smallest) {
         detail_ = fraction;
         smallest_ = smallest;
