@@ -13,6 +13,7 @@
 
 namespace orvo_level {
 
+using engine::SegmentDistance;
 using engine::Vec2;
 using Orvo::LevelData;
 
@@ -142,12 +143,6 @@ struct Layout {
 
 float Tenth(float v) {
     return std::round(v * 10.f) / 10.f;
-}
-
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
-    return glm::distance(p, a + ab * t);
 }
 
 // Between two axis-aligned segments.

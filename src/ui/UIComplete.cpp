@@ -14,6 +14,7 @@
 #include "level/AssetManager.h"
 #include "services/Analytics.h"
 #include "ui/Leaving.h"
+#include "ui/Shown.h"
 #include "ui/SkinPicture.h"
 
 namespace Orvo {
@@ -27,10 +28,6 @@ std::string Plus(int32_t n) {
     std::string text = std::to_string(n);
     text.insert(text.begin(), '+');
     return text;
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
 void SetText(const engine::Weak<engine::Text>& label, const std::string& text, bool shown = true) {

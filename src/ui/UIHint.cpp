@@ -8,14 +8,11 @@
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/PlayServices.h"
+#include "ui/Shown.h"
 
 namespace Orvo {
 
 namespace {
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
-}
 
 int32_t HintCost() {
     const Config* config = Config::Instance();

@@ -67,7 +67,7 @@ protected:
         return played;
     }
 
-    test::TempFolder dir;
+    ::test::TempFolder dir;
 };
 
 TEST_F(DailySessions, TwoDaysInARowMakeAStreakOfTwoAndAGapStartsAgainAtOne) {
