@@ -104,7 +104,10 @@ struct GameRun {
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         // Opened by the start-up; the screens around play come and go over it.
-        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        // Play's outside calls are the run's, which the screens use too; its coin counter and
+        // messages are the screens'.
+        Orvo::PlayServices& services = Orvo::PlayServices::Current();
+        services.screens = std::make_shared<Orvo::UiScreenService>();
         // A level file's stars are kept under its name, as the catalogue's are ("lv004").
         Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
                                              services,

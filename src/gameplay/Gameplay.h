@@ -12,6 +12,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/Component.h"
+#include "engine/Signal.h"
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/Coin.h"
@@ -54,6 +55,7 @@ public:
     engine::SceneObject* winEffect = nullptr;
     engine::Template coinTemplate;
     engine::Template breakTemplate;
+    engine::Connection characterEnded;  // the character's win or loss, which changes the state
 
     // --- level state
     ObjectPool<Coin> coinPool{{}, 0};

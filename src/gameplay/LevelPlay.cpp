@@ -110,8 +110,8 @@ void LevelPlay::Step() {
 
 const Choice* LevelPlay::Pick(Swiper::Direction swipe) const {
     const Character& c = character();
-    if (c.state != Character::State::Waiting) return nullptr;
-    return RoadChoice::Pick(*c.node, c.Leader()->Direction(), swipe);
+    if (c.state() != Character::State::Waiting) return nullptr;
+    return RoadChoice::Pick(*c.node(), c.Leader()->Direction(), swipe);
 }
 
 LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
@@ -127,9 +127,9 @@ LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
         engine_.tweens.Update(kFrameTime);
         if (gameplay().CurrentPhase() == Gameplay::Phase::Win) {
             arrival = Arrival::Win;
-        } else if (c.state == Character::State::Losing || !gameplay().Playing()) {
+        } else if (c.state() == Character::State::Losing || !gameplay().Playing()) {
             arrival = Arrival::Crash;
-        } else if (c.state == Character::State::Waiting) {
+        } else if (c.state() == Character::State::Waiting) {
             arrival = Arrival::Waiting;
         }
     }
@@ -141,19 +141,13 @@ bool LevelPlay::IsModel() {
 }
 
 LevelPlay::Snapshot LevelPlay::Chain(const Character& c, const Level& otherLevel) const {
-    Snapshot s;
-    const Trail& trail = c.GetTrail();
-    s.trail.assign(trail.Points().begin(), trail.Points().end());
-    s.point = c.Point() == Trail::None ? -1 : int32_t(c.Point() - trail.Oldest());
-    s.node = SameIndex(level().Nodes(), otherLevel.Nodes(), c.node);
+    Snapshot s{c.Save()};
+    s.state = Character::State::Waiting;
+    s.node = SameIndex(level().Nodes(), otherLevel.Nodes(), c.node());
     std::vector<Path*> mine, theirs;
     for (const auto& path : level().Paths()) mine.push_back(path.get());
     for (const auto& path : otherLevel.Paths()) theirs.push_back(path.get());
-    s.path = SameIndex(mine, theirs, c.path);
-    for (const Animal* animal : c.animals) {
-        s.positions.push_back(animal->Owner().LocalPosition());
-        s.headings.push_back(animal->Direction());
-    }
+    s.path = SameIndex(mine, theirs, c.path());
     return s;
 }
 
@@ -188,23 +182,7 @@ LevelPlay::Snapshot LevelPlay::Capture(const Character& other, const Level& othe
 
 void LevelPlay::Restore(const Snapshot& s) {
     const engine::Engine::Scope in(engine_);
-    Character& c = character();
-    // The tail first, at its length; AddAnimal makes a member the way an egg does.
-    while (c.animals.size() > s.positions.size()) {
-        engine_.world.Destroy(c.animals.back()->Owner());
-        c.animals.pop_back();
-    }
-    engine_.world.FlushDestroyed();
-    while (c.animals.size() < s.positions.size() && c.AddAnimal()) {
-    }
-    for (size_t i = 0; i < c.animals.size() && i < s.positions.size(); ++i) {
-        c.animals[i]->Chase(s.positions[i]);
-        c.animals[i]->Turn(s.headings[i].x, s.headings[i].y);
-    }
-    c.LayTrail(s.trail, s.point < 0 ? Trail::None : Trail::Index(s.point));
-    c.node = s.node;
-    c.path = s.path;
-    c.state = Character::State::Waiting;
+    character().Restore(s);
     // After a travel that won, play goes on from the snapshot as if it had not.
     if (!gameplay().Playing()) gameplay().Play();
     // Eggs taken are hidden and out of their paths, the others back in their places.

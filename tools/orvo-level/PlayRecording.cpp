@@ -44,7 +44,7 @@ public:
             won_ = phase == Orvo::Gameplay::Phase::Win;
             return;
         }
-        const bool waiting = gameplay->Playing() && gameplay->character->state == Character::State::Waiting;
+        const bool waiting = gameplay->Playing() && gameplay->character->state() == Character::State::Waiting;
         if (!waiting) {
             swipedAt_ = 0;
             return;
