@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ShippedLevels.h"
-#include "gameplay/LevelPlay.h"
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelPlay.h"
+#include "gameplay/model/LevelSolver.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "gameplay/LevelPlay.h"
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelPlay.h"
+#include "gameplay/model/LevelSolver.h"
 #include "level/LevelFile.h"
 
 namespace app {

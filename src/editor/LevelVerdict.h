@@ -16,8 +16,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "gameplay/LevelSolver.h"
-#include "gameplay/RandomPlayouts.h"
+#include "gameplay/model/LevelSolver.h"
+#include "gameplay/model/RandomPlayouts.h"
 #include "level/LevelData.h"
 
 namespace Orvo {

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "data/Pbkdf2.h"
-#include "gameplay/LevelPlay.h"
+#include "gameplay/model/LevelPlay.h"
 #include "level/LevelFile.h"
 #include "level/ViewFit.h"
 

@@ -15,7 +15,7 @@
 
 #include "data/CalendarDay.h"
 #include "gameplay/LevelGenerator.h"
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelSolver.h"
 #include "level/LevelData.h"
 
 namespace Orvo {

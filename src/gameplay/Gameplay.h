@@ -17,14 +17,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/Coin.h"
 #include "gameplay/GameStateManager.h"
-#include "gameplay/Hint.h"
 #include "gameplay/InitState.h"
 #include "gameplay/LoseState.h"
 #include "gameplay/PauseState.h"
-#include "gameplay/PlayAdvisor.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/PlayState.h"
 #include "gameplay/WinState.h"
+#include "gameplay/model/Hint.h"
+#include "gameplay/model/PlayAdvisor.h"
 #include "level/LevelData.h"
 
 namespace Orvo {

@@ -6,8 +6,8 @@
 #include <exception>
 #include <functional>
 
-#include "gameplay/LevelPlay.h"
-#include "gameplay/RandomPlayouts.h"
+#include "gameplay/model/LevelPlay.h"
+#include "gameplay/model/RandomPlayouts.h"
 #include "level/Level.h"
 #include "level/ViewFit.h"
 

@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "gameplay/LevelFamily.h"
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelSolver.h"
 #include "level/LevelData.h"
 
 namespace orvo_level {

@@ -8,8 +8,8 @@
 #include "gameplay/ChosenLevel.h"
 #include "gameplay/DailyLevel.h"
 #include "gameplay/LevelLink.h"
-#include "gameplay/LevelSolver.h"
 #include "gameplay/PlayServices.h"
+#include "gameplay/model/LevelSolver.h"
 
 namespace Orvo {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/AssetLoader.h"
-#include "gameplay/RandomPlayouts.h"
+#include "gameplay/model/RandomPlayouts.h"
 #include "level/AssetManager.h"
 
 namespace Orvo {

@@ -8,8 +8,8 @@
 #include "editor/RoadEditMode.h"
 #include "engine/ui/RectTransform.h"
 
-#include "gameplay/LevelSolver.h"
-#include "gameplay/RandomPlayouts.h"
+#include "gameplay/model/LevelSolver.h"
+#include "gameplay/model/RandomPlayouts.h"
 
 namespace Orvo::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/LevelPlay.h"
+#include "gameplay/model/LevelPlay.h"
 
 namespace Orvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "gameplay/Hint.h"
+#include "gameplay/model/Hint.h"
 #include "level/LevelFile.h"
 
 namespace orvo_level {

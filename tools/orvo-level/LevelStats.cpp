@@ -4,7 +4,7 @@
 
 #include "gameplay/LevelFamily.h"
 
-#include "gameplay/LevelPlay.h"
+#include "gameplay/model/LevelPlay.h"
 #include "level/Edge.h"
 #include "level/Level.h"
 #include "level/Node.h"

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gameplay/LevelSolver.h"
-#include "gameplay/RandomPlayouts.h"
+#include "gameplay/model/LevelSolver.h"
+#include "gameplay/model/RandomPlayouts.h"
 #include "level/LevelData.h"
 
 namespace orvo_level {

@@ -10,8 +10,8 @@
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
-#include "gameplay/LevelPlay.h"
 #include "gameplay/StartupWiring.h"
+#include "gameplay/model/LevelPlay.h"
 #include "level/WorldTemplates.h"
 #include "platform/HeadlessBackend.h"
 

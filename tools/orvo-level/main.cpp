@@ -40,7 +40,7 @@
 #include "gameplay/DailyLevel.h"
 #include "gameplay/LevelGenerator.h"
 #include "gameplay/LevelLink.h"
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelSolver.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/MapLayout.h"

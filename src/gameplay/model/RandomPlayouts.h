@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gameplay/LevelPlay.h"
+#include "gameplay/model/LevelPlay.h"
 #include "level/LevelData.h"
 
 namespace Orvo {

@@ -2,8 +2,8 @@
 // program's own engine stays current around every call.
 #include <gtest/gtest.h>
 
-#include "gameplay/LevelSolver.h"
 #include "gameplay/PlaySession.h"
+#include "gameplay/model/LevelSolver.h"
 #include "level/LevelFile.h"
 
 namespace Orvo {

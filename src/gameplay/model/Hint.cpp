@@ -1,4 +1,4 @@
-#include "gameplay/Hint.h"
+#include "gameplay/model/Hint.h"
 
 namespace Orvo {
 

@@ -1,4 +1,4 @@
-#include "gameplay/LevelPlay.h"
+#include "gameplay/model/LevelPlay.h"
 
 #include <algorithm>
 #include <cmath>

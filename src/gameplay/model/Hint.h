@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gameplay/LevelPlay.h"
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelPlay.h"
+#include "gameplay/model/LevelSolver.h"
 
 namespace Orvo {
 

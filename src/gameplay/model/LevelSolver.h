@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/LevelPlay.h"
+#include "gameplay/model/LevelPlay.h"
 
 namespace Orvo {
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "gameplay/Hint.h"
+#include "gameplay/model/Hint.h"
 #include "level/LevelData.h"
 
 namespace Orvo {

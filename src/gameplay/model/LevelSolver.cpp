@@ -1,4 +1,4 @@
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelSolver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "gameplay/RandomPlayouts.h"
+#include "gameplay/model/RandomPlayouts.h"
 
-#include "gameplay/LevelSolver.h"
+#include "gameplay/model/LevelSolver.h"
 
 namespace Orvo {
 

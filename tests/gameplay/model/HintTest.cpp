@@ -1,6 +1,6 @@
 // Hints are proven: followed from any position that has a win, they lead to one; where none is
 // left they say so; and the game's own position gives the hint a fresh play of the same swipes does.
-#include "gameplay/Hint.h"
+#include "gameplay/model/Hint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gameplay/PlayAdvisor.h"
+#include "gameplay/model/PlayAdvisor.h"
 
 #include <exception>
 #include <utility>

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "gameplay/LevelSolver.h"
 #include "gameplay/PlaySession.h"
-#include "gameplay/RandomPlayouts.h"
+#include "gameplay/model/LevelSolver.h"
+#include "gameplay/model/RandomPlayouts.h"
 #include "level/LevelFile.h"
 
 namespace Orvo {
