@@ -8,7 +8,7 @@
 #include <random>
 
 #include "ShippedLevels.h"
-#include "gameplay/model/Hint.h"
+#include "model/HintSearch.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ShippedLevels.h"
-#include "gameplay/model/LevelPlay.h"
-#include "gameplay/model/LevelSolver.h"
+#include "model/LevelPlay.h"
+#include "model/LevelSolver.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "level/Level.h"
 #include "level/Node.h"
 #include "level/Path.h"
+#include "model/HintSearch.h"
 #include "ui/MessageToast.h"
 
 namespace app {

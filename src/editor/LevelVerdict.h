@@ -16,9 +16,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "gameplay/model/LevelSolver.h"
-#include "gameplay/model/RandomPlayouts.h"
 #include "level/LevelData.h"
+#include "model/LevelSolver.h"
+#include "model/RandomPlayouts.h"
 
 namespace Orvo {
 

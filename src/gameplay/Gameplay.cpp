@@ -94,8 +94,7 @@ bool Gameplay::LoadLevel() {
         level->Init(*asset);
         // The static world costs one draw call per material.
         if (world) world->Batch();
-        // A headless play's own controller is the solver's: it searches nothing itself.
-        if (!LevelPlay::IsModel()) advisor = std::make_unique<PlayAdvisor>(*asset);
+        advisor = services.advice->Advise(*asset);
     } catch (const std::bad_alloc&) {
         engine::Log::Error("Not enough memory to build the level");
         return false;

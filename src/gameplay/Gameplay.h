@@ -17,14 +17,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/Coin.h"
 #include "gameplay/GameStateManager.h"
+#include "gameplay/Hint.h"
 #include "gameplay/InitState.h"
+#include "gameplay/LevelAdvisor.h"
 #include "gameplay/LoseState.h"
 #include "gameplay/PauseState.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/PlayState.h"
 #include "gameplay/WinState.h"
-#include "gameplay/model/Hint.h"
-#include "gameplay/model/PlayAdvisor.h"
 #include "level/LevelData.h"
 
 namespace Orvo {
@@ -72,8 +72,8 @@ public:
     std::string levelName;    // the catalogue's name of the level ("lv004"); empty for a level file
     bool revived = false;     // the player was revived on this level
     int32_t earnedStars = 0;  // what the win earned
-    std::unique_ptr<PlayAdvisor> advisor;  // the level's par and hints; none in a headless play's own
-    std::optional<Hint> shownHint;         // the last hint the player was shown on this level
+    std::unique_ptr<LevelAdvisor> advisor;  // the level's par and hints, from `services`; may be none
+    std::optional<Hint> shownHint;          // the last hint the player was shown on this level
 
     void Start() override;
     void Update() override;

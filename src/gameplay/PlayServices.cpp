@@ -83,6 +83,10 @@ void VibrationService::Vibrate() {
     if (Utils::VibrationOn()) Utils::DefaultVibrate();
 }
 
+std::unique_ptr<LevelAdvisor> AdviceService::Advise(const LevelData&) {
+    return nullptr;
+}
+
 PlayServices& PlayServices::Current() {
     return engine::Engine::Current().state.Get<PlayServices>();
 }

@@ -2,8 +2,9 @@
 // around play use for their ads and which the gameplay scene's builder hands to every controller
 // unless it is given another; the character, eggs and states reach it through the controller. Each
 // is a small interface that tests replace with a double. The defaults reach the managers
-// (Analytics, Ads, SoundManager, Utils, the scene manager), and show no coin counter until its
-// subsystem installs its own. The profile, statistics and configuration are called directly.
+// (Analytics, Ads, SoundManager, Utils, the scene manager), and show no coin counter and search
+// for no par until their subsystems install their own. The profile, statistics and configuration are called
+// directly.
 //
 //   GameplaySceneBuilder::Register(world, level, {.analytics = recorder});   // in a test
 //   PlayServices::Current().ads = std::make_shared<AlwaysWatched>();         // before the scenes load
@@ -15,6 +16,8 @@
 #include <string>
 
 #include "core/SceneID.h"
+#include "gameplay/LevelAdvisor.h"
+#include "level/LevelData.h"
 #include "services/Ads.h"
 
 namespace Orvo {
@@ -62,6 +65,13 @@ public:
     virtual void PlaySFX(const std::string& clip);
 };
 
+// A search beside play for the level's par and hints. The default has none: no par, no hints.
+class AdviceService {
+public:
+    virtual ~AdviceService() = default;
+    virtual std::unique_ptr<LevelAdvisor> Advise(const LevelData& level);
+};
+
 // The default reaches Utils and the device, and does nothing while the player has vibration off.
 class VibrationService {
 public:
@@ -76,6 +86,7 @@ struct PlayServices {
     std::shared_ptr<ScreenService> screens = std::make_shared<ScreenService>();
     std::shared_ptr<SoundService> sound = std::make_shared<SoundService>();
     std::shared_ptr<VibrationService> vibration = std::make_shared<VibrationService>();
+    std::shared_ptr<AdviceService> advice = std::make_shared<AdviceService>();
 
     // The run's set (the defaults until replaced).
     static PlayServices& Current();

@@ -8,8 +8,8 @@
 #include "editor/RoadEditMode.h"
 #include "engine/ui/RectTransform.h"
 
-#include "gameplay/model/LevelSolver.h"
-#include "gameplay/model/RandomPlayouts.h"
+#include "model/LevelSolver.h"
+#include "model/RandomPlayouts.h"
 
 namespace Orvo::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "gameplay/StartupWiring.h"
-#include "gameplay/model/LevelPlay.h"
 #include "level/WorldTemplates.h"
+#include "model/LevelPlay.h"
 #include "platform/HeadlessBackend.h"
 
 namespace orvo_level {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/PlaySession.h"
-#include "gameplay/model/LevelSolver.h"
 #include "level/LevelFile.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo {
 namespace {

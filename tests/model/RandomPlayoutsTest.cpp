@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gameplay/PlaySession.h"
-#include "gameplay/model/LevelSolver.h"
-#include "gameplay/model/RandomPlayouts.h"
 #include "level/LevelFile.h"
+#include "model/LevelSolver.h"
+#include "model/RandomPlayouts.h"
 
 namespace Orvo {
 namespace {

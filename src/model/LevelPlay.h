@@ -61,10 +61,6 @@ public:
     // node and path, the trail and chain as they are, and the eggs gone from its paths.
     Snapshot Capture(const Character& other, const Level& otherLevel) const;
 
-    // Whether the running engine is a LevelPlay's: a controller built there starts no search of
-    // its own, which would build another play inside this one.
-    static bool IsModel();
-
     // Per path of the level (in Level::Paths order): whether it still holds eggs in `snapshot`.
     std::vector<bool> PathsWithEggs(const Snapshot& snapshot) const;
     int32_t TailLength() const;

@@ -1,6 +1,6 @@
-#include "gameplay/model/RandomPlayouts.h"
+#include "model/RandomPlayouts.h"
 
-#include "gameplay/model/LevelSolver.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo {
 

@@ -1,7 +1,7 @@
-// The next swipe of a win from where the leader waits: the solver searches from that position for
-// any win and plays it out with the game's own code, so a hint is proven, never guessed. Where the
-// search ends with no win, none is left from there; where it gives up at its bound, it says so
-// (verdict Unknown) and names no swipe.
+// The next swipe of a win from where the leader waits (a Hint): the solver searches from that
+// position for any win and plays it out with the game's own code, so a hint is proven, never
+// guessed. Where the search ends with no win, none is left from there; where it gives up at its
+// bound, it says so (verdict Unknown) and names no swipe.
 //
 //   Hint hint = FindHint(play, play.Capture(character, level));
 //   if (hint.direction != Swiper::Direction::None) ... pulse that arrow ...
@@ -9,15 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gameplay/model/LevelPlay.h"
-#include "gameplay/model/LevelSolver.h"
+#include "gameplay/Hint.h"
+#include "model/LevelPlay.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo {
-
-struct Hint {
-    Verdict verdict = Verdict::Unknown;
-    Swiper::Direction direction = Swiper::Direction::None;  // the win's first swipe; None without one
-};
 
 // Waiting states searched before a hint gives up: far more than any shipped level needs.
 constexpr long kHintStates = 20000;

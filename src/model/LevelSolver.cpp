@@ -1,4 +1,4 @@
-#include "gameplay/model/LevelSolver.h"
+#include "model/LevelSolver.h"
 
 #include <algorithm>
 #include <cmath>

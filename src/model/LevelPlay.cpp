@@ -1,4 +1,4 @@
-#include "gameplay/model/LevelPlay.h"
+#include "model/LevelPlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +23,6 @@ constexpr float kFrameTime = 1.f / 60.f;  // the game's fixed frame time headles
 constexpr int kStartFrames = 60;          // the scene loads and play begins within a few frames
 // A travel longer than this never ends: no level has a road a minute long.
 constexpr int kTravelFrames = 60 * 60;
-
-struct ModelEngine {
-    bool model = false;
-};
 
 template <typename T>
 T* SameIndex(const std::vector<T*>& mine, const std::vector<T*>& theirs, const T* at) {
@@ -54,8 +50,8 @@ const char* SwipeName(Swiper::Direction swipe) {
 
 LevelPlay::LevelPlay(const LevelData& data) : engine_({.seed = 1, .current = false}) {
     const engine::Engine::Scope in(engine_);
-    engine_.state.Get<ModelEngine>().model = true;
     WorldTemplates::Register(engine_.world);
+    // With this engine's own services, which search for no par: no play is built inside this one.
     GameplaySceneBuilder::Register(engine_.world, data);
     SceneManager::Instance()->OpenScene(SceneID::Gameplay);
     auto playing = [] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); };
@@ -134,10 +130,6 @@ LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
         }
     }
     return arrival;
-}
-
-bool LevelPlay::IsModel() {
-    return engine::Engine::Current().state.Get<ModelEngine>().model;
 }
 
 LevelPlay::Snapshot LevelPlay::Chain(const Character& c, const Level& otherLevel) const {
