@@ -64,7 +64,8 @@ public:
     // --- scene wiring
     Swiper* swiper = nullptr;
     CharacterPresentation* presentation = nullptr;  // beside it on its object; none: play unseen
-    // Raised when the last egg is taken and when the leader crashes, once the chain shows it.
+    // Raised when the last egg is taken, and when the leader stops for good (a crash or a dead
+    // end), once the chain shows it.
     engine::Signal<Ending> ended;
 
     // Makes the leader and puts it at the start; false (logged) when the level cannot be played.

@@ -1,10 +1,10 @@
 // What play calls into that lives in other subsystems. The run keeps one set, which the screens
 // around play use for their ads and which the gameplay scene's builder hands to every controller
-// unless it is given another; the character, eggs and states reach it through the controller. Each
-// is a small interface that tests replace with a double. The defaults reach the managers
-// (Analytics, Ads, SoundManager, Utils, the scene manager), and show no coin counter and search
-// for no par until their subsystems install their own. The profile, statistics and configuration are called
-// directly.
+// unless it is given another; the character, eggs and states reach it through the controller.
+// Each is a small interface that tests replace with a double. The defaults reach the managers
+// (Analytics, Ads, SoundManager, Utils, the scene manager); they show no coin counter and search
+// for no par until the layers above install their own. The profile, statistics and configuration
+// are called directly.
 //
 //   GameplaySceneBuilder::Register(world, level, {.analytics = recorder});   // in a test
 //   PlayServices::Current().ads = std::make_shared<AlwaysWatched>();         // before the scenes load
