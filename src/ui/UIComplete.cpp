@@ -142,14 +142,15 @@ void UIComplete::Rate() {
 }
 
 void UIComplete::DoubleCoins() {
-    AdsService::Current().ShowRewardedVideo("double_coins", [offer = doubleReward](RewardedVideoState state) {
-        if (state != RewardedVideoState::Watched) return;
-        const Gameplay* gameplay = Gameplay::Instance();
-        Profile* profile = Profile::Instance();
-        if (gameplay && profile)
-            profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), gameplay->EarnedCoinCount));
-        if (engine::SceneObject* o = offer.Get()) o->SetActive(false);
-    });
+    PlayServices::Current().ads->ShowRewardedVideo(
+        "double_coins", [offer = doubleReward](RewardedVideoState state) {
+            if (state != RewardedVideoState::Watched) return;
+            const Gameplay* gameplay = Gameplay::Instance();
+            Profile* profile = Profile::Instance();
+            if (gameplay && profile)
+                profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), gameplay->EarnedCoinCount));
+            if (engine::SceneObject* o = offer.Get()) o->SetActive(false);
+        });
 }
 
 }  // namespace Orvo

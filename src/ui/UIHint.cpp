@@ -84,25 +84,26 @@ void UIHint::Hint() {
         return;
     }
     // The leader cannot move under the video; the hint holds for where it waits when it ends.
-    AdsService::Current().ShowRewardedVideo(
-        "hint", [asked = engine::Weak<Gameplay>(gameplay), swipes = gameplay->character->swipes,
+    PlayServices::Current().ads->ShowRewardedVideo(
+        "hint", [asked = engine::Weak<Gameplay>(gameplay), swipes = gameplay->character->swipes(),
                  hint](RewardedVideoState state) {
             Gameplay* now = asked.Get();
             if (state != RewardedVideoState::Watched || !now || !now->CanHint() ||
-                now->character->swipes != swipes)
+                now->character->swipes() != swipes)
                 return;
             now->ShowHint(hint);
         });
 }
 
 void UIHint::Revive() {
-    AdsService::Current().ShowRewardedVideo("revive", [asked = engine::Weak<Gameplay>(Gameplay::Instance()),
-                                                       panel = noWinPanel](RewardedVideoState state) {
-        Gameplay* gameplay = asked.Get();
-        if (state != RewardedVideoState::Watched || !gameplay || !gameplay->CanHint()) return;
-        SetShown(panel, false);
-        gameplay->Revive();
-    });
+    PlayServices::Current().ads->ShowRewardedVideo(
+        "revive",
+        [asked = engine::Weak<Gameplay>(Gameplay::Instance()), panel = noWinPanel](RewardedVideoState state) {
+            Gameplay* gameplay = asked.Get();
+            if (state != RewardedVideoState::Watched || !gameplay || !gameplay->CanHint()) return;
+            SetShown(panel, false);
+            gameplay->Revive();
+        });
 }
 
 void UIHint::Restart() {

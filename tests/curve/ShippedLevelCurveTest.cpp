@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/AssetLoader.h"
-#include "gameplay/RandomPlayouts.h"
 #include "level/AssetManager.h"
+#include "model/RandomPlayouts.h"
 
 namespace Orvo {
 namespace {

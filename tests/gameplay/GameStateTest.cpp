@@ -47,7 +47,7 @@ TEST(GameplayStates, FollowTheLevelFromInitThroughPauseToLose) {
     s.gameplay().Pause();
     EXPECT_EQ(s.phase(), Gameplay::Phase::Pause);
     s.Press(engine::Key::Right);  // nothing moves while paused
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
     s.gameplay().Resume();
     EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     s.Press(engine::Key::Right);

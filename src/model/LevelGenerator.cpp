@@ -1,4 +1,4 @@
-#include "gameplay/LevelGenerator.h"
+#include "model/LevelGenerator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <exception>
 #include <functional>
 
-#include "gameplay/LevelPlay.h"
-#include "gameplay/RandomPlayouts.h"
 #include "level/Level.h"
 #include "level/ViewFit.h"
+#include "model/LevelPlay.h"
+#include "model/RandomPlayouts.h"
 
 namespace orvo_level {
 
