@@ -125,18 +125,21 @@ void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.f) return;
     clock_ += double(seconds);
     // The last particle fills a dead one's place: the order does not matter, drawing sorts them.
-    for (size_t i = 0; i < endsAt_.size();) {
-        if (endsAt_[i] > clock_) {
+    const double now = clock_;
+    size_t alive = endsAt_.size();
+    for (size_t i = 0; i < alive;) {
+        if (endsAt_[i] > now) {
             ++i;
             continue;
         }
-        births_[i] = births_.back();
-        births_.pop_back();
-        looks_[i] = looks_.back();
-        looks_.pop_back();
-        endsAt_[i] = endsAt_.back();
-        endsAt_.pop_back();
+        --alive;
+        births_[i] = births_[alive];
+        looks_[i] = looks_[alive];
+        endsAt_[i] = endsAt_[alive];
     }
+    births_.resize(alive);
+    looks_.resize(alive);
+    endsAt_.resize(alive);
     if (!playing_) return;
     time_ += seconds;
     emitDebt_ += rateOverTime * seconds;
