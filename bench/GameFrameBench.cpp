@@ -48,11 +48,11 @@ void LayRoute(Character& character, float length) {
     size_t turn = 0;
     for (float laid = 0.f; laid < length;) {
         std::vector<const Choice*> open;
-        for (const Choice& c : character.node->choices) {
+        for (const Choice& c : character.node()->choices) {
             if (!RoadChoice::IsBehind(character.Leader()->Direction(), c)) open.push_back(&c);
         }
         if (open.empty()) {
-            for (const Choice& c : character.node->choices) open.push_back(&c);
+            for (const Choice& c : character.node()->choices) open.push_back(&c);
         }
         const Choice& choice = *open[turn++ % open.size()];
         character.Move(choice);
@@ -63,7 +63,9 @@ void LayRoute(Character& character, float length) {
         const engine::Vec3 before = trail[trail.Previous(trail.Newest())];
         character.Leader()->Turn(last.x - before.x, last.z - before.z);
     }
-    character.path = nullptr;
+    Character::Snapshot laid = character.Save();
+    laid.path = nullptr;
+    character.Restore(laid);
 }
 
 void BM_GameFrame(benchmark::State& state) {
@@ -114,7 +116,7 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["tail"] = double(character.AnimalCount());
     state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
     state.counters["triangles"] = double(renderer.LastFrame().triangles);
-    if (character.state != Character::State::Moving) state.SkipWithError("the leader stopped");
+    if (character.state() != Character::State::Moving) state.SkipWithError("the leader stopped");
 }
 BENCHMARK(BM_GameFrame)
     ->Arg(10)

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "ShippedLevels.h"
-#include "gameplay/Hint.h"
+#include "model/HintSearch.h"
 
 namespace {
 

@@ -65,7 +65,7 @@ void BM_PlayFrame(benchmark::State& state) {
         double(bench::Allocations() - allocationsBefore) / double(state.iterations());
     state.counters["tail"] = double(character.AnimalCount());
     state.counters["trail"] = double(character.GetTrail().Size());
-    if (character.state != Character::State::Moving) state.SkipWithError("the leader stopped");
+    if (character.state() != Character::State::Moving) state.SkipWithError("the leader stopped");
 }
 // The median of five runs: a figure of tens of nanoseconds swings with whatever else the machine does.
 BENCHMARK(BM_PlayFrame)
@@ -98,7 +98,7 @@ void TailMatricesFromTrail(const Character& character, std::vector<engine::Mat4>
 void BM_TailAgainstFloor(benchmark::State& state) {
     engine::Engine engine({.seed = 1});
     Character& character = StartRunning(engine, state.range(0));
-    std::vector<engine::Mat4> matrices(character.animals.size());
+    std::vector<engine::Mat4> matrices(character.animals().size());
     using Clock = std::chrono::steady_clock;
     Clock::duration ours{}, floor{};
     for (auto _ : state) {
@@ -117,7 +117,7 @@ void BM_TailAgainstFloor(benchmark::State& state) {
     state.counters["floor_ns_per_animal"] =
         std::chrono::duration<double, std::nano>(floor).count() / animalFrames;
     state.counters["ratio"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(floor);
-    if (character.state != Character::State::Moving) state.SkipWithError("the leader stopped");
+    if (character.state() != Character::State::Moving) state.SkipWithError("the leader stopped");
 }
 BENCHMARK(BM_TailAgainstFloor)->Arg(1000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ShippedLevels.h"
-#include "gameplay/LevelPlay.h"
-#include "gameplay/LevelSolver.h"
+#include "model/LevelPlay.h"
+#include "model/LevelSolver.h"
 
 namespace {
 

@@ -7,5 +7,6 @@ options=()
 while (($#)) && [[ $1 != -- ]]; do options+=("$1"); shift; done
 targets=()
 (($#)) && shift && targets=(--target "$@")
-cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja "${options[@]}" >/dev/null
+# $ORVO_UNITY=ON compiles in batches (the test command sets it).
+cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja -DORVO_UNITY="${ORVO_UNITY:-OFF}" "${options[@]}" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

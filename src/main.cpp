@@ -36,11 +36,12 @@
 #include "engine/ui/UiPass.h"
 #include "gameplay/GameplaySceneBuilder.h"
 #include "gameplay/LevelLink.h"
-#include "gameplay/LevelOpening.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/StartupWiring.h"
 #include "level/LevelFile.h"
 #include "level/WorldTemplates.h"
+#include "model/LevelOpening.h"
+#include "model/PlayAdvisor.h"
 #include "platform/HeadlessBackend.h"
 #include "sdk/Sdks.h"
 #include "ui/Links.h"
@@ -104,7 +105,11 @@ struct GameRun {
         Orvo::WorldTemplates::Register(engine.world);
         Orvo::RegisterStartupScene(engine.world);
         // Opened by the start-up; the screens around play come and go over it.
-        const Orvo::PlayServices services{.screens = std::make_shared<Orvo::UiScreenService>()};
+        // Play's outside calls are the run's, which the screens use too; its coin counter and
+        // messages are the screens', its par and hints the solver's.
+        Orvo::PlayServices& services = Orvo::PlayServices::Current();
+        services.screens = std::make_shared<Orvo::UiScreenService>();
+        services.advice = std::make_shared<Orvo::SolverAdvice>();
         // A level file's stars are kept under its name, as the catalogue's are ("lv004").
         Orvo::GameplaySceneBuilder::Register(engine.world, options.editor ? std::nullopt : levelFile,
                                              services,

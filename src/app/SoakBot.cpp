@@ -138,7 +138,7 @@ void SoakBot::Observe() {
         }
         lost_ = phase == Phase::Lose;
         const Orvo::Character* character = gameplay->character;
-        if (swipedAt_ && character && character->state != Orvo::Character::State::Waiting) {
+        if (swipedAt_ && character && character->state() != Orvo::Character::State::Waiting) {
             ++movesMade_;
             swipedAt_ = 0;
         }
@@ -296,7 +296,8 @@ void SoakBot::Play() {
     Orvo::Gameplay* gameplay = Orvo::Gameplay::Instance();
     if (!gameplay || !gameplay->Playing() || !gameplay->character) return;
     const Orvo::Character& character = *gameplay->character;
-    if (character.state != Orvo::Character::State::Waiting || !character.node || !character.Leader()) return;
+    if (character.state() != Orvo::Character::State::Waiting || !character.node() || !character.Leader())
+        return;
     if (swipedAt_ && frame_ - swipedAt_ <= kRetryFrames) return;
     if (!planned_) PlanLevel();
     Swipe(NextSwipe(character));
@@ -326,7 +327,7 @@ Swiper::Direction SoakBot::NextSwipe(const Orvo::Character& character) {
     std::vector<const Orvo::Choice*> taken;
     for (Swiper::Direction swipe : all) {
         const Orvo::Choice* road =
-            Orvo::RoadChoice::Pick(*character.node, character.Leader()->Direction(), swipe);
+            Orvo::RoadChoice::Pick(*character.node(), character.Leader()->Direction(), swipe);
         if (!road) {
             none.push_back(swipe);
         } else if (std::find(taken.begin(), taken.end(), road) == taken.end()) {
@@ -337,7 +338,7 @@ Swiper::Direction SoakBot::NextSwipe(const Orvo::Character& character) {
     // Where the bot leaves the plan it takes another road than the win's.
     if (plan_ && movesMade_ == deviateAt_ && deviateAt_ < plan_->size() && !revived_ && roads.size() > 1) {
         const Orvo::Choice* win =
-            Orvo::RoadChoice::Pick(*character.node, character.Leader()->Direction(), (*plan_)[movesMade_]);
+            Orvo::RoadChoice::Pick(*character.node(), character.Leader()->Direction(), (*plan_)[movesMade_]);
         if (const auto at = std::find(taken.begin(), taken.end(), win); at != taken.end())
             roads.erase(roads.begin() + (at - taken.begin()));
     }

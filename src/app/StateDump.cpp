@@ -19,6 +19,7 @@
 #include "level/Level.h"
 #include "level/Node.h"
 #include "level/Path.h"
+#include "model/HintSearch.h"
 #include "ui/MessageToast.h"
 
 namespace app {
@@ -111,7 +112,7 @@ nlohmann::json GameplayState(long frames) {
         const engine::SceneObject& rig = character->Leader()->Owner();
         out["leaderModel"] = rig.ChildCount() > 0 ? rig.GetChild(0).Name() : "";
         const auto& nodes = gameplay->level->Nodes();
-        const auto at = std::find(nodes.begin(), nodes.end(), character->node);
+        const auto at = std::find(nodes.begin(), nodes.end(), character->node());
         out["node"] = at == nodes.end() ? -1 : int(at - nodes.begin());
     }
     out["view"] = ViewState(*gameplay);

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-const Color kSky{0.42f, 0.7f, 1.f, 1.f};
+const Color kBackdrop{0.42f, 0.7f, 1.f, 1.f};
 
 // Taps the toggle once the panel has hidden itself on its first frame.
 class OpenTuning : public Component {
@@ -32,10 +32,13 @@ public:
 
 void RegisterTuningScene(World& world) {
     world.RegisterScene(kTuningScene, [](World& w, Scene&) {
-        Engine::Current().clearColor = kSky;
+        Engine::Current().clearColor = kBackdrop;
         SceneObject& canvas = w.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
-        CreatePanel(w, canvas, "Background", kSky, false).Owner().GetComponent<RectTransform>()->Stretch();
+        CreatePanel(w, canvas, "Background", kBackdrop, false)
+            .Owner()
+            .GetComponent<RectTransform>()
+            ->Stretch();
         Orvo::UITuning& tuning = Orvo::BuildTuningPanel(w, canvas);
         canvas.AddComponent<OpenTuning>().toggle = tuning.toggleHide;
     });

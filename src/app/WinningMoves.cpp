@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "gameplay/LevelPlay.h"
-#include "gameplay/LevelSolver.h"
 #include "level/LevelFile.h"
+#include "model/LevelPlay.h"
+#include "model/LevelSolver.h"
 
 namespace app {
 

@@ -30,6 +30,8 @@ public:
     void VibrateHeavy();
 
     bool VibrationCustomizable() const { return vibrationCustomizable; }
+    // The player's vibration switch, as the layer above reports it (CoreHooks); on when none does.
+    static bool VibrationOn();
     // The device's own vibration, whatever the setting says; a failure is logged.
     static void DefaultVibrate();
 
@@ -51,7 +53,6 @@ public:
     static engine::Color ColorFromUint(uint32_t hex);
 
 private:
-    static bool VibrationOn();
     void Vibrate(VibrationLevel level);
 
     sdk::JavaObject activityContext;

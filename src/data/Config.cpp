@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "core/CoreHooks.h"
 #include "engine/Log.h"
 #include "sdk/RemoteConfig.h"
 
@@ -102,7 +103,7 @@ void Config::LoadConfigs() {
         engine::Log::Error(engine::Format("Remote configuration could not be read: {0}", e.what()));
     }
     // 3. The ad policy starts again with the copied values.
-    if (adPolicyInit) adPolicyInit();
+    if (const auto& startAdPolicy = CoreHooks::Current().startAdPolicy) startAdPolicy();
 }
 
 }  // namespace Orvo

@@ -4,13 +4,11 @@
 // three movement values are shared by all code and adjustable on the tuning panel.
 //
 //   Config::UseAdAppKey(settings.adAppKey);
-//   Config::Instance()->SetAdPolicyInit([] { AdsService::Current().Init(); });  // WireStartup()
-//   Config::Instance()->Init();
+//   Config::Instance()->Init();   // each copy then starts the ad policy (CoreHooks::startAdPolicy)
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +36,6 @@ public:
 
     // Starts the remote flow; does nothing unless the state is still None.
     void Init();
-    // Called after each copy of the remote values (the ad policy re-reads them); may be empty.
-    void SetAdPolicyInit(std::function<void()> init) { adPolicyInit = std::move(init); }
     // Copies the remote values once a completion asked for it.
     void Update() override;
 
@@ -95,7 +91,6 @@ private:
     // Written by the service's completions on its own thread, read by the frame update.
     std::atomic<State> state = State::None;
     std::atomic<bool> frameUpdateOn = true;
-    std::function<void()> adPolicyInit;
 
     struct MovementTunables {
         float animalsSpeed = 5.f;  // scene units per second

@@ -14,7 +14,7 @@ void InstallDataHooks() {
     };
     hooks.vibrationOn = [] {
         const Preference* preference = Preference::Instance();
-        return preference && preference->VibrationOn();
+        return !preference || preference->VibrationOn();
     };
     hooks.startServices = [] {
         if (Config* config = Config::Instance()) config->Init();

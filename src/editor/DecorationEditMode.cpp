@@ -16,10 +16,6 @@ void Colour(engine::SceneObject* marker, engine::Color color) {
     for (auto* sprite : marker->GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->color = color;
 }
 
-void MarkModified() {
-    if (LevelEditor* editor = LevelEditor::Instance()) editor->SetModified();
-}
-
 void DestroyAll(std::vector<engine::Weak<engine::SceneObject>>& markers) {
     for (auto& m : markers) {
         if (engine::SceneObject* o = m.Get()) o->GetWorld().Destroy(*o);
@@ -117,7 +113,7 @@ bool DecorationEditMode::DoFrame() {
         std::erase(markers_, engine::Weak<engine::SceneObject>(selected));
         GetWorld().Destroy(*selected);
         selectedObject_.Reset();
-        MarkModified();
+        MarkLevelModified();
     }
     if (engine::SceneObject* selected = selectedObject_.Get();
         selected && in.GetMouseButton(engine::MouseButton::Left) && in.GetKeyDown(engine::Key::Escape)) {
@@ -145,7 +141,7 @@ bool DecorationEditMode::DoFrame() {
         const Vec2 snapped = LevelEditor::SnapDecoration({moved.x, moved.z});
         if (!LevelEditor::Unmoved(step, Vec2(0.f)))
             selected->SetLocalPosition({snapped.x, moved.y, snapped.y});
-        MarkModified();
+        MarkLevelModified();
         return true;
     }
     if (!in.GetMouseButtonUp(engine::MouseButton::Left)) return false;
@@ -155,7 +151,7 @@ bool DecorationEditMode::DoFrame() {
             TreeMode() ? DecorationData::Create(0, DecorationData::Tree + 1, {})
                        : DecorationData::Create(DecorationData::Tree + 1, DecorationData::Building + 1, {});
         Select(Create(drawn.type, LevelEditor::SnapDecoration(editor.GetMousePosition())));
-        MarkModified();
+        MarkLevelModified();
     }
     return false;
 }

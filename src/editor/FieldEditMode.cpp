@@ -23,9 +23,6 @@ void Destroy(engine::Weak<engine::SceneObject>& obj) {
     obj.Reset();
 }
 
-void MarkModified() {
-    if (LevelEditor* editor = LevelEditor::Instance()) editor->SetModified();
-}
 }  // namespace
 
 void FieldEditMode::Show(bool visible) {
@@ -86,7 +83,7 @@ void FieldEditMode::AddField(const std::vector<Vec2>& points, const std::vector<
 void FieldEditMode::MakeField() {
     AddField(points_, radius_);
     FinishEditing();
-    MarkModified();
+    MarkLevelModified();
 }
 
 void FieldEditMode::SetupLine(engine::SceneObject& line, Vec2 p0, Vec2 p1) {
@@ -213,7 +210,7 @@ bool FieldEditMode::DoFrame() {
         if (Field* f = fieldObjects_[at].Get()) GetWorld().Destroy(f->Owner());
         fieldObjects_.erase(fieldObjects_.begin() + long(at));
         selectedFieldIndex_ = -1;
-        MarkModified();
+        MarkLevelModified();
         return false;
     }
     if (LevelEditor::PointerOverControl()) return true;

@@ -224,4 +224,9 @@ private:
     std::filesystem::path recovery_;  // the copy on offer, or empty
 };
 
+// An edit mode's change marks the open level unsaved, while the editor is open.
+inline void MarkLevelModified() {
+    if (LevelEditor* editor = LevelEditor::Instance()) editor->SetModified();
+}
+
 }  // namespace Orvo

@@ -16,9 +16,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "gameplay/LevelSolver.h"
-#include "gameplay/RandomPlayouts.h"
 #include "level/LevelData.h"
+#include "model/LevelSolver.h"
+#include "model/RandomPlayouts.h"
 
 namespace Orvo {
 

@@ -41,10 +41,6 @@ void Colour(engine::SceneObject& arrow, engine::Color color) {
     }
 }
 
-void MarkModified() {
-    if (LevelEditor* editor = LevelEditor::Instance()) editor->SetModified();
-}
-
 bool Between(float v, float a, float b) {
     return v >= std::min(a, b) && v <= std::max(a, b);
 }
@@ -267,7 +263,7 @@ void RoadEditMode::InitPaths() {
         }
     }
     ShowStartOptions(StartToolSelected());
-    MarkModified();
+    MarkLevelModified();
 }
 
 void RoadEditMode::ShowStartOptions(bool visible) {
@@ -398,7 +394,7 @@ void RoadEditMode::UpdateStartOptionMode() {
                 startNode_ = node.get();
                 startEdge_ = choice.edge;
                 ShowStartOptions(true);
-                MarkModified();
+                MarkLevelModified();
                 return;
             }
         }

@@ -2,6 +2,7 @@
 // device services. Desktop (GLFW), headless and, later, web and Android implement it.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/Input.h"
@@ -14,6 +15,11 @@ struct FrameClock {
     double realtime;   // seconds since start
     double wallClock;  // seconds since 1970
 };
+
+// The wall clock now, as FrameClock counts it.
+inline double WallClockNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 class Backend {
 public:

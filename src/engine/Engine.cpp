@@ -57,11 +57,7 @@ bool Engine::HasCurrent() {
 
 void Engine::Step(float deltaTime) {
     const double realtime = time.RealtimeSinceStartup() + deltaTime;
-    const double wall =
-        time.WallClock() == 0.0
-            ? double(
-                  std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count())
-            : time.WallClock() + deltaTime;
+    const double wall = time.WallClock() == 0.0 ? WallClockNow() : time.WallClock() + deltaTime;
     Step(FrameClock{deltaTime, realtime, wall});
 }
 

@@ -34,5 +34,11 @@ inline float Lerp(float a, float b, float t) {
 inline float Clamp01(float v) {
     return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
 }
+// From `p` to the nearest point of the segment a-b (a point when a == b).
+inline float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = Clamp01(glm::dot(p - a, ab) / glm::max(glm::dot(ab, ab), 1e-6f));
+    return glm::distance(p, a + ab * t);
+}
 
 }  // namespace engine

@@ -60,8 +60,8 @@ bool Character::Init() {
     // The leader from the selected skin.
     Animal* leader = ChainAnimals::CreateLeader(GetWorld(), Owner(), Dust());
     if (!leader) return false;
-    animals.reserve(10);
-    animals.assign(1, leader);
+    animals_.reserve(10);
+    animals_.assign(1, leader);
     if (presentation) presentation->WearTheme(PlayedTheme());
     ResetAnimals();
     SitLater();
@@ -70,14 +70,14 @@ bool Character::Init() {
 
 void Character::ResetAnimals() {
     // Only the leader stays.
-    for (size_t i = 1; i < animals.size(); ++i) GetWorld().Destroy(animals[i]->Owner());
-    animals.resize(1);
+    for (size_t i = 1; i < animals_.size(); ++i) GetWorld().Destroy(animals_[i]->Owner());
+    animals_.resize(1);
     // The start node and road.
     const Level& level = *GetLevel();
     const Choice& start = *level.StartChoice();
-    node = level.StartNode();
-    stopLocation = node->pos + start.direction * 0.4f;
-    path = start.edge->path;
+    node_ = level.StartNode();
+    stopLocation = node_->pos + start.direction * 0.4f;
+    path_ = start.edge->path;
     // Facing the start node, the start road behind.
     Animal& leader = *Leader();
     leader.Chase(Flat(stopLocation));
@@ -86,16 +86,50 @@ void Character::ResetAnimals() {
     if (presentation) presentation->LookAt(leader.Owner().LocalPosition());
     ShowChoices();
     // Waiting for the first swipe, with no trail yet.
-    state = State::Waiting;
+    state_ = State::Waiting;
     points.Clear();
     point = Trail::None;
     if (presentation) presentation->HideStun();
 }
 
+Character::Snapshot Character::Save() const {
+    Snapshot s;
+    s.trail.assign(points.Points().begin(), points.Points().end());
+    s.point = point == Trail::None ? -1 : int32_t(point - points.Oldest());
+    s.node = node_;
+    s.path = path_;
+    s.state = state_;
+    for (const Animal* animal : animals_) {
+        s.positions.push_back(animal->Owner().LocalPosition());
+        s.headings.push_back(animal->Direction());
+    }
+    return s;
+}
+
+void Character::Restore(const Snapshot& s) {
+    // The tail first, at its length.
+    while (animals_.size() > s.positions.size()) {
+        GetWorld().Destroy(animals_.back()->Owner());
+        animals_.pop_back();
+    }
+    GetWorld().FlushDestroyed();
+    while (animals_.size() < s.positions.size() && AddAnimal()) {
+    }
+    for (size_t i = 0; i < animals_.size() && i < s.positions.size(); ++i) {
+        animals_[i]->Chase(s.positions[i]);
+        animals_[i]->Turn(s.headings[i].x, s.headings[i].y);
+    }
+    points.Assign(s.trail);
+    point = s.point < 0 ? Trail::None : Trail::Index(s.point);
+    node_ = s.node;
+    path_ = s.path;
+    state_ = s.state;
+}
+
 void Character::DoFrame() {
-    if (state == State::Waiting) {
+    if (state_ == State::Waiting) {
         DoWaiting();
-    } else if (state == State::Moving) {
+    } else if (state_ == State::Moving) {
         DoMoving();
     } else {
         DoLosing();
@@ -114,15 +148,15 @@ void Character::Move(const Choice& choice) {
     // A turn at the node is rounded.
     const engine::Vec2 heading = Leader()->Direction();
     if (glm::distance(heading, choice.direction) > 0.1f) {
-        LTurn::MakePoints(heading, choice.direction, node->pos,
+        LTurn::MakePoints(heading, choice.direction, node_->pos,
                           [this](engine::Vec2 p) { AddPoint(Flat(p)); });
     }
     // The road's own points up to the next junction.
-    path = choice.edge->path;
-    node = path->Fill(node, choice, [this](engine::Vec3 p) { AddPoint(p); });
-    state = State::Moving;
+    path_ = choice.edge->path;
+    node_ = path_->Fill(node_, choice, [this](engine::Vec3 p) { AddPoint(p); });
+    state_ = State::Moving;
     if (point == Trail::None) point = points.Oldest();
-    for (Animal* animal : animals) animal->Run();
+    for (Animal* animal : animals_) animal->Run();
 }
 
 bool Character::MoveLeader() {
@@ -171,9 +205,9 @@ void Character::MoveTail() {
     // their places this frame.
     Trail::Walk back(points, Position(), points.Previous(point));
     const float spacing = Config::AnimalDistance();
-    for (size_t i = 1; i < animals.size() && back.Step(spacing); ++i) {
-        animals[i]->Chase(back.Position());
-        animals[i]->Turn(back.Heading().x, back.Heading().z);
+    for (size_t i = 1; i < animals_.size() && back.Step(spacing); ++i) {
+        animals_[i]->Chase(back.Position());
+        animals_[i]->Turn(back.Heading().x, back.Heading().z);
     }
     // Keep about five spacings of history behind the last animal.
     points.KeepBehind(back.Behind(), 5.f * Config::AnimalDistance());
@@ -184,7 +218,7 @@ void Character::NewAnimalPosition(const Placer& move) {
     Trail::Walk back(points, Position(), points.Previous(point));
     engine::Vec3 pos = Position();
     engine::Vec3 u(1.f, 0.f, 0.f);
-    for (size_t i = 0; i < animals.size() && back.Step(Config::AnimalDistance()); ++i) {
+    for (size_t i = 0; i < animals_.size() && back.Step(Config::AnimalDistance()); ++i) {
         pos = back.Position();
         u = back.Heading();
     }
@@ -196,25 +230,25 @@ Animal* Character::AddAnimal() {
     if (!animal) return nullptr;
     animal->Chase(Position());
     // It joins in the tail's current gait.
-    state != State::Waiting ? animal->Run() : animal->Idle();
+    state_ != State::Waiting ? animal->Run() : animal->Idle();
     // Placed one spacing behind the last animal.
     NewAnimalPosition([animal](engine::Vec3 p, engine::Vec3 u) {
         animal->Chase(p);
         animal->Turn(u.x, u.z);
     });
-    animals.push_back(animal);
+    animals_.push_back(animal);
     return animal;
 }
 
 bool Character::Collect() {
     Gameplay* gameplay = Gameplay::Instance();
-    if (!gameplay || !path) return false;
+    if (!gameplay || !path_) return false;
     // The first egg of the path within reach of where the leader went this frame.
     const engine::Vec3 leader = Leader()->Owner().Position();
-    auto found = std::find_if(path->eggs.begin(), path->eggs.end(), [&](const auto& egg) {
+    auto found = std::find_if(path_->eggs.begin(), path_->eggs.end(), [&](const auto& egg) {
         return egg && lastStep.Reaches(egg->Position(), leader, ANIMAL_RADIUS);
     });
-    if (found == path->eggs.end()) return false;
+    if (found == path_->eggs.end()) return false;
     engine::SceneObject& egg = **found;
     // Only an ordinary level grows the tail.
     if (!gameplay->IsBonusLevel) {
@@ -225,7 +259,7 @@ bool Character::Collect() {
     egg.SetActive(false);
     gameplay->level->SetEggCount(gameplay->level->EggCount() - 1);
     if (Egg* e = egg.GetComponent<Egg>()) e->Collect();
-    path->eggs.erase(found);
+    path_->eggs.erase(found);
     gameplay->UpdateProgress();
     return true;
 }
@@ -236,11 +270,11 @@ void Character::DoMoving() {
         stopLocation = {Position().x, Position().z};
         cameraReachedStop = false;
         Stop();
-        if (state == State::Waiting) Idle();
+        if (state_ == State::Waiting) Idle();
     } else if (Collect() && GetLevel()->EggCount() <= 0) {
         // The last egg wins the level.
         Win();
-        if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Win();
+        ended.Emit(Ending::Win);
     }
     MoveTail();
 }
@@ -249,7 +283,7 @@ void Character::Stop() {
     // Sit down after a while unless the level is over.
     if (GetLevel()->EggCount() > 0) SitLater();
     // A point just past the node's centre in the direction of arrival.
-    const engine::Vec3 centre = Flat(node->pos);
+    const engine::Vec3 centre = Flat(node_->pos);
     engine::Vec3 arrival = centre - points[point];
     arrival = glm::length(arrival) > 0.f ? glm::normalize(arrival) : Flat(Leader()->Direction());
     const engine::Vec3 target = centre + arrival * ANIMAL_RADIUS;
@@ -258,26 +292,26 @@ void Character::Stop() {
     const float tooClose = Config::AnimalDistance() / 1.4142135f;
     Trail::Walk back(points, target, point);
     bool crash = false;
-    for (size_t i = 1; i < animals.size() && !crash && back.Step(Config::AnimalDistance()); ++i)
+    for (size_t i = 1; i < animals_.size() && !crash && back.Step(Config::AnimalDistance()); ++i)
         crash = glm::distance(back.Position(), target) < tooClose;
     if (crash) {
-        state = State::Losing;
+        state_ = State::Losing;
         points.Append(target);  // always, however close: the leader walks into the crossing
         return;
     }
     // A dead end: the leader never turns back, so no swipe could move it on again. The level is
     // lost there (DoLosing) instead of waiting for good with nothing on screen to tap.
     if (!HasRoadAhead()) {
-        state = State::Losing;
+        state_ = State::Losing;
         return;
     }
     // No crash: wait for the next swipe.
-    state = State::Waiting;
+    state_ = State::Waiting;
     ShowChoices();
 }
 
 bool Character::HasRoadAhead() const {
-    return RoadChoice::AnyOpen(*node, Leader()->Direction());
+    return RoadChoice::AnyOpen(*node_, Leader()->Direction());
 }
 
 void Character::DoLosing() {
@@ -289,8 +323,8 @@ void Character::DoLosing() {
     }
     // The first tail animal is never close enough to count.
     const engine::Vec3 leader = Position();
-    for (size_t i = 2; i < animals.size(); ++i) {
-        if (glm::distance(animals[i]->Owner().LocalPosition(), leader) < Config::AnimalDistance()) {
+    for (size_t i = 2; i < animals_.size(); ++i) {
+        if (glm::distance(animals_[i]->Owner().LocalPosition(), leader) < Config::AnimalDistance()) {
             Lose();
             return;
         }
@@ -299,9 +333,9 @@ void Character::DoLosing() {
 
 void Character::Lose() {
     if (presentation) presentation->ShowHit(Leader()->Owner().Position());
-    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->Lose();
+    ended.Emit(Ending::Loss);
     // The tail sits; the leader shows the hit.
-    for (size_t i = 1; i < animals.size(); ++i) animals[i]->Sit();
+    for (size_t i = 1; i < animals_.size(); ++i) animals_[i]->Sit();
     Leader()->Hit();
     if (!presentation) return;
     presentation->PlaySound("impact");
@@ -311,8 +345,8 @@ void Character::Lose() {
 void Character::Win() {
     if (presentation) presentation->PlaySound("success");
     // Everyone sits, then hops in a wave along the tail.
-    for (size_t i = 0; i < animals.size(); ++i) {
-        Animal* animal = animals[i];
+    for (size_t i = 0; i < animals_.size(); ++i) {
+        Animal* animal = animals_[i];
         animal->Sit();
         engine::DelayedCall(*animal, float(i) * 0.02f, [animal] { animal->Jump(); });
     }
@@ -323,22 +357,22 @@ void Character::Win() {
 }
 
 void Character::Idle() {
-    for (Animal* animal : animals) animal->Idle();
+    for (Animal* animal : animals_) animal->Idle();
 }
 
 void Character::ShowChoices() {
-    if (presentation) presentation->ShowArrows(*node, Leader()->Direction());
+    if (presentation) presentation->ShowArrows(*node_, Leader()->Direction());
 }
 
 void Character::DoWaiting() {
     // The camera catches up while the leader waits.
     if (!cameraReachedStop && presentation) cameraReachedStop = presentation->Settle(stopLocation);
     const Swiper::Direction swipe = swiper ? swiper->GetSwipeDirection() : Swiper::Direction::None;
-    const Choice* choice = RoadChoice::Pick(*node, Leader()->Direction(), swipe);
+    const Choice* choice = RoadChoice::Pick(*node_, Leader()->Direction(), swipe);
     // A swipe with no open road that way is lost.
     if (!choice) return;
     Move(*choice);
-    ++swipes;
+    ++swipes_;
     const bool sideways = swipe == Swiper::Direction::Left || swipe == Swiper::Direction::Right;
     if (presentation) presentation->PlaySound(sideways ? "move_1" : "move_2");
 }

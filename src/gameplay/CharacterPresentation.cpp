@@ -31,7 +31,7 @@ void CharacterPresentation::Update() {
     const Character* character = Owner().GetComponent<Character>();
     if (!character) return;
     const float seconds = engine::Engine::Current().time.DeltaTime();
-    for (Animal* animal : character->animals) animal->EmitDust(seconds);
+    for (Animal* animal : character->animals()) animal->EmitDust(seconds);
 }
 
 void CharacterPresentation::WearTheme(const Theme* theme) {

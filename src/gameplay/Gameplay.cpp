@@ -94,8 +94,7 @@ bool Gameplay::LoadLevel() {
         level->Init(*asset);
         // The static world costs one draw call per material.
         if (world) world->Batch();
-        // A headless play's own controller is the solver's: it searches nothing itself.
-        if (!LevelPlay::IsModel()) advisor = std::make_unique<PlayAdvisor>(*asset);
+        advisor = services.advice->Advise(*asset);
     } catch (const std::bad_alloc&) {
         engine::Log::Error("Not enough memory to build the level");
         return false;
@@ -186,8 +185,8 @@ void Gameplay::SetPlayerCoins(int32_t coins) {
 }
 
 bool Gameplay::CanHint() const {
-    return advisor && Playing() && character && character->state == Character::State::Waiting &&
-           character->Leader() && character->node;
+    return advisor && Playing() && character && character->state() == Character::State::Waiting &&
+           character->Leader() && character->node();
 }
 
 Hint Gameplay::AskHint() {
@@ -198,8 +197,9 @@ void Gameplay::ShowHint(const Hint& hint) {
     shownHint = hint;
     if (hint.direction == Swiper::Direction::None) return;
     services.analytics->LogEvent("hint_used");
-    if (!character || !character->presentation || !character->node || !character->Leader()) return;
-    const Choice* road = RoadChoice::Pick(*character->node, character->Leader()->Direction(), hint.direction);
+    if (!character || !character->presentation || !character->node() || !character->Leader()) return;
+    const Choice* road =
+        RoadChoice::Pick(*character->node(), character->Leader()->Direction(), hint.direction);
     if (!road) return;
     if (const std::optional<int> arrow = RoadChoice::ArrowIndex(road->direction))
         character->presentation->PulseArrow(*arrow);
@@ -210,7 +210,7 @@ int32_t Gameplay::StarsForWin() {
     if (revived) return 1;
     // With no win known but the player's, theirs is the shortest.
     const std::optional<int32_t> par = advisor ? advisor->FinishPar() : std::nullopt;
-    return !par || (character && character->swipes <= *par) ? 3 : 2;
+    return !par || (character && character->swipes() <= *par) ? 3 : 2;
 }
 
 float Gameplay::Percent() const {

@@ -12,15 +12,16 @@
 
 #include "core/ObjectPool.h"
 #include "engine/Component.h"
+#include "engine/Signal.h"
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/Coin.h"
 #include "gameplay/GameStateManager.h"
 #include "gameplay/Hint.h"
 #include "gameplay/InitState.h"
+#include "gameplay/LevelAdvisor.h"
 #include "gameplay/LoseState.h"
 #include "gameplay/PauseState.h"
-#include "gameplay/PlayAdvisor.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/PlayState.h"
 #include "gameplay/WinState.h"
@@ -54,6 +55,7 @@ public:
     engine::SceneObject* winEffect = nullptr;
     engine::Template coinTemplate;
     engine::Template breakTemplate;
+    engine::Connection characterEnded;  // the character's win or loss, which changes the state
 
     // --- level state
     ObjectPool<Coin> coinPool{{}, 0};
@@ -70,8 +72,8 @@ public:
     std::string levelName;    // the catalogue's name of the level ("lv004"); empty for a level file
     bool revived = false;     // the player was revived on this level
     int32_t earnedStars = 0;  // what the win earned
-    std::unique_ptr<PlayAdvisor> advisor;  // the level's par and hints; none in a headless play's own
-    std::optional<Hint> shownHint;         // the last hint the player was shown on this level
+    std::unique_ptr<LevelAdvisor> advisor;  // the level's par and hints, from `services`; may be none
+    std::optional<Hint> shownHint;          // the last hint the player was shown on this level
 
     void Start() override;
     void Update() override;

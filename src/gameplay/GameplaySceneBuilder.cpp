@@ -161,6 +161,9 @@ void GameplaySceneBuilder::Build(engine::World& w, const std::optional<LevelData
     gameplay.wipLevel = wipLevel;
     if (wipLevel) gameplay.levelName = wipLevelName;
     gameplay.services = services;
+    gameplay.characterEnded = character.ended.Connect([&gameplay](Character::Ending ending) {
+        ending == Character::Ending::Win ? gameplay.Win() : gameplay.Lose();
+    });
     // Just below the view's lower edge, bursting up the screen: the celebration fills the screen
     // wherever the level ends.
     gameplay.winEffect = Clone(w, TemplateName::WinFx, camera.Camera()->Owner(), false);

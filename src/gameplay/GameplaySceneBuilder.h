@@ -26,7 +26,7 @@ public:
     // every load instead of the catalogue's level, its stars kept under `wipLevelName` (none when
     // empty); `services` go to every load's controller.
     static void Register(engine::World& world, std::optional<LevelData> wipLevel = std::nullopt,
-                         PlayServices services = {}, std::string wipLevelName = {});
+                         PlayServices services = PlayServices::Current(), std::string wipLevelName = {});
     // The scene's cameras under `parent`: a tilted view from behind and above, and the light's
     // orthographic view for the shadow map, drawn first.
     static CameraController& AddCameras(engine::World& world, engine::SceneObject* parent = nullptr);

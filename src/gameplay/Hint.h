@@ -1,31 +1,18 @@
-// The next swipe of a win from where the leader waits: the solver searches from that position for
-// any win and plays it out with the game's own code, so a hint is proven, never guessed. Where the
-// search ends with no win, none is left from there; where it gives up at its bound, it says so
-// (verdict Unknown) and names no swipe.
+// What the solver says of a level from where the leader waits: whether a win is left, and the
+// next swipe of one. Unknown where the search gave up at its bound, and then no swipe is named.
 //
-//   Hint hint = FindHint(play, play.Capture(character, level));
-//   if (hint.direction != Swiper::Direction::None) ... pulse that arrow ...
+//   if (hint.verdict == Verdict::Winnable) ... pulse the arrow of hint.direction ...
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "gameplay/LevelPlay.h"
-#include "gameplay/LevelSolver.h"
+#include "gameplay/Swiper.h"
 
 namespace Orvo {
+
+enum class Verdict { Winnable, Unwinnable, Unknown };
 
 struct Hint {
     Verdict verdict = Verdict::Unknown;
     Swiper::Direction direction = Swiper::Direction::None;  // the win's first swipe; None without one
 };
-
-// Waiting states searched before a hint gives up: far more than any shipped level needs.
-constexpr long kHintStates = 20000;
-
-// Searches from `at` in `play`, which is left at some state of the search.
-Hint FindHint(LevelPlay& play, const LevelPlay::Snapshot& at, long maxStates = kHintStates);
-
-// {"direction": "left" | "right" | "up" | "down" | null, "winnable": true | false | "unknown"}
-nlohmann::json HintJson(const Hint& hint);
 
 }  // namespace Orvo

@@ -8,6 +8,7 @@
 
 namespace orvo_level {
 
+using engine::SegmentDistance;
 using engine::Vec2;
 
 namespace {
@@ -95,12 +96,6 @@ int LongestSameWay(const std::vector<int>& turns) {
         best = std::max(best, run);
     }
     return best;
-}
-
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
-    return glm::distance(p, a + ab * t);
 }
 
 // Whether the ramp `e` runs over or under road `f` away from both roads' ends.

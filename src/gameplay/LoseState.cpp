@@ -1,6 +1,5 @@
 #include "gameplay/LoseState.h"
 
-#include "data/Preference.h"
 #include "engine/Tween.h"
 #include "gameplay/Gameplay.h"
 
@@ -11,8 +10,7 @@ void LoseState::Enter() {
     services.analytics->LogEvent(gameplay.LevelEvent("level_{0}_failed"));
     // The coins picked up so far are kept.
     gameplay.PayEarnedCoins();
-    Preference* preference = Preference::Instance();
-    if (preference && preference->VibrationOn()) services.vibration->Vibrate();
+    services.vibration->Vibrate();
     // The revive screen after the crash has played out.
     engine::DelayedCall(gameplay, 2.f, [screens = services.screens] { screens->OpenScene(SceneID::Revive); });
 }

@@ -15,10 +15,6 @@ namespace {
 bool SceneExists(SceneID scene) {
     return engine::Engine::Current().world.HasScene(SceneNames::GetSceneName(scene));
 }
-
-struct RunAds {
-    std::shared_ptr<AdsService> ads = std::make_shared<AdsService>();
-};
 }  // namespace
 
 void AnalyticsService::LogEvent(const std::string& name) {
@@ -47,14 +43,6 @@ void AdsService::ShowInterstitial(std::function<void()> onFinished) {
     } else if (onFinished) {
         onFinished();
     }
-}
-
-AdsService& AdsService::Current() {
-    return *engine::Engine::Current().state.Get<RunAds>().ads;
-}
-
-void AdsService::Use(std::shared_ptr<AdsService> ads) {
-    engine::Engine::Current().state.Get<RunAds>().ads = std::move(ads);
 }
 
 void ScreenService::HideSplash() {
@@ -92,7 +80,15 @@ void VibrationService::VibrateMedium() {
 }
 
 void VibrationService::Vibrate() {
-    Utils::DefaultVibrate();
+    if (Utils::VibrationOn()) Utils::DefaultVibrate();
+}
+
+std::unique_ptr<LevelAdvisor> AdviceService::Advise(const LevelData&) {
+    return nullptr;
+}
+
+PlayServices& PlayServices::Current() {
+    return engine::Engine::Current().state.Get<PlayServices>();
 }
 
 }  // namespace Orvo

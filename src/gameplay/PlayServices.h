@@ -1,12 +1,13 @@
-// What play calls into that lives in other subsystems, handed by the gameplay scene's builder to
-// the controller; the character, eggs and states reach it through the controller. Each is a small
-// interface that tests replace with a double. The defaults reach the managers (Analytics, Ads,
-// SoundManager, Utils, the scene manager), and show no coin counter until its subsystem installs
-// its own. The profile, statistics and configuration are called directly. The screens around play
-// and the start of the ad policy reach the run's AdsService, which tests replace in the same way.
+// What play calls into that lives in other subsystems. The run keeps one set, which the screens
+// around play use for their ads and which the gameplay scene's builder hands to every controller
+// unless it is given another; the character, eggs and states reach it through the controller.
+// Each is a small interface that tests replace with a double. The defaults reach the managers
+// (Analytics, Ads, SoundManager, Utils, the scene manager); they show no coin counter and search
+// for no par until the layers above install their own. The profile, statistics and configuration
+// are called directly.
 //
 //   GameplaySceneBuilder::Register(world, level, {.analytics = recorder});   // in a test
-//   AdsService::Use(std::make_shared<AlwaysWatched>());                      // for the screens
+//   PlayServices::Current().ads = std::make_shared<AlwaysWatched>();         // before the scenes load
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include <string>
 
 #include "core/SceneID.h"
+#include "gameplay/LevelAdvisor.h"
+#include "level/LevelData.h"
 #include "services/Ads.h"
 
 namespace Orvo {
@@ -36,10 +39,6 @@ public:
     virtual void SetInterstitialAllowed(bool allowed);
     virtual void ShowRewardedVideo(const std::string& place, VideoCallback callback);
     virtual void ShowInterstitial(std::function<void()> onFinished);
-
-    // The run's ads (the default until replaced).
-    static AdsService& Current();
-    static void Use(std::shared_ptr<AdsService> ads);
 };
 
 // Screens over the level and the coin counter overlay. The default goes through the scene manager,
@@ -66,7 +65,14 @@ public:
     virtual void PlaySFX(const std::string& clip);
 };
 
-// The default reaches Utils and the device.
+// A search beside play for the level's par and hints. The default has none: no par, no hints.
+class AdviceService {
+public:
+    virtual ~AdviceService() = default;
+    virtual std::unique_ptr<LevelAdvisor> Advise(const LevelData& level);
+};
+
+// The default reaches Utils and the device, and does nothing while the player has vibration off.
 class VibrationService {
 public:
     virtual ~VibrationService() = default;
@@ -80,6 +86,10 @@ struct PlayServices {
     std::shared_ptr<ScreenService> screens = std::make_shared<ScreenService>();
     std::shared_ptr<SoundService> sound = std::make_shared<SoundService>();
     std::shared_ptr<VibrationService> vibration = std::make_shared<VibrationService>();
+    std::shared_ptr<AdviceService> advice = std::make_shared<AdviceService>();
+
+    // The run's set (the defaults until replaced).
+    static PlayServices& Current();
 };
 
 }  // namespace Orvo

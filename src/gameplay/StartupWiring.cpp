@@ -10,10 +10,12 @@ namespace Orvo {
 
 void WireStartup() {
     InstallDataHooks();
-    CoreHooks::Current().showToast = [](const std::string& message) { ShowToast(message); };
-    if (Config* config = Config::Instance()) {
-        config->SetAdPolicyInit([] { AdsService::Current().Init(); });
-    }
+    CoreHooks& hooks = CoreHooks::Current();
+    hooks.showToast = [](const std::string& message) { ShowToast(message); };
+    hooks.startAdPolicy = [] { PlayServices::Current().ads->Init(); };
+    // Made here, before start-up makes the other managers, so configuration's frame update
+    // comes first.
+    Config::Instance();
 }
 
 }  // namespace Orvo

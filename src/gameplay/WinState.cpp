@@ -1,7 +1,6 @@
 #include "gameplay/WinState.h"
 
 #include "data/Counters.h"
-#include "data/Preference.h"
 #include "data/Profile.h"
 #include "data/Statistics.h"
 #include "engine/Engine.h"
@@ -36,8 +35,7 @@ void WinState::Enter() {
     // The complete screen after the celebration.
     engine::DelayedCall(gameplay, 3.f,
                         [screens = services.screens] { screens->OpenScene(SceneID::Complete); });
-    Preference* preference = Preference::Instance();
-    if (preference && preference->VibrationOn()) services.vibration->VibrateMedium();
+    services.vibration->VibrateMedium();
 }
 
 }  // namespace Orvo

@@ -42,7 +42,7 @@ float DistanceToRun(Vec2 p, const Box& run) {
     return glm::distance(p, glm::clamp(p, run.low, run.high));
 }
 
-struct Road {
+struct RoadSpan {
     int index;
     Vec2 a, b;
     Box span;
@@ -56,7 +56,7 @@ std::string NumberText(float v) {
     return text.str();
 }
 
-std::string RoadText(const Road& r) {
+std::string RoadText(const RoadSpan& r) {
     return "road " + PointText(r.a) + "-" + PointText(r.b);
 }
 
@@ -64,17 +64,18 @@ bool Flat(float height) {
     return std::abs(height) < e;
 }
 
-void CrossingRoads(const LevelData& data, const std::vector<Road>& roads, std::vector<LayoutProblem>& out) {
+void CrossingRoads(const LevelData& data, const std::vector<RoadSpan>& roads,
+                   std::vector<LayoutProblem>& out) {
     // Swept along x, so that a large level does not compare every road with every other.
     std::vector<size_t> order(roads.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::sort(order.begin(), order.end(),
               [&](size_t i, size_t j) { return roads[i].span.low.x < roads[j].span.low.x; });
     for (size_t oi = 0; oi < order.size(); ++oi) {
-        const Road& r = roads[order[oi]];
+        const RoadSpan& r = roads[order[oi]];
         if (!Flat(r.height)) continue;
         for (size_t oj = oi + 1; oj < order.size(); ++oj) {
-            const Road& s = roads[order[oj]];
+            const RoadSpan& s = roads[order[oj]];
             if (s.span.low.x > r.span.high.x + 1e-4f) break;
             if (!Flat(s.height)) continue;
             const Box meet = Meet(r.span, s.span);
@@ -128,7 +129,7 @@ std::string PointText(Vec2 p) {
 std::vector<LayoutProblem> CheckLayout(const LevelData& data) {
     std::vector<LayoutProblem> out;
     const auto nodes = int32_t(data.nodes.size());
-    std::vector<Road> roads;
+    std::vector<RoadSpan> roads;
     for (int i = 0; i < int(data.edges.size()); ++i) {
         const EdgeData& edge = data.edges[size_t(i)];
         if (edge.begin < 0 || edge.begin >= nodes || edge.end < 0 || edge.end >= nodes) continue;
@@ -138,7 +139,7 @@ std::vector<LayoutProblem> CheckLayout(const LevelData& data) {
     CrossingRoads(data, roads, out);
 
     const std::vector<Box> runs = RiverRuns(data);
-    for (const Road& r : roads) {
+    for (const RoadSpan& r : roads) {
         const float length = glm::distance(r.a, r.b);
         if (!Flat(r.height) && length < kMinBridgeLength) {
             out.push_back({RoadText(r) + " is too short for a " + (r.height > 0.f ? "bridge" : "tunnel") +
@@ -160,7 +161,7 @@ std::vector<LayoutProblem> CheckLayout(const LevelData& data) {
         const bool tree = d.type <= DecorationData::Tree;
         const std::string what = (tree ? "tree at " : "building at ") + PointText(d.position);
         const float reach = tree ? kTreeReach : kBuildingReach;
-        const auto road = std::find_if(roads.begin(), roads.end(), [&](const Road& r) {
+        const auto road = std::find_if(roads.begin(), roads.end(), [&](const RoadSpan& r) {
             return DistanceToRun(d.position, r.span) < reach;
         });
         if (road != roads.end()) {

@@ -62,9 +62,6 @@ DesktopBackend* Self(GLFWwindow* w) {
     return static_cast<DesktopBackend*>(glfwGetWindowUserPointer(w));
 }
 
-double WallNow() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 DesktopBackend::DesktopBackend(int width, int height, const std::string& title) {
@@ -114,7 +111,7 @@ engine::FrameClock DesktopBackend::NextFrame(int targetFrameRate) {
     // A frame after a stall (a dragged window, a breakpoint) counts as at most a tenth of a second.
     const float delta = float(std::min(now - lastFrame_, 0.1));
     lastFrame_ = now;
-    return {delta, now - start_, WallNow()};
+    return {delta, now - start_, engine::WallClockNow()};
 }
 
 void DesktopBackend::PollEvents(engine::Input& input) {

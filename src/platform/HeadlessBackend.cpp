@@ -7,9 +7,7 @@
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(engine::Vec2 screen, float frameTime)
-    : screen_(screen),
-      frameTime_(frameTime),
-      startWall_(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()) {
+    : screen_(screen), frameTime_(frameTime), startWall_(engine::WallClockNow()) {
     // Silent, also after a window earlier in the process turned sound on.
     engine::AudioDevice::Get().SetEnabled(false);
 }

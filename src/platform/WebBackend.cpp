@@ -107,9 +107,6 @@ bool PageWouldUse(Key key) {
     return key == Key::Tab || key == Key::Backspace || (key >= Key::Left && key <= Key::Down);
 }
 
-double WallNow() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 WebBackend::WebBackend(const std::string& canvas) : canvas_(canvas) {
@@ -158,7 +155,7 @@ engine::FrameClock WebBackend::NextFrame(int) {
     // A frame after a stall (a tab in the background) counts as at most a tenth of a second.
     const float delta = float(std::min(now - lastFrame_, 0.1));
     lastFrame_ = now;
-    return {delta, now - start_, WallNow()};
+    return {delta, now - start_, engine::WallClockNow()};
 }
 
 void WebBackend::PollEvents(engine::Input& input) {

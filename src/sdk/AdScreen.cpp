@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 // Above every canvas of the game, so the ad covers its screens and takes every touch.
-constexpr int kSortingOrder = 32000;
+constexpr int kAdSortingOrder = 32000;
 const Color kBackdrop{0.05f, 0.05f, 0.08f, 0.92f};
 const Color kCard{0.97f, 0.97f, 1.f, 1.f};
 const Color kInk{0.22f, 0.2f, 0.33f, 1.f};
@@ -33,7 +33,7 @@ RectTransform& Rect(Component& c) {
 AdScreen& AdScreen::Open(World& world, const std::string& kind, bool skippable) {
     SceneObject& root = world.CreateObject("AdScreen");
     world.DontDestroyOnLoad(root);
-    root.AddComponent<Canvas>().sortingOrder = kSortingOrder;
+    root.AddComponent<Canvas>().sortingOrder = kAdSortingOrder;
     root.AddComponent<RectTransform>();
     AdScreen& screen = root.AddComponent<AdScreen>();
 

@@ -16,10 +16,10 @@ using namespace engine;
 
 namespace {
 // Above everything, the full-screen ad included, as Android shows them; they never take a touch.
-constexpr int kSortingOrder = 32500;
+constexpr int kToastSortingOrder = 32500;
 const Color kPanel{0.15f, 0.15f, 0.18f, 0.9f};
 
-double Now() {
+double ToastClock() {
     return Engine::Current().time.RealtimeSinceStartup();
 }
 }  // namespace
@@ -35,7 +35,7 @@ std::string Toasts::Current() const {
 }
 
 void Toasts::Update() {
-    if (!current_.empty() && Now() >= endsAt_) Dismiss();
+    if (!current_.empty() && ToastClock() >= endsAt_) Dismiss();
     if (current_.empty() && !queue_.empty()) {
         const Toast next = queue_.front();
         queue_.pop_front();
@@ -45,11 +45,11 @@ void Toasts::Update() {
 
 void Toasts::Present(const Toast& toast) {
     current_ = toast.text;
-    endsAt_ = Now() + toast.seconds;
+    endsAt_ = ToastClock() + toast.seconds;
     World& world = Engine::Current().world;
     SceneObject& root = world.CreateObject("Toast");
     world.DontDestroyOnLoad(root);
-    root.AddComponent<Canvas>().sortingOrder = kSortingOrder;
+    root.AddComponent<Canvas>().sortingOrder = kToastSortingOrder;
     root.AddComponent<RectTransform>();
     Image& panel = CreatePanel(world, root, "Panel", kPanel);
     panel.raycastTarget = false;  // a toast never takes a touch

@@ -17,8 +17,6 @@ namespace Orvo {
 namespace {
 using engine::SceneObject;
 using namespace UiLook;
-
-constexpr float kBelowHud = 240.f;  // canvas units from the top, clear of the play hud
 }  // namespace
 
 void BuildGlobal(engine::World& w) {

@@ -25,7 +25,6 @@ using engine::Vec2;
 using namespace UiLook;
 
 // Clear of the play hud's top row (tuning toggle and progress panel).
-constexpr float kBelowHud = 240.f;  // canvas units from the top
 constexpr float kItemSize = 124.f;
 constexpr float kItemStep = 150.f;  // canvas units between the settings panel's buttons
 

@@ -7,7 +7,7 @@ namespace Orvo {
 
 void LeaveToNextLoad(SceneID screen) {
     // An interstitial that cannot show does not hold the way out up.
-    AdsService::Current().ShowInterstitial([] {});
+    PlayServices::Current().ads->ShowInterstitial([] {});
     SceneManager* manager = SceneManager::Instance();
     if (!manager) return;
     manager->CloseScene(screen);

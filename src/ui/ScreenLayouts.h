@@ -7,6 +7,9 @@ class World;
 
 namespace Orvo {
 
+// Canvas units from the top where the screens' corner items start, clear of the play hud.
+inline constexpr float kBelowHud = 240.f;
+
 void BuildHome(engine::World& w);
 void BuildComplete(engine::World& w);
 void BuildRevive(engine::World& w);

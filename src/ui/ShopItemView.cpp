@@ -6,18 +6,11 @@
 #include "data/Profile.h"
 #include "engine/Tween.h"
 #include "services/Analytics.h"
+#include "ui/Shown.h"
 
 namespace Orvo {
 
-namespace {
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-template <typename T>
-void SetShown(const engine::Weak<T>& component, bool shown) {
-    if (T* c = component.Get()) c->Owner().SetActive(shown);
-}
-}  // namespace
+namespace {}  // namespace
 
 void ShopItemView::Set(ShopItemData item) {
     data = std::move(item);

@@ -14,6 +14,7 @@
 #include "level/AssetManager.h"
 #include "services/Analytics.h"
 #include "ui/Leaving.h"
+#include "ui/Shown.h"
 #include "ui/SkinPicture.h"
 
 namespace Orvo {
@@ -27,10 +28,6 @@ std::string Plus(int32_t n) {
     std::string text = std::to_string(n);
     text.insert(text.begin(), '+');
     return text;
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
 void SetText(const engine::Weak<engine::Text>& label, const std::string& text, bool shown = true) {
@@ -145,14 +142,15 @@ void UIComplete::Rate() {
 }
 
 void UIComplete::DoubleCoins() {
-    AdsService::Current().ShowRewardedVideo("double_coins", [offer = doubleReward](RewardedVideoState state) {
-        if (state != RewardedVideoState::Watched) return;
-        const Gameplay* gameplay = Gameplay::Instance();
-        Profile* profile = Profile::Instance();
-        if (gameplay && profile)
-            profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), gameplay->EarnedCoinCount));
-        if (engine::SceneObject* o = offer.Get()) o->SetActive(false);
-    });
+    PlayServices::Current().ads->ShowRewardedVideo(
+        "double_coins", [offer = doubleReward](RewardedVideoState state) {
+            if (state != RewardedVideoState::Watched) return;
+            const Gameplay* gameplay = Gameplay::Instance();
+            Profile* profile = Profile::Instance();
+            if (gameplay && profile)
+                profile->SetCoinAmount(SaturatingAdd(profile->CoinAmount(), gameplay->EarnedCoinCount));
+            if (engine::SceneObject* o = offer.Get()) o->SetActive(false);
+        });
 }
 
 }  // namespace Orvo

@@ -8,14 +8,11 @@
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/PlayServices.h"
+#include "ui/Shown.h"
 
 namespace Orvo {
 
 namespace {
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
-}
 
 int32_t HintCost() {
     const Config* config = Config::Instance();
@@ -87,25 +84,26 @@ void UIHint::Hint() {
         return;
     }
     // The leader cannot move under the video; the hint holds for where it waits when it ends.
-    AdsService::Current().ShowRewardedVideo(
-        "hint", [asked = engine::Weak<Gameplay>(gameplay), swipes = gameplay->character->swipes,
+    PlayServices::Current().ads->ShowRewardedVideo(
+        "hint", [asked = engine::Weak<Gameplay>(gameplay), swipes = gameplay->character->swipes(),
                  hint](RewardedVideoState state) {
             Gameplay* now = asked.Get();
             if (state != RewardedVideoState::Watched || !now || !now->CanHint() ||
-                now->character->swipes != swipes)
+                now->character->swipes() != swipes)
                 return;
             now->ShowHint(hint);
         });
 }
 
 void UIHint::Revive() {
-    AdsService::Current().ShowRewardedVideo("revive", [asked = engine::Weak<Gameplay>(Gameplay::Instance()),
-                                                       panel = noWinPanel](RewardedVideoState state) {
-        Gameplay* gameplay = asked.Get();
-        if (state != RewardedVideoState::Watched || !gameplay || !gameplay->CanHint()) return;
-        SetShown(panel, false);
-        gameplay->Revive();
-    });
+    PlayServices::Current().ads->ShowRewardedVideo(
+        "revive",
+        [asked = engine::Weak<Gameplay>(Gameplay::Instance()), panel = noWinPanel](RewardedVideoState state) {
+            Gameplay* gameplay = asked.Get();
+            if (state != RewardedVideoState::Watched || !gameplay || !gameplay->CanHint()) return;
+            SetShown(panel, false);
+            gameplay->Revive();
+        });
 }
 
 void UIHint::Restart() {

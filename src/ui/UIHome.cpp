@@ -14,14 +14,16 @@
 #include "engine/Tween.h"
 #include "gameplay/ChosenLevel.h"
 #include "gameplay/DailyProgress.h"
-#include "gameplay/LevelOpening.h"
 #include "gameplay/Swiper.h"
+#include "model/LevelOpening.h"
 #include "services/Analytics.h"
 #include "ui/Links.h"
+#include "ui/Shown.h"
 #include "ui/SkinPicture.h"
 
 namespace {
 using Orvo::SceneID;
+using Orvo::SetShown;
 
 constexpr float kFadeIn = 0.5f;      // seconds
 constexpr float kFadeOut = 0.3f;     // seconds
@@ -31,10 +33,6 @@ constexpr int32_t kShopCoins = 120;  // more than this shows the shop to a playe
 
 void LogEvent(const std::string& name) {
     if (Orvo::Analytics* analytics = Orvo::Analytics::Instance()) analytics->LogEvent(name);
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
 // Flips a switch; its analytics go out at most once per interval, the switching itself never waits.

@@ -90,7 +90,7 @@ void UIRevive::AnimateOut() {
 void UIRevive::Revive() {
     if (closed || countedDown) return;
     tween.Pause();
-    Orvo::AdsService::Current().ShowRewardedVideo(
+    Orvo::PlayServices::Current().ads->ShowRewardedVideo(
         "revive", [life = engine::Weak<UIRevive>(this), asked = opening](Orvo::RewardedVideoState state) {
             UIRevive* self = life.Get();
             // Once this opening has closed, the level it offered to revive is gone.

@@ -90,7 +90,7 @@ void UIShop::UnlockRandom() {
 }
 
 void UIShop::WatchAd() {
-    AdsService::Current().ShowRewardedVideo(
+    PlayServices::Current().ads->ShowRewardedVideo(
         "Shop", [self = engine::Weak<UIShop>(this)](RewardedVideoState state) {
             if (state != RewardedVideoState::Watched) return;
             Profile* profile = Profile::Instance();

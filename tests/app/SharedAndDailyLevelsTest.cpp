@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
-#include "gameplay/DailyLevel.h"
 #include "gameplay/LevelLink.h"
 #include "level/LevelFile.h"
+#include "model/DailyLevel.h"
 
 #ifdef ORVO_GAME_PROGRAM
 namespace {

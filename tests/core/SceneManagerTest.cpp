@@ -10,7 +10,7 @@
 namespace Orvo {
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_calls;
 
 // Screens that take 0.5 s to animate, or report at once.
 template <typename Base>
@@ -21,22 +21,22 @@ public:
     }
     void Init(const SceneData& data) override {
         const auto* text = std::any_cast<std::string>(&data);
-        g_log.push_back(name_ + ".Init" + (text ? ":" + *text : ""));
+        g_calls.push_back(name_ + ".Init" + (text ? ":" + *text : ""));
     }
-    void OnBackButtonPressed() override { g_log.push_back(name_ + ".Back"); }
+    void OnBackButtonPressed() override { g_calls.push_back(name_ + ".Back"); }
     void AnimateIn() override {
-        g_log.push_back(name_ + ".In");
+        g_calls.push_back(name_ + ".In");
         if (!animated_) return Base::AnimateIn();
         engine::DelayedCall(*this, 0.5f, [this] {
-            g_log.push_back(name_ + ".InDone");
+            g_calls.push_back(name_ + ".InDone");
             SceneManager::Instance()->OnSceneAnimatedIn(this);
         });
     }
     void AnimateOut() override {
-        g_log.push_back(name_ + ".Out");
+        g_calls.push_back(name_ + ".Out");
         if (!animated_) return Base::AnimateOut();
         engine::DelayedCall(*this, 0.5f, [this] {
-            g_log.push_back(name_ + ".OutDone");
+            g_calls.push_back(name_ + ".OutDone");
             SceneManager::Instance()->OnSceneAnimatedOut(this);
         });
     }
@@ -49,7 +49,7 @@ private:
 class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_log.clear();
+        g_calls.clear();
         AddScreen<Scene>("Home", true, true);
         AddScreen<Scene>("Shop", true, true);
         AddScreen<Scene>("Gameplay", false, false);
@@ -74,8 +74,8 @@ protected:
         ASSERT_FALSE(manager->Busy());
     }
     size_t IndexOf(const std::string& entry, size_t from = 0) {
-        for (size_t i = from; i < g_log.size(); ++i) {
-            if (g_log[i] == entry) return i;
+        for (size_t i = from; i < g_calls.size(); ++i) {
+            if (g_calls[i] == entry) return i;
         }
         ADD_FAILURE() << entry << " never happened";
         return SIZE_MAX;
@@ -109,10 +109,10 @@ TEST_F(SceneManagerTest, PopupOverPopupAndBack) {
     EXPECT_FALSE(exit->Owner().ActiveSelf());  // hidden beneath the new one
     EXPECT_LT(IndexOf("Exit.OutDone"), IndexOf("Rate.Init"));
 
-    g_log.clear();
+    g_calls.clear();
     manager->ClosePopup();
     UntilIdle();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"Rate.Out", "Rate.OutDone", "Exit.In", "Exit.InDone"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Rate.Out", "Rate.OutDone", "Exit.In", "Exit.InDone"}));
     ASSERT_EQ(manager->VisiblePopups().size(), 1u);
     EXPECT_TRUE(exit->Owner().ActiveSelf());
 }
@@ -121,7 +121,7 @@ TEST_F(SceneManagerTest, ReloadScenesQueuesAnOpenPerVisibleScreenBehindTheQueue)
     manager->OpenScene(SceneID::Home);
     manager->OpenScene(SceneID::Shop);
     UntilIdle();
-    g_log.clear();
+    g_calls.clear();
     manager->ReloadScenes();
     manager->OpenPopup(SceneID::Rate);
     UntilIdle();
@@ -168,16 +168,16 @@ TEST_F(SceneManagerTest, TheBackButtonReachesTheTopmostPopupFirst) {
     UntilIdle();
     engine.input.OnKey(engine::Key::Escape, true);
     Frames(1);
-    EXPECT_EQ(g_log.back(), "Exit.Back");
+    EXPECT_EQ(g_calls.back(), "Exit.Back");
 }
 
 TEST_F(SceneManagerTest, OpeningAShowingScreenCompletesWithoutInitAgain) {
     manager->OpenScene(SceneID::Home);
     UntilIdle();
-    g_log.clear();
+    g_calls.clear();
     manager->OpenScene(SceneID::Home);
     UntilIdle();
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_calls.empty());
 }
 
 TEST_F(SceneManagerTest, RepeatedReloadsLeaveNoLoadPendingAndHandTheirPayload) {
@@ -191,7 +191,7 @@ TEST_F(SceneManagerTest, RepeatedReloadsLeaveNoLoadPendingAndHandTheirPayload) {
         UntilIdle();
         EXPECT_EQ(manager->PendingLoadCount(), 0u) << "after reload " << i;
     }
-    EXPECT_EQ(g_log.end()[-2], "Gameplay.Init:level 4");  // then its in-animation
+    EXPECT_EQ(g_calls.end()[-2], "Gameplay.Init:level 4");  // then its in-animation
     EXPECT_EQ(manager->ActionInProgress(), std::nullopt);
 }
 

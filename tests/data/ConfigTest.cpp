@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "TempFolder.h"
+#include "core/CoreHooks.h"
 #include "engine/Log.h"
 
 namespace Orvo {
@@ -32,7 +33,7 @@ protected:
         for (int i = 0; i < 3; ++i) game.Step(1.f / 60.f);
     }
     void StartCounting() {
-        config().SetAdPolicyInit([this] { ++adPolicyInits; });
+        CoreHooks::Current().startAdPolicy = [this] { ++adPolicyInits; };
     }
     std::string RemoteFile() const { return (folder / "remote_config.json").string(); }
     size_t Count(const std::string& what) const {

@@ -14,16 +14,12 @@ using Orvo::SaveFile;
 using Orvo::SecurityResult;
 namespace fs = std::filesystem;
 
-namespace {
-
 class SaveFileTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
     const std::string pass = Orvo::SaveSettings{}.passPhrase;
     const std::string json = R"({"nCoins":3,"characterSkin":"duck","characterSkins":["duck"],"level":2})";
 };
-
-}  // namespace
 
 TEST_F(SaveFileTest, WrittenFileReadsBackAndIsOneLineOfBase64) {
     const fs::path path = folder / "save.dat";

@@ -27,10 +27,6 @@ LevelData LevelOf(const std::vector<Vec2>& points, bool ring) {
     return data;
 }
 
-json Point(float x, float y) {
-    return {{"x", x}, {"y", y}};
-}
-
 TEST(RoadEditMode, ClicksMakeNodesAndDragsAlongARowOrColumnMakeRoads) {
     EditorSession session(LevelOf({{0.f, 0.f}}, false));
     const RoadEditMode& road = *session.editor().GetRoadEditMode();

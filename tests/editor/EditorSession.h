@@ -20,6 +20,11 @@
 
 namespace Orvo::test {
 
+// A point as the editor's scripts and dumps write it.
+inline nlohmann::json Point(float x, float y) {
+    return {{"x", x}, {"y", y}};
+}
+
 inline std::filesystem::path TestLevel(const std::string& name) {
     return std::filesystem::path(ORVO_TEST_DATA) / "levels" / (name + ".json");
 }

@@ -8,8 +8,8 @@
 #include "editor/RoadEditMode.h"
 #include "engine/ui/RectTransform.h"
 
-#include "gameplay/LevelSolver.h"
-#include "gameplay/RandomPlayouts.h"
+#include "model/LevelSolver.h"
+#include "model/RandomPlayouts.h"
 
 namespace Orvo::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "EditorSession.h"
-#include "gameplay/LevelSolver.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo::test {
 namespace {

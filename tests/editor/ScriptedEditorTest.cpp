@@ -16,10 +16,6 @@ namespace fs = std::filesystem;
 using engine::Vec2;
 using nlohmann::json;
 
-json Point(float x, float y) {
-    return {{"x", x}, {"y", y}};
-}
-
 TEST(ScriptedEditor, InACheckoutTheDataFoldersCopyOfALevelIsNeitherReadNorWritten) {
     EditorSession view(TestLevel("cross"));
     const Pixels at{view};

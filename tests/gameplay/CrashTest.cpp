@@ -12,10 +12,12 @@ using engine::Vec3;
 
 // A tight U: the leader stands on its end, the first tail animal lies across the bend from it.
 void LayU(Character& c) {
-    const Vec3 trail[] = {{0.f, 0.f, 0.3f}, {0.f, 0.f, 0.f}, {0.1f, 0.f, 0.f}, {0.1f, 0.f, 0.3f}};
-    c.LayTrail(trail, std::size(trail) - 1);
-    c.Leader()->Chase(trail[3]);
-    c.state = Character::State::Losing;
+    Character::Snapshot u = c.Save();
+    u.trail = {{0.f, 0.f, 0.3f}, {0.f, 0.f, 0.f}, {0.1f, 0.f, 0.f}, {0.1f, 0.f, 0.3f}};
+    u.point = 3;
+    u.positions[0] = u.trail[3];
+    u.state = Character::State::Losing;
+    c.Restore(u);
 }
 
 TEST(Crash, TheFirstTailAnimalNeverCountsTheSecondDoes) {
@@ -24,12 +26,12 @@ TEST(Crash, TheFirstTailAnimalNeverCountsTheSecondDoes) {
     c.AddAnimal();
     c.AddAnimal();
     LayU(c);
-    c.animals[2]->Chase({5.f, 0.f, 5.f});  // off the end of the trail: it stays there
+    c.animals()[2]->Chase({5.f, 0.f, 5.f});  // off the end of the trail: it stays there
     c.DoLosing();
-    EXPECT_LT(glm::distance(c.animals[1]->Owner().LocalPosition(), c.Position()), 0.6f);
+    EXPECT_LT(glm::distance(c.animals()[1]->Owner().LocalPosition(), c.Position()), 0.6f);
     EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
 
-    c.animals[2]->Chase(c.Position() + Vec3(0.3f, 0.f, 0.f));
+    c.animals()[2]->Chase(c.Position() + Vec3(0.3f, 0.f, 0.f));
     c.DoLosing();
     EXPECT_EQ(s.phase(), Gameplay::Phase::Lose);
     s.Step(40);  // the stun marker shows half a second after the crash

@@ -44,7 +44,7 @@ protected:
             };
             auto waiting = [] {
                 return Gameplay::Instance() && Gameplay::Instance()->Playing() &&
-                       Gameplay::Instance()->character->state == Character::State::Waiting;
+                       Gameplay::Instance()->character->state() == Character::State::Waiting;
             };
             for (engine::Key key : {engine::Key::Right, engine::Key::Down}) {
                 EXPECT_TRUE(step(waiting));
@@ -67,7 +67,7 @@ protected:
         return played;
     }
 
-    test::TempFolder dir;
+    ::test::TempFolder dir;
 };
 
 TEST_F(DailySessions, TwoDaysInARowMakeAStreakOfTwoAndAGapStartsAgainAtOne) {

@@ -9,8 +9,8 @@
 namespace Orvo::test {
 namespace {
 
-struct Logged : GameState {
-    Logged(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+struct LoggedState : GameState {
+    LoggedState(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
     void Enter() override { log.push_back("enter " + name); }
     void Exit() override { log.push_back("exit " + name); }
     void Execute() override { log.push_back("run " + name); }
@@ -20,7 +20,7 @@ struct Logged : GameState {
 
 TEST(GameStateManager, ChangesExitTheOldStateAndEnterTheNewOnce) {
     std::vector<std::string> log;
-    Logged a("a", log), b("b", log);
+    LoggedState a("a", log), b("b", log);
     GameStateManager m;
     m.Update();
     m.ChangeState(&a);
@@ -47,7 +47,7 @@ TEST(GameplayStates, FollowTheLevelFromInitThroughPauseToLose) {
     s.gameplay().Pause();
     EXPECT_EQ(s.phase(), Gameplay::Phase::Pause);
     s.Press(engine::Key::Right);  // nothing moves while paused
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
     s.gameplay().Resume();
     EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     s.Press(engine::Key::Right);

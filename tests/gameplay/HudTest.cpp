@@ -59,7 +59,7 @@ TEST(Hud, TheDimLetsTheLevelAndTouchesThroughAndLiftsOnTheFirstMove) {
     // Starting on the card, over the dim, the drag still steers.
     const RectTransform& card = *Panel(s).Owner().GetComponent<RectTransform>();
     s.Drag({200.f, 0.f}, card.ScreenRect().Center());
-    EXPECT_EQ(s.character().state, Character::State::Moving);
+    EXPECT_EQ(s.character().state(), Character::State::Moving);
     s.Step(20);  // the 0.3 s fade has run out
     EXPECT_FLOAT_EQ(dim.Alpha(), 0.f);
     EXPECT_FALSE(dim.Owner().ActiveSelf());

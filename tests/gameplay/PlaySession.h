@@ -81,7 +81,7 @@ public:
     }
     bool WaitForStop() {
         return RunUntil([this] {
-            return phase() != Gameplay::Phase::Play || character().state != Character::State::Moving;
+            return phase() != Gameplay::Phase::Play || character().state() != Character::State::Moving;
         });
     }
 
@@ -95,7 +95,7 @@ public:
     }
     int NodeIndex() const {
         const auto& nodes = level().Nodes();
-        return int(std::find(nodes.begin(), nodes.end(), character().node) - nodes.begin());
+        return int(std::find(nodes.begin(), nodes.end(), character().node()) - nodes.begin());
     }
 
     ::test::TempFolder dir;

@@ -37,7 +37,7 @@ TEST(Play, CollectingEveryEggWinsTheLevel) {
     s.Press(Key::Right);  // round the loop, collecting 5
     ASSERT_TRUE(s.WaitForStop());
     EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
     EXPECT_EQ(s.NodeIndex(), 0);
     EXPECT_EQ(s.character().AnimalCount(), 5);
     EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "5/6");
@@ -76,7 +76,7 @@ TEST(Play, RunningIntoTheTailAtTheCrossingLoses) {
     s.Press(Key::Right);
     bool sawLosing = false;
     ASSERT_TRUE(s.RunUntil([&] {
-        if (s.character().state == Character::State::Losing && !sawLosing) {
+        if (s.character().state() == Character::State::Losing && !sawLosing) {
             sawLosing = true;
             // The leader is sent on to 0.15 past the node's centre.
             EXPECT_NEAR(glm::distance(s.character().GetTrail().Last(), engine::Vec3(0.f, 0.f, -0.15f)), 0.f,
@@ -114,7 +114,7 @@ TEST(Play, ABonusLevelPaysThreeCoinsPerEggAndCannotBeLost) {
     EXPECT_EQ(s.gameplay().levelProgressUI->LevelText(), "Bonus");
     s.Press(Key::Right);
     ASSERT_TRUE(s.WaitForStop());
-    EXPECT_EQ(s.character().state, Character::State::Waiting);  // no tail, no crash
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);  // no tail, no crash
     EXPECT_EQ(s.character().AnimalCount(), 0);
     EXPECT_EQ(s.gameplay().EarnedCoinCount, 16 * 3);
     EXPECT_FLOAT_EQ(s.gameplay().Percent(), 0.f);
@@ -141,11 +141,11 @@ TEST(Play, ASwipeWithNoOpenRoadOrBackwardsDoesNothing) {
     s.Press(Key::Left);
     s.Press(Key::Down);
     s.Step(60);
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
     EXPECT_EQ(s.character().Position(), start);
     // A lost swipe is not kept: nothing happens later either, until a swipe that fits.
     s.Press(Key::Up);
-    EXPECT_EQ(s.character().state, Character::State::Moving);
+    EXPECT_EQ(s.character().state(), Character::State::Moving);
 }
 
 TEST(Play, TheRoadBehindIsNeverOffered) {
@@ -160,14 +160,14 @@ TEST(Play, TheRoadBehindIsNeverOffered) {
     EXPECT_TRUE(arrows[3]->ActiveSelf());
     s.Press(Key::Right);
     s.Step(30);
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
 }
 
 TEST(Play, AFingerDragSteersTheLeader) {
     PlaySession s("loop");
     s.Step(10);
     s.Drag({0.f, 200.f});  // up the screen: the level's +y road
-    EXPECT_EQ(s.character().state, Character::State::Moving);
+    EXPECT_EQ(s.character().state(), Character::State::Moving);
     EXPECT_GT(s.character().Leader()->Direction().y, 0.9f);
 }
 
@@ -180,14 +180,14 @@ TEST(Play, AReviveRestartsAtTheStartWithoutTailButKeepsEggsAndCoins) {
     s.Step();
     EXPECT_EQ(s.phase(), Gameplay::Phase::Play);
     EXPECT_EQ(s.character().AnimalCount(), 0);
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
     EXPECT_EQ(s.level().EggCount(), eggsLeft);
     EXPECT_FALSE(s.character().presentation->stunFx->ActiveSelf());
     EXPECT_EQ(s.gameplay().levelProgressUI->FillAmount(), 0.f);  // re-entering play empties the bar
     EXPECT_EQ(s.gameplay().levelProgressUI->ProgressText(), "16/17");
     s.Press(Key::Right);  // the loop is empty now: no tail grows
     ASSERT_TRUE(s.WaitForStop());
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
     s.Press(Key::Down);  // the spur's egg wins
     ASSERT_TRUE(s.RunUntil([&] { return s.phase() == Gameplay::Phase::Win; }));
 }
@@ -235,7 +235,7 @@ TEST(Play, TailAnimalsWearTheThemesModelAndRunItsAnimations) {
     s.Press(Key::Right);
     ASSERT_TRUE(s.RunUntil([&] { return s.character().AnimalCount() >= 1; }));
     s.Step();
-    for (Animal* animal : {s.character().Leader(), s.character().animals[1]}) {
+    for (Animal* animal : {s.character().Leader(), s.character().animals()[1]}) {
         ASSERT_GT(animal->Owner().ChildCount(), 0u) << "a model";
         EXPECT_GT(animal->Owner().GetChild(0).GetComponentsInChildren<engine::MeshRenderer>(true).size(), 0u);
         ASSERT_NE(animal->Owner().GetComponent<engine::Animator>(), nullptr);
@@ -246,7 +246,7 @@ TEST(Play, TailAnimalsWearTheThemesModelAndRunItsAnimations) {
     // One effect dusts the whole chain, where its animals run.
     ASSERT_NE(s.character().presentation->runDust, nullptr);
     s.Step(30);
-    const engine::Vec3 last = s.character().animals.back()->Owner().Position();
+    const engine::Vec3 last = s.character().animals().back()->Owner().Position();
     const auto& dust = s.character().presentation->runDust->Particles();
     EXPECT_TRUE(std::any_of(dust.begin(), dust.end(), [&](const engine::Particle& p) {
         return glm::distance(engine::Vec2(p.position.x, p.position.z), engine::Vec2(last.x, last.z)) < 0.3f;
@@ -301,7 +301,7 @@ TEST(Play, ARestartReloadsTheSceneWithAFreshController) {
     ASSERT_TRUE(
         s.RunUntil([&] { return !first && Gameplay::Instance() && Gameplay::Instance()->Playing(); }, 30));
     EXPECT_EQ(s.character().AnimalCount(), 0);
-    EXPECT_EQ(s.character().state, Character::State::Waiting);
+    EXPECT_EQ(s.character().state(), Character::State::Waiting);
     EXPECT_EQ(s.level().EggCount(), 6);
 }
 

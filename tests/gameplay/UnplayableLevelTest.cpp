@@ -35,7 +35,7 @@ struct Catalogue {
         std::filesystem::create_directories(assets / "Levels");
         std::filesystem::copy_file(std::string(ORVO_TEST_DATA) + "/catalogue/Levels/lvA.json",
                                    assets / "Levels/lvA.json");
-        test::WriteText(assets / "LevelList.csv", "Level\n" + levels);
+        ::test::WriteText(assets / "LevelList.csv", "Level\n" + levels);
         engine = std::make_unique<engine::Engine>(
             engine::EngineConfig{.dataFolder = data.Path(), .assetsRoot = assets.Path(), .seed = 1});
         WorldTemplates::Register(engine->world);
@@ -44,7 +44,7 @@ struct Catalogue {
         SceneManager::Instance()->OpenScene(SceneID::Gameplay);
         for (int i = 0; i < 30; ++i) engine->Step(1.f / 60.f);
     }
-    test::TempFolder assets, data;
+    ::test::TempFolder assets, data;
     std::shared_ptr<RecordedScreens> screens = std::make_shared<RecordedScreens>();
     std::unique_ptr<engine::Engine> engine;
 };

@@ -5,11 +5,11 @@
 
 #include "level/LevelData.h"
 
-namespace Orvo::test {
+namespace test {
 
-inline LevelData MakeData(std::vector<engine::Vec2> nodes, std::vector<EdgeData> edges, int startNode = -1,
-                          int startEdge = -1) {
-    LevelData data;
+inline Orvo::LevelData MakeData(std::vector<engine::Vec2> nodes, std::vector<Orvo::EdgeData> edges,
+                                int startNode = -1, int startEdge = -1) {
+    Orvo::LevelData data;
     for (engine::Vec2 p : nodes) data.nodes.push_back({p});
     data.edges = std::move(edges);
     data.startNode = startNode;
@@ -17,4 +17,4 @@ inline LevelData MakeData(std::vector<engine::Vec2> nodes, std::vector<EdgeData>
     return data;
 }
 
-}  // namespace Orvo::test
+}  // namespace test

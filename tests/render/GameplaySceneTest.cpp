@@ -45,7 +45,7 @@ public:
         Orvo::Character& character = *gameplay->character;
         if (character.AnimalCount() >= 3 || !gameplay->Playing()) {
             shot = std::make_unique<engine::ScreenshotPass>(engine, file, frame + 10);
-        } else if (character.state == Orvo::Character::State::Waiting && frame % 20 == 0) {
+        } else if (character.state() == Orvo::Character::State::Waiting && frame % 20 == 0) {
             engine.input.OnKey(kKeys[++next % 4], true);
         }
     }

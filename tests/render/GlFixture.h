@@ -2,6 +2,7 @@
 // demands one (ORVO_REQUIRE_DISPLAY=1, as scripts/test sets), where a missing context is a failure.
 #pragma once
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +10,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Math.h"
 #include "platform/DesktopBackend.h"
+
+// The colour of one pixel of what was drawn, from the bottom left.
+inline engine::Color PixelAt(int x, int y) {
+    unsigned char p[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return engine::Color(p[0], p[1], p[2], p[3]) / 255.f;
+}
 
 inline bool DisplayRequired() {
     const char* required = std::getenv("ORVO_REQUIRE_DISPLAY");

@@ -18,12 +18,6 @@ using namespace engine;
 
 namespace {
 
-Color PixelAt(int x, int y) {
-    unsigned char p[4] = {};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return Color(p[0], p[1], p[2], p[3]) / 255.f;
-}
-
 TEST(UiPass, TheDemoPanelDrawsInOneBatchWithItsControlsWhereTheyWereLaidOut) {
     AudioDevice::Get().SetEnabled(false);
     Engine engine({.seed = 1});

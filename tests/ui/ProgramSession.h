@@ -2,6 +2,7 @@
 // it left: the exit status, the state dump, its log and the analytics log.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -15,9 +16,19 @@
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
+#include "data/SaveFile.h"
+#include "data/SaveSettings.h"
 
 #ifdef ORVO_GAME_PROGRAM
 namespace test {
+
+// A save file in the session folder's data, as the game writes it.
+inline void WriteSave(const TempFolder& dir, const std::string& profile) {
+    std::filesystem::create_directories(dir / "data");
+    const auto failed =
+        Orvo::SaveFile::Write(dir / "data/save.dat", profile, Orvo::SaveSettings{}.passPhrase);
+    ASSERT_FALSE(failed) << *failed;
+}
 
 struct Session {
     int status;

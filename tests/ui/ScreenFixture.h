@@ -33,7 +33,7 @@ class ScreenFixture {
 public:
     ScreenFixture() : engine({.dataFolder = dir.Path(), .seed = 1}) {
         RegisterScreens(engine.world);
-        AdsService::Use(std::make_shared<RecordedAds>(*this));
+        PlayServices::Current().ads = std::make_shared<RecordedAds>(*this);
     }
 
     void Step(int frames = 1) {

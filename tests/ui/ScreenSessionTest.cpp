@@ -15,13 +15,6 @@ using test::Session;
 const std::vector<std::string> kHomeOverLevel{"Gameplay", "GlobalUI", "Home"};
 
 // Starts the data folder with a save holding `profile` (JSON).
-void WriteSave(const test::TempFolder& dir, const std::string& profile) {
-    std::filesystem::create_directories(dir / "data");
-    const auto failed =
-        Orvo::SaveFile::Write(dir / "data/save.dat", profile, Orvo::SaveSettings{}.passPhrase);
-    ASSERT_FALSE(failed) << *failed;
-}
-
 // The button of that name in the dump, or null.
 const nlohmann::json* Button(const Session& s, const std::string& name) {
     for (const nlohmann::json& b : s.state["buttons"]) {

@@ -29,13 +29,6 @@ std::string Level(const std::string& name) {
     return std::string(ORVO_TEST_DATA) + "/levels/" + name + ".json";
 }
 
-void WriteSave(const test::TempFolder& dir, const std::string& profile) {
-    std::filesystem::create_directories(dir / "data");
-    const auto failed =
-        Orvo::SaveFile::Write(dir / "data/save.dat", profile, Orvo::SaveSettings{}.passPhrase);
-    ASSERT_FALSE(failed) << *failed;
-}
-
 TEST(StarsSession, AWinInParEarnsThreeStarsKeptAfterARestart) {
     // The catalogue's first level, won by its solver's script.
     const nlohmann::json solved =

@@ -396,12 +396,13 @@ test('a write to storage that fails is retried ever later, and at once when the 
        });
        const {page, errors} = await openGame(context);  // the fresh profile is saved at once
        // The writes of one flush come together; flushes are at least 0.5 s, 1 s, 2 s apart.
-       const flushes = async () => (await page.evaluate(() => window.refusedWrites))
-           .reduce((starts, at) => (starts.length && at - starts.at(-1) < 300 ? starts : [...starts, at]), []);
+       const flushes = () => window.refusedWrites.reduce(
+           (starts, at) => (starts.length && at - starts.at(-1) < 300 ? starts : [...starts, at]), []);
        await page.waitForFunction(() => window.orvo.storageState() === 'retrying');
-       await page.waitForFunction(() => window.refusedWrites.length && performance.now() -
-                                  window.refusedWrites[0] > 3700, null, {timeout: 20_000});
-       const starts = await flushes();
+       // Counted once four have come (3.5 s on an idle machine; the retries wait for frames, which a
+       // loaded machine draws late).
+       await page.waitForFunction(`(${flushes})().length >= 4`, null, {timeout: 20_000});
+       const starts = await page.evaluate(flushes);
        assert.ok(starts.length >= 4, `${starts.length} flushes`);
        [500, 1000, 2000].forEach((least, i) =>
          assert.ok(starts[i + 1] - starts[i] >= least * 0.95, `retry ${i + 1} came ${starts[i + 1] - starts[i]} ms after`));

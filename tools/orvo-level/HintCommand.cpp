@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "gameplay/Hint.h"
 #include "level/LevelFile.h"
+#include "model/HintSearch.h"
 
 namespace orvo_level {
 

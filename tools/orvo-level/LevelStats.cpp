@@ -4,11 +4,11 @@
 
 #include "gameplay/LevelFamily.h"
 
-#include "gameplay/LevelPlay.h"
 #include "level/Edge.h"
 #include "level/Level.h"
 #include "level/Node.h"
 #include "level/ViewFit.h"
+#include "model/LevelPlay.h"
 
 namespace orvo_level {
 

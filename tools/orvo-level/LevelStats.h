@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gameplay/LevelSolver.h"
-#include "gameplay/RandomPlayouts.h"
 #include "level/LevelData.h"
+#include "model/LevelSolver.h"
+#include "model/RandomPlayouts.h"
 
 namespace orvo_level {
 

@@ -10,9 +10,9 @@
 #include "gameplay/Character.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/GameplaySceneBuilder.h"
-#include "gameplay/LevelPlay.h"
 #include "gameplay/StartupWiring.h"
 #include "level/WorldTemplates.h"
+#include "model/LevelPlay.h"
 #include "platform/HeadlessBackend.h"
 
 namespace orvo_level {
@@ -44,7 +44,7 @@ public:
             won_ = phase == Orvo::Gameplay::Phase::Win;
             return;
         }
-        const bool waiting = gameplay->Playing() && gameplay->character->state == Character::State::Waiting;
+        const bool waiting = gameplay->Playing() && gameplay->character->state() == Character::State::Waiting;
         if (!waiting) {
             swipedAt_ = 0;
             return;

@@ -37,13 +37,13 @@
 #include "LevelStats.h"
 #include "PlayRecording.h"
 #include "engine/Json.h"
-#include "gameplay/DailyLevel.h"
-#include "gameplay/LevelGenerator.h"
 #include "gameplay/LevelLink.h"
-#include "gameplay/LevelSolver.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/MapLayout.h"
+#include "model/DailyLevel.h"
+#include "model/LevelGenerator.h"
+#include "model/LevelSolver.h"
 
 namespace {
 

@@ -12,10 +12,6 @@ using engine::Color;
 using engine::Mat4;
 using engine::Vec3;
 
-Mat4 At(Vec3 p) {
-    return glm::translate(Mat4(1.f), p);
-}
-
 Mat4 Forward(Vec3 p) {
     return glm::rotate(At(p), engine::kDegToRad * 90.f, Vec3(1.f, 0.f, 0.f));
 }

@@ -17,7 +17,6 @@ namespace models {
 // Animals face +z and walk on the road surface, this far above their path's points.
 inline const engine::Vec3 kOnRoad{0.f, 0.04f, 0.f};
 
-engine::Mat4 At(engine::Vec3 p);
 // Turns y-up solids (cones, cylinders) to point along +z.
 engine::Mat4 Forward(engine::Vec3 p);
 // Placed at `p`, turned about z, then x, then y by `degrees` (right-hand rule: a pitch of -90

@@ -19,9 +19,6 @@ const Color kClay{0.9f, 0.66f, 0.46f, 1.f};
 const Color kClayTop{0.8f, 0.54f, 0.36f, 1.f};
 const Color kBeam{0.48f, 0.32f, 0.2f, 1.f};
 
-Mat4 At(Vec3 p) {
-    return glm::translate(Mat4(1.f), p);
-}
 }  // namespace
 
 ModelDraft Cactus() {

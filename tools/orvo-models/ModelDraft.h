@@ -10,10 +10,17 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Math.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace models {
+
+// A part's placement: moved to `p`, not turned.
+inline engine::Mat4 At(engine::Vec3 p) {
+    return glm::translate(engine::Mat4(1.f), p);
+}
 
 struct DraftSlot {
     std::string material;

@@ -9,10 +9,6 @@ namespace {
 using engine::Mat4;
 using engine::Vec3;
 
-Mat4 At(Vec3 p) {
-    return glm::translate(Mat4(1.f), p);
-}
-
 }  // namespace
 
 int UprightRoot(ModelDraft& d, const std::string& child) {

@@ -28,10 +28,6 @@ ModelDraft RoadDraft(const std::string& name) {
     return d;
 }
 
-Mat4 At(Vec3 p) {
-    return glm::translate(Mat4(1.f), p);
-}
-
 // Height of a ramp at distance u (0 .. 1.6) from its start: the bell the character's path follows.
 float RampHeight(float u, float top) {
     const float s = (u / 3.2f - 0.5f) * 9.f;

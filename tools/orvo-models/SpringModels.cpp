@@ -17,9 +17,6 @@ const Color kMillWall{0.97f, 0.94f, 0.88f, 1.f};
 const Color kMillCap{0.42f, 0.52f, 0.72f, 1.f};
 const Color kSail{0.62f, 0.42f, 0.3f, 1.f};
 
-Mat4 At(Vec3 p) {
-    return glm::translate(Mat4(1.f), p);
-}
 }  // namespace
 
 ModelDraft BlossomTree() {

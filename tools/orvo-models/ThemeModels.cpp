@@ -18,10 +18,6 @@ const Color kBarn{0.78f, 0.28f, 0.22f, 1.f};
 const Color kBarnRoof{0.36f, 0.33f, 0.36f, 1.f};
 const Color kTrim{0.98f, 0.96f, 0.92f, 1.f};
 
-Mat4 At(Vec3 p) {
-    return glm::translate(Mat4(1.f), p);
-}
-
 struct Tier {
     float y, radius, height;
 };

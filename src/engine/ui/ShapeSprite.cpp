@@ -32,12 +32,6 @@ float RoundedBoxDistance(Vec2 p, Vec2 center, Vec2 half, float radius) {
     return glm::length(glm::max(q, Vec2(0.f))) + std::min(std::max(q.x, q.y), 0.f) - radius;
 }
 
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.f, 1.f);
-    return glm::length(pa - ba * h);
-}
-
 float CircleDistance(Vec2 p, Vec2 center, float radius) {
     return glm::length(p - center) - radius;
 }

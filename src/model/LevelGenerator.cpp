@@ -1,4 +1,4 @@
-#include "gameplay/LevelGenerator.h"
+#include "model/LevelGenerator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,14 @@
 #include <exception>
 #include <functional>
 
-#include "gameplay/LevelPlay.h"
-#include "gameplay/RandomPlayouts.h"
 #include "level/Level.h"
 #include "level/ViewFit.h"
+#include "model/LevelPlay.h"
+#include "model/RandomPlayouts.h"
 
 namespace orvo_level {
 
+using engine::SegmentDistance;
 using engine::Vec2;
 using Orvo::LevelData;
 
@@ -142,12 +143,6 @@ struct Layout {
 
 float Tenth(float v) {
     return std::round(v * 10.f) / 10.f;
-}
-
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
-    return glm::distance(p, a + ab * t);
 }
 
 // Between two axis-aligned segments.

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "gameplay/LevelPlay.h"
 #include "level/LevelData.h"
+#include "model/LevelPlay.h"
 
 namespace Orvo {
 

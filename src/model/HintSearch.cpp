@@ -1,4 +1,4 @@
-#include "gameplay/Hint.h"
+#include "model/HintSearch.h"
 
 namespace Orvo {
 

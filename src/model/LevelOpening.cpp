@@ -1,4 +1,4 @@
-#include "gameplay/LevelOpening.h"
+#include "model/LevelOpening.h"
 
 #include <exception>
 #include <optional>
@@ -6,10 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gameplay/ChosenLevel.h"
-#include "gameplay/DailyLevel.h"
 #include "gameplay/LevelLink.h"
-#include "gameplay/LevelSolver.h"
 #include "gameplay/PlayServices.h"
+#include "model/DailyLevel.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo {
 

@@ -2,9 +2,9 @@
 // program's own engine stays current around every call.
 #include <gtest/gtest.h>
 
-#include "gameplay/LevelSolver.h"
 #include "gameplay/PlaySession.h"
 #include "level/LevelFile.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo {
 namespace {

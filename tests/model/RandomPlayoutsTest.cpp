@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "gameplay/LevelSolver.h"
 #include "gameplay/PlaySession.h"
-#include "gameplay/RandomPlayouts.h"
 #include "level/LevelFile.h"
+#include "model/LevelSolver.h"
+#include "model/RandomPlayouts.h"
 
 namespace Orvo {
 namespace {

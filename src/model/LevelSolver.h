@@ -22,11 +22,11 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/LevelPlay.h"
+#include "gameplay/Hint.h"
+#include "model/LevelPlay.h"
 
 namespace Orvo {
 
-enum class Verdict { Winnable, Unwinnable, Unknown };
 const char* VerdictName(Verdict verdict);  // "true", "false", "unknown"
 
 struct SolveOptions {

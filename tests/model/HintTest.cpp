@@ -1,6 +1,7 @@
 // Hints are proven: followed from any position that has a win, they lead to one; where none is
 // left they say so; and the game's own position gives the hint a fresh play of the same swipes does.
-#include "gameplay/Hint.h"
+#include "model/HintSearch.h"
+#include "model/PlayAdvisor.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST(Hint, APositionWithNoWinLeftSaysSo) {
 // position is carried over by node, path, trail, chain and eggs.
 TEST(Hint, TheGamesOwnPositionGivesTheHintOfAFreshPlayOfTheSameSwipes) {
     for (const Swiper::Direction first : {Swiper::Direction::Down, Swiper::Direction::Right}) {
-        test::PlaySession game("two_loops");
+        test::PlaySession game("two_loops", {}, {}, {.advice = std::make_shared<SolverAdvice>()});
         const engine::Vec2 drag =
             first == Swiper::Direction::Down ? engine::Vec2(0.f, -200.f) : engine::Vec2(200.f, 0.f);
         game.Drag(drag);

@@ -16,17 +16,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "gameplay/Character.h"
 #include "gameplay/Swiper.h"
 #include "level/LevelData.h"
 
 namespace Orvo {
 
-class Character;
 class Choice;
 class Gameplay;
 class Level;
-class Node;
-class Path;
 
 constexpr Swiper::Direction kSwipes[] = {Swiper::Direction::Left, Swiper::Direction::Right,
                                          Swiper::Direction::Up, Swiper::Direction::Down};
@@ -37,14 +35,9 @@ public:
     // How a travel ended.
     enum class Arrival { Waiting, Crash, Win, Lost };
 
-    // The chain waiting at an intersection: everything of play that decides what happens next.
-    struct Snapshot {
-        std::vector<engine::Vec3> trail;
-        int32_t point = -1;  // index of the trail point the leader stands on
-        Node* node = nullptr;
-        Path* path = nullptr;
-        std::vector<engine::Vec3> positions;  // leader first
-        std::vector<engine::Vec2> headings;
+    // The chain waiting at an intersection and the eggs taken: everything of play that decides
+    // what happens next.
+    struct Snapshot : Character::Snapshot {
         std::vector<bool> taken;  // per egg, paths in order
     };
 
@@ -67,10 +60,6 @@ public:
     // Where another play of the same level (the game's own) stands, in this play's terms: the
     // node and path, the trail and chain as they are, and the eggs gone from its paths.
     Snapshot Capture(const Character& other, const Level& otherLevel) const;
-
-    // Whether the running engine is a LevelPlay's: a controller built there starts no search of
-    // its own, which would build another play inside this one.
-    static bool IsModel();
 
     // Per path of the level (in Level::Paths order): whether it still holds eggs in `snapshot`.
     std::vector<bool> PathsWithEggs(const Snapshot& snapshot) const;

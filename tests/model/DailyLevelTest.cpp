@@ -1,10 +1,10 @@
 // The level of the day: the same file for a date whenever it is made, another the next day, each
 // proven winnable and within the random win promised.
-#include "gameplay/DailyLevel.h"
+#include "model/DailyLevel.h"
 
 #include <gtest/gtest.h>
 
-#include "gameplay/LevelPlay.h"
+#include "model/LevelPlay.h"
 
 namespace Orvo {
 namespace {

@@ -1,6 +1,6 @@
-#include "gameplay/RandomPlayouts.h"
+#include "model/RandomPlayouts.h"
 
-#include "gameplay/LevelSolver.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo {
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "data/CalendarDay.h"
-#include "gameplay/LevelGenerator.h"
-#include "gameplay/LevelSolver.h"
 #include "level/LevelData.h"
+#include "model/LevelGenerator.h"
+#include "model/LevelSolver.h"
 
 namespace Orvo {
 

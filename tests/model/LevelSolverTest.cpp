@@ -43,10 +43,10 @@ Ending PlayFromStart(const std::string& level, const std::vector<int>& swipes) {
     test::PlaySession play(level);
     for (int swipe : swipes) {
         play.Drag(kDrags[swipe]);
-        if (play.character().state == Character::State::Waiting) return Ending::Over;
+        if (play.character().state() == Character::State::Waiting) return Ending::Over;
         play.WaitForStop();
         if (play.phase() == Gameplay::Phase::Win) return Ending::Won;
-        if (play.character().state != Character::State::Waiting) return Ending::Over;
+        if (play.character().state() != Character::State::Waiting) return Ending::Over;
     }
     return Ending::Waiting;
 }

@@ -1,4 +1,4 @@
-#include "gameplay/PlayAdvisor.h"
+#include "model/PlayAdvisor.h"
 
 #include <exception>
 #include <utility>
@@ -49,6 +49,10 @@ std::optional<int32_t> PlayAdvisor::FinishPar() {
     if (!Build()) return std::nullopt;
     Search(kFinishBudget);
     return solver_ ? solver_->ShortestWin() : par_;
+}
+
+std::unique_ptr<LevelAdvisor> SolverAdvice::Advise(const LevelData& level) {
+    return std::make_unique<PlayAdvisor>(level);
 }
 
 Hint PlayAdvisor::HintFrom(const Character& character, const Level& level) {

@@ -1,12 +1,12 @@
-#include "gameplay/DailyLevel.h"
+#include "model/DailyLevel.h"
 
 #include <array>
 #include <exception>
 
 #include "data/Pbkdf2.h"
-#include "gameplay/LevelPlay.h"
 #include "level/LevelFile.h"
 #include "level/ViewFit.h"
+#include "model/LevelPlay.h"
 
 namespace Orvo {
 

@@ -21,8 +21,8 @@
 #include <utility>
 
 #include "gameplay/LevelFamily.h"
-#include "gameplay/LevelSolver.h"
 #include "level/LevelData.h"
+#include "model/LevelSolver.h"
 
 namespace orvo_level {
 

@@ -1,4 +1,4 @@
-#include "gameplay/LevelSolver.h"
+#include "model/LevelSolver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "gameplay/LevelPlay.h"
+#include "model/LevelPlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +23,6 @@ constexpr float kFrameTime = 1.f / 60.f;  // the game's fixed frame time headles
 constexpr int kStartFrames = 60;          // the scene loads and play begins within a few frames
 // A travel longer than this never ends: no level has a road a minute long.
 constexpr int kTravelFrames = 60 * 60;
-
-struct ModelEngine {
-    bool model = false;
-};
 
 template <typename T>
 T* SameIndex(const std::vector<T*>& mine, const std::vector<T*>& theirs, const T* at) {
@@ -54,8 +50,8 @@ const char* SwipeName(Swiper::Direction swipe) {
 
 LevelPlay::LevelPlay(const LevelData& data) : engine_({.seed = 1, .current = false}) {
     const engine::Engine::Scope in(engine_);
-    engine_.state.Get<ModelEngine>().model = true;
     WorldTemplates::Register(engine_.world);
+    // With this engine's own services, which search for no par: no play is built inside this one.
     GameplaySceneBuilder::Register(engine_.world, data);
     SceneManager::Instance()->OpenScene(SceneID::Gameplay);
     auto playing = [] { return Gameplay::Instance() && Gameplay::Instance()->Playing(); };
@@ -110,8 +106,8 @@ void LevelPlay::Step() {
 
 const Choice* LevelPlay::Pick(Swiper::Direction swipe) const {
     const Character& c = character();
-    if (c.state != Character::State::Waiting) return nullptr;
-    return RoadChoice::Pick(*c.node, c.Leader()->Direction(), swipe);
+    if (c.state() != Character::State::Waiting) return nullptr;
+    return RoadChoice::Pick(*c.node(), c.Leader()->Direction(), swipe);
 }
 
 LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
@@ -127,33 +123,23 @@ LevelPlay::Arrival LevelPlay::Travel(const Choice& road) {
         engine_.tweens.Update(kFrameTime);
         if (gameplay().CurrentPhase() == Gameplay::Phase::Win) {
             arrival = Arrival::Win;
-        } else if (c.state == Character::State::Losing || !gameplay().Playing()) {
+        } else if (c.state() == Character::State::Losing || !gameplay().Playing()) {
             arrival = Arrival::Crash;
-        } else if (c.state == Character::State::Waiting) {
+        } else if (c.state() == Character::State::Waiting) {
             arrival = Arrival::Waiting;
         }
     }
     return arrival;
 }
 
-bool LevelPlay::IsModel() {
-    return engine::Engine::Current().state.Get<ModelEngine>().model;
-}
-
 LevelPlay::Snapshot LevelPlay::Chain(const Character& c, const Level& otherLevel) const {
-    Snapshot s;
-    const Trail& trail = c.GetTrail();
-    s.trail.assign(trail.Points().begin(), trail.Points().end());
-    s.point = c.Point() == Trail::None ? -1 : int32_t(c.Point() - trail.Oldest());
-    s.node = SameIndex(level().Nodes(), otherLevel.Nodes(), c.node);
+    Snapshot s{c.Save()};
+    s.state = Character::State::Waiting;
+    s.node = SameIndex(level().Nodes(), otherLevel.Nodes(), c.node());
     std::vector<Path*> mine, theirs;
     for (const auto& path : level().Paths()) mine.push_back(path.get());
     for (const auto& path : otherLevel.Paths()) theirs.push_back(path.get());
-    s.path = SameIndex(mine, theirs, c.path);
-    for (const Animal* animal : c.animals) {
-        s.positions.push_back(animal->Owner().LocalPosition());
-        s.headings.push_back(animal->Direction());
-    }
+    s.path = SameIndex(mine, theirs, c.path());
     return s;
 }
 
@@ -188,23 +174,7 @@ LevelPlay::Snapshot LevelPlay::Capture(const Character& other, const Level& othe
 
 void LevelPlay::Restore(const Snapshot& s) {
     const engine::Engine::Scope in(engine_);
-    Character& c = character();
-    // The tail first, at its length; AddAnimal makes a member the way an egg does.
-    while (c.animals.size() > s.positions.size()) {
-        engine_.world.Destroy(c.animals.back()->Owner());
-        c.animals.pop_back();
-    }
-    engine_.world.FlushDestroyed();
-    while (c.animals.size() < s.positions.size() && c.AddAnimal()) {
-    }
-    for (size_t i = 0; i < c.animals.size() && i < s.positions.size(); ++i) {
-        c.animals[i]->Chase(s.positions[i]);
-        c.animals[i]->Turn(s.headings[i].x, s.headings[i].y);
-    }
-    c.LayTrail(s.trail, s.point < 0 ? Trail::None : Trail::Index(s.point));
-    c.node = s.node;
-    c.path = s.path;
-    c.state = Character::State::Waiting;
+    character().Restore(s);
     // After a travel that won, play goes on from the snapshot as if it had not.
     if (!gameplay().Playing()) gameplay().Play();
     // Eggs taken are hidden and out of their paths, the others back in their places.
