@@ -616,9 +616,111 @@ void PlaceDecorations(const Layout& l, Random& rng, LevelData& data, Vec2 low, V
     }
 }
 
-// One layout from `rng`, its start not yet chosen, or none when it left no room for a family asked
-// for.
-std::optional<LevelData> Make(Random& rng, const GenerateTargets& targets, double difficulty) {
+// A long road round the level instead of a grid, out of the start up its left side, across the
+// top and down its right side: loops on stems off the outer sides, each led round for its eggs
+// (four swipes: up the stem, round, down, on), dead ends into the middle that end play early,
+// and one beside the start holding the last eggs. Long, while every decision stays plain enough
+// for the solver to prove the fewest swipes; with `river`, the road crosses it on two bridges.
+// More dead ends the harder the level is meant to be.
+bool LayCircuit(Layout& l, Random& rng, double difficulty, bool river) {
+    const float right = float(5 + rng.Below(2)), top = float(18 + rng.Below(5));
+    const std::optional<float> riverY =
+        river ? std::optional(std::round(top * (0.35f + 0.3f * float(rng.Unit())))) : std::nullopt;
+    auto nearRiver = [&](float y0, float y1) { return riverY && y1 > *riverY - 2.f && y0 < *riverY + 2.f; };
+    struct Loop {
+        float y, stem, width, height;  // height below the stem when negative
+    };
+    // Per side (left, right): the loops outside and the dead ends inside, bottom to top.
+    std::vector<Loop> loops[2];
+    std::vector<float> deadEnds[2];
+    // Half the circuits are split in two by a road across, a short way round for either half.
+    std::optional<float> across;
+    if (const float y = float(6 + rng.Below(uint32_t(top) - 11)); !nearRiver(y, y) && rng.Chance(0.5))
+        across = y;
+    auto apart = [](float a, float b) { return a == b || std::abs(a - b) >= 2.f; };
+    for (int k = 0; k < 2; ++k) {
+        for (float floor = float(2 + rng.Below(2)); floor <= top - 2.f;) {
+            // As wide as a phone shows whole: 15 units in all.
+            const float reach = (15.f - right) / 2.f;
+            const float height = float(2 + rng.Below(2)),
+                        width = std::min(float(2 + rng.Below(2)), reach - 2.f);
+            const float stem = std::floor(std::min(reach - width, 2.f + float(rng.Chance(0.4))));
+            const bool down = floor > 3.f && rng.Chance(0.35);
+            const float stemY = down ? floor + height : floor;
+            if (floor + height > top || nearRiver(floor, floor + height) ||
+                (across && !apart(stemY, *across)) || !rng.Chance(0.9)) {
+                floor += 2.f;
+                continue;
+            }
+            loops[k].push_back({stemY, stem, width, down ? -height : height});
+            floor += height + 2.f + float(rng.Below(2));
+        }
+        // Junctions on the side stay a road's room apart, or are one.
+        auto roomAt = [&](float y) {
+            return (!across || apart(y, *across)) &&
+                   std::all_of(loops[k].begin(), loops[k].end(),
+                               [&](const Loop& loop) { return apart(loop.y, y); });
+        };
+        for (float y = float(2 + rng.Below(3)); y <= top - 2.f; y += float(2 + rng.Below(3))) {
+            if (!nearRiver(y, y) && roomAt(y) && rng.Chance(0.3 * difficulty)) deadEnds[k].push_back(y);
+        }
+    }
+    // The road round, through every junction.
+    auto junctions = [&](int k) {
+        std::set<float> ys(deadEnds[k].begin(), deadEnds[k].end());
+        for (const Loop& loop : loops[k]) ys.insert(loop.y);
+        if (across) ys.insert(*across);
+        return ys;
+    };
+    std::vector<Vec2> round{{0.f, 0.f}};
+    for (float y : junctions(0)) round.push_back({0.f, y});
+    round.insert(round.end(), {{0.f, top}, {right, top}});
+    const std::set<float> down = junctions(1);
+    for (auto y = down.rbegin(); y != down.rend(); ++y) round.push_back({right, *y});
+    round.insert(round.end(), {{right, 0.f}, {0.f, 0.f}});
+    if (!LayChain(l, round)) return false;
+    if (across) {
+        if (!Lay(l, {0.f, *across}, {right, *across})) return false;
+        l.cells.push_back({0.f, 0.f, right, *across});
+        l.cells.push_back({0.f, *across, right, top});
+    } else {
+        l.cells.push_back({0.f, 0.f, right, top});
+    }
+    // The last eggs, in a dead end beside the start, straight or bent.
+    const float pocket = float(2 + rng.Below(2));
+    std::vector<Vec2> last{{0.f, 0.f}, {0.f, -pocket}};
+    if (rng.Chance(0.5)) last.push_back({float(rng.Chance(0.5) ? 2 : -2), -pocket});
+    if (!LayChain(l, last)) return false;
+    l.roads.back().deadEnd = true;
+    l.roads.back().eggs = int32_t(1 + rng.Below(3));
+    auto eggs = [&](double p) { return int32_t(rng.Chance(p)); };
+    for (Road& r : l.roads) {
+        if (!r.deadEnd) r.eggs = eggs(0.15 + 0.2 * difficulty);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const float x = k == 0 ? 0.f : right, out = k == 0 ? -1.f : 1.f;
+        for (const Loop& loop : loops[k]) {
+            const Vec2 j{x, loop.y}, foot{x + out * loop.stem, loop.y},
+                far{foot.x + out * loop.width, loop.y};
+            const Vec2 up{0.f, loop.height};
+            if (!LayChain(l, {j, foot, far, far + up, foot + up, foot})) continue;
+            const size_t first = l.roads.size() - 4;
+            l.roads[first - 1].eggs = eggs(0.2);
+            l.roads[first + rng.Below(4)].eggs = 1 + eggs(0.3);
+            l.cells.push_back({std::min(foot.x, far.x), std::min(loop.y, loop.y + loop.height),
+                               std::max(foot.x, far.x), std::max(loop.y, loop.y + loop.height)});
+        }
+        for (float y : deadEnds[k]) {
+            if (Lay(l, {x, y}, {x - out * 2.f, y})) l.roads.back().deadEnd = true;
+        }
+    }
+    l.riverY = riverY;
+    l.riverY2 = riverY.value_or(0.f);
+    return true;
+}
+
+// A grid of roads thinned to curves and junctions, the families asked for grown onto it.
+bool LayGrid(Layout& l, Random& rng, const GenerateTargets& targets) {
     auto wants = [&](Family f) { return targets.families.count(f) > 0; };
     const int mostNodes = targets.nodes ? targets.nodes->high : 24;
     int nx = 3, ny = 4;
@@ -628,7 +730,6 @@ std::optional<LevelData> Make(Random& rng, const GenerateTargets& targets, doubl
         if (nx * ny <= mostNodes + 2) break;
     }
     const float base = float(3 + rng.Below(2));
-    Layout l;
     std::vector<float> xs = Lines(rng, nx, base), ys = Lines(rng, ny, base);
     std::optional<int> riverGap;
     if (wants(Family::River)) {
@@ -637,7 +738,7 @@ std::optional<LevelData> Make(Random& rng, const GenerateTargets& targets, doubl
         for (size_t j = size_t(*riverGap + 1); j < ys.size(); ++j) ys[j] += widen;
     }
     Grid(l, rng, nx, ny, xs, ys);
-    if (!l.Connected()) return std::nullopt;
+    if (!l.Connected()) return false;
     Thin(l, rng, wants(Family::Knot) ? 0.85 + 0.1 * rng.Unit() : 0.6 + 0.3 * rng.Unit());
     if (riverGap) {
         l.riverY = l.riverY2 = ys[size_t(*riverGap)] + 2.f;
@@ -652,14 +753,24 @@ std::optional<LevelData> Make(Random& rng, const GenerateTargets& targets, doubl
             }
         }
     }
-    if (wants(Family::Knot) && !AddKnot(l, rng)) return std::nullopt;
+    if (wants(Family::Knot) && !AddKnot(l, rng)) return false;
     // Grown outwards, the big ones first while the outline still has room.
     const std::pair<Family, bool (*)(Layout&, Random&)> growers[] = {
         {Family::Spiral, AddSpiral}, {Family::Corridor, AddCorridor}, {Family::Ladder, AddLadder},
         {Family::Eight, AddEight},   {Family::Ring, AddRing},         {Family::Pocket, AddPocket}};
     for (const auto& [family, grow] : growers) {
-        if (wants(family) && !grow(l, rng)) return std::nullopt;
+        if (wants(family) && !grow(l, rng)) return false;
     }
+    return true;
+}
+
+// One layout from `rng`, its start not yet chosen, or none when it left no room for a family asked
+// for.
+std::optional<LevelData> Make(Random& rng, const GenerateTargets& targets, double difficulty) {
+    Layout l;
+    if (targets.circuit ? !LayCircuit(l, rng, difficulty, targets.families.count(Family::River) > 0)
+                        : !LayGrid(l, rng, targets))
+        return std::nullopt;
     if (l.riverY) {
         for (Road& r : l.roads) {
             const Vec2 a = l.nodes[size_t(r.a)], b = l.nodes[size_t(r.b)];
@@ -672,7 +783,7 @@ std::optional<LevelData> Make(Random& rng, const GenerateTargets& targets, doubl
             if (l.Degree(int(n)) > 0 && RiverDistance(l, l.nodes[n], l.nodes[n]) < 1.5f) return std::nullopt;
         }
     }
-    PlaceEggs(l, rng, difficulty);
+    if (!targets.circuit) PlaceEggs(l, rng, difficulty);  // the circuit's go with its loops
 
     // The nodes still on a road, in the order made.
     LevelData data;

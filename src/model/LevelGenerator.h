@@ -3,9 +3,10 @@
 // thinned to curves and junctions, with the road networks of the families asked for grown onto
 // it (loops, figure-eights, ladders, spirals, corridors, knots of bridges and tunnels, dead-end
 // pockets, a river crossed by bridges), eggs on the roads, fields between them and trees and
-// buildings around them. Each layout is proven winnable in its fewest swipes and measured by the
-// game's own play; layouts are made from the seed until one meets every target. The same seed and
-// targets always give the same level.
+// buildings around them; or, for the longest puzzles, a circuit: one long road round the level
+// with loops and dead ends off it. Each layout is proven winnable in its fewest swipes and
+// measured by the game's own play; layouts are made from the seed until one meets every target.
+// The same seed and targets always give the same level.
 //
 //   GenerateTargets targets;
 //   targets.randomWin = {{0.05, 0.2}};
@@ -38,8 +39,11 @@ struct GenerateTargets {
     // The level's families, exactly (FamiliesOf); a lattice when empty.
     std::set<Family> families;
     bool firstRoadLoses = false;  // one road out of the start is proven to lose
-    int32_t attempts = 400;       // layouts tried before giving up
-    int32_t playouts = 1000;      // random playouts measuring each, as stats plays them
+    // A long road round the level with loops and dead ends off it, in place of the grid: the
+    // longest puzzles.
+    bool circuit = false;
+    int32_t attempts = 400;   // layouts tried before giving up
+    int32_t playouts = 1000;  // random playouts measuring each, as stats plays them
     // The solver's bound on each: well inside the default, so what is made stays proven with room.
     long maxStates = 8000;
 };

@@ -1,5 +1,6 @@
 # The shipped list as `orvo-level stats` sums it up: puzzles that grow (the last ten levels need
-# well more swipes than the first ten from the eleventh, each proven the fewest), at least eight families of road network each met alone before it is combined, and a
+# well more swipes than the first ten from the eleventh, some late ones 30 or more, each proven the
+# fewest), at least eight families of road network each met alone before it is combined, and a
 # first road that loses in at least two levels in five. Random wins are the curve test's.
 #   cmake -DTOOL=orvo-level -DASSETS=assets -P ShippedLevelSummary.cmake
 file(STRINGS ${ASSETS}/LevelList.csv names)
@@ -23,6 +24,7 @@ macro(expect_at_least field least)
   endif()
 endmacro()
 expect_at_least(swipesGrowth 1.6)
+expect_at_least(levelsOf30Swipes 3)
 expect_at_least(firstRoadLoses 0.4)
 string(JSON unproven GET "${summary}" summary unproven)
 if(NOT unproven STREQUAL "[]")

@@ -10,6 +10,7 @@
 
 #include "engine/AssetLoader.h"
 #include "level/AssetManager.h"
+#include "level/LayoutCheck.h"
 #include "level/Level.h"
 #include "level/LevelFile.h"
 #include "level/MapLayout.h"
@@ -183,6 +184,20 @@ TEST(ShippedLevels, FitAPhoneWhole) {
         const auto data = catalogue.GetLevelData(i);
         ASSERT_TRUE(data);
         EXPECT_TRUE(FitsPhoneView(*data)) << catalogue.LevelList()[i];
+    }
+}
+
+// Every listed level and bonus level passes the editor's own layout check: no flat road through
+// the river, no road over another, nothing standing on a road.
+TEST(ShippedLevels, PassTheEditorsLayoutCheck) {
+    engine::AssetLoader assets(ORVO_SOURCE_ASSETS);
+    AssetManager catalogue(assets);
+    std::vector<std::string> names = catalogue.LevelList();
+    names.insert(names.end(), catalogue.bonusLevelArray.begin(), catalogue.bonusLevelArray.end());
+    for (const std::string& name : names) {
+        for (const LayoutProblem& p :
+             CheckLayout(LevelFile::Load(std::string(ORVO_SOURCE_ASSETS) + "/Levels/" + name + ".json")))
+            ADD_FAILURE() << name << ": " << p.text;
     }
 }
 

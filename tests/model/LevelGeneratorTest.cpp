@@ -1,6 +1,6 @@
 // orvo-level generate: the same seed and targets make the same file, which the checker takes and
-// whose stats meet the targets it was given; bad targets are refused. And the family stats reads
-// off a level's roads, which generate's --family asks for.
+// whose stats meet the targets it was given; a circuit is long; bad targets are refused. And the
+// family stats reads off a level's roads, which generate's --family asks for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
+#include "level/LayoutCheck.h"
+#include "level/LevelFile.h"
 
 #ifdef ORVO_LEVEL_TOOL
 namespace Orvo {
@@ -61,6 +63,25 @@ TEST(LevelGenerator, MakesTheSameCheckedLevelTwiceMeetingItsTargets) {
     EXPECT_GE(level["riverPoints"].size(), 2u);
     EXPECT_FALSE(level["decorations"].empty());
     EXPECT_FALSE(level["fields"].empty());
+}
+
+// The circuit: a long road round the level with loops and dead ends off it, its fewest swipes
+// still proven, whole on a phone, and clean by the editor's layout check with a river across.
+TEST(LevelGenerator, LaysALongCircuitWhoseFewestSwipesAreProven) {
+    const ::test::TempFolder dir;
+    const std::filesystem::path file = dir / "circuit.json";
+    const std::string targets =
+        "--circuit --family ring,pocket,river --swipes 30..45 --first-road-loses --playouts 100";
+    ASSERT_EQ(RunTool("generate --seed 3 --out " + file.string() + " " + targets, dir / "made.out"), 0);
+    ASSERT_EQ(RunTool("stats --json --playouts 100 " + file.string(), dir / "stats.out"), 0);
+    const nlohmann::json stats = nlohmann::json::parse(Read(dir / "stats.out"));
+    EXPECT_EQ(stats["fewest"], true);
+    EXPECT_GE(stats["swipes"], 30);
+    EXPECT_EQ(stats["family"], "ring+pocket+river");
+    EXPECT_EQ(stats["fitsPhone"], true);
+    EXPECT_LT(stats["firstWins"], stats["firstRoads"]);
+    EXPECT_GT(stats["bridges"], 0);
+    for (const LayoutProblem& p : CheckLayout(LevelFile::Load(file.string()))) ADD_FAILURE() << p.text;
 }
 
 TEST(LevelGenerator, RefusesBadTargetsAndSaysWhenNoneCouldBeMet) {

@@ -11,8 +11,8 @@
 //       a table of what makes each level hard, or with --json one JSON object per level and,
 //       for more than one, a last one summing up how the files climb in the order given
 //   orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B] [--nodes A..B]
-//                       [--family F,...] [--first-road-loses] [--attempts N] [--playouts N]
-//                       [--max-states N]
+//                       [--family F,...] [--first-road-loses] [--circuit] [--attempts N]
+//                       [--playouts N] [--max-states N]
 //       lays out a level proven winnable in its fewest swipes, whole on a phone, meeting the
 //       targets, and says what it made as JSON; exit 1 when no layout within the attempts met them
 //   orvo-level daily YYYY-MM-DD --out FILE
@@ -57,7 +57,7 @@ constexpr const char* kUsage =
     "       orvo-level hint FILE [left|right|up|down...]\n"
     "       orvo-level stats [--max-states N] [--playouts N] [--json] FILE...\n"
     "       orvo-level generate --seed S --out FILE [--random-win LO..HI] [--swipes A..B]\n"
-    "                           [--nodes A..B] [--family F,...] [--first-road-loses]\n"
+    "                           [--nodes A..B] [--family F,...] [--first-road-loses] [--circuit]\n"
     "                           [--attempts N] [--playouts N] [--max-states N]\n"
     "       orvo-level daily YYYY-MM-DD --out FILE\n"
     "       orvo-level share [--base URL] FILE\n"
@@ -256,8 +256,8 @@ int Generate(const std::vector<std::string>& args) {
     GenerateTargets targets;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (option == "--first-road-loses") {
-            targets.firstRoadLoses = true;
+        if (option == "--first-road-loses" || option == "--circuit") {
+            (option == "--circuit" ? targets.circuit : targets.firstRoadLoses) = true;
             continue;
         }
         const std::string value = i + 1 < args.size() ? args[++i] : "";
