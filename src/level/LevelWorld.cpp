@@ -22,6 +22,9 @@ void MarkStatic(engine::SceneObject& root) {
     for (auto* r : root.GetComponents<engine::MeshRenderer>()) r->isStatic = true;
     for (size_t i = 0; i < root.ChildCount(); ++i) MarkStatic(root.GetChild(i));
 }
+// Fields, the road's slab and its surface (0.04 up) lie this low: what shadow they cast falls under
+// themselves or under the curbs' longer one (curbs, bridges and props rise above and keep theirs).
+constexpr float kFlatOnGround = 0.045f;
 }  // namespace
 
 LevelWorld& LevelWorld::Make(engine::World& w, engine::AssetLoader& assets, const std::string& themeName,
@@ -101,7 +104,7 @@ size_t LevelWorld::Batch() {
     if (river) MarkStatic(river->Owner());
     if (engine::SceneObject* level = levelObject_.Get()) MarkStatic(*level);
     if (ground) ground->isStatic = true;
-    return engine::StaticBatching::Combine(Owner());
+    return engine::StaticBatching::Combine(Owner(), kFlatOnGround);
 }
 
 }  // namespace Orvo

@@ -144,7 +144,7 @@ void RenderSystem::Collect(Camera& camera, const std::vector<Renderer*>& rendere
     const Vec3 eye = camera.Owner().Position();
     for (Renderer* r : renderers) {
         if (!r->Owner().ActiveInHierarchy() || !DrawsLayer(camera, r->Owner().Layer())) continue;
-        if (replacement && !r->castShadows) continue;
+        if (replacement ? !r->castShadows : r->shadowsOnly) continue;
         Mat4 model(1.f);
         std::shared_ptr<const Mesh> mesh = r->MeshFor(camera, model);
         if (!mesh || mesh->indices.empty()) continue;

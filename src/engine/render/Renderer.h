@@ -26,6 +26,9 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material) { materials_ = {std::move(material)}; }
 
     bool castShadows = true;
+    // Drawn only into shadow maps (by cameras with a replacement shader): a lighter stand-in for
+    // renderers that cast no shadow themselves.
+    bool shadowsOnly = false;
     // Drawn after every renderer with a lower order in the transparent pass (e.g. markers on top).
     int sortingOrder = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/render/StaticBatching.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -25,13 +26,22 @@ Slot SlotOf(const Material& m) {
     return {IsPlain(m) ? nullptr : &m, m.shader, m.transparent, m.doubleSided};
 }
 
+// The slots' triangles one after another, a sub-mesh each.
+void SetSubMeshes(Mesh& mesh, const std::vector<std::vector<uint32_t>>& slots) {
+    for (const std::vector<uint32_t>& slot : slots) {
+        mesh.subMeshes.push_back({uint32_t(mesh.indices.size()), uint32_t(slot.size())});
+        mesh.indices.insert(mesh.indices.end(), slot.begin(), slot.end());
+    }
+    mesh.MarkChanged();
+}
+
 }  // namespace
 
-size_t StaticBatching::Combine(SceneObject& root) {
+size_t StaticBatching::Combine(SceneObject& root, float shadowsAbove) {
     auto mesh = std::make_shared<Mesh>("Static Batch");
     // One sub-mesh per plain look (its colours baked in) and per other material, in order of first use.
     std::vector<std::shared_ptr<Material>> materials;
-    std::vector<std::vector<uint32_t>> indices;
+    std::vector<std::vector<uint32_t>> indices, shadowIndices;
     std::map<Slot, size_t> slots;
     auto slotFor = [&](const std::shared_ptr<Material>& m) {
         auto [it, fresh] = slots.try_emplace(SlotOf(*m), materials.size());
@@ -44,6 +54,7 @@ size_t StaticBatching::Combine(SceneObject& root) {
             }
             materials.push_back(std::move(material));
             indices.emplace_back();
+            shadowIndices.emplace_back();
         }
         return it->second;
     };
@@ -75,25 +86,36 @@ size_t StaticBatching::Combine(SceneObject& root) {
                 mesh->uvs.push_back(i < source.uvs.size() ? source.uvs[i] : Vec2(0.f));
                 return copied[i];
             };
+            const bool casts = r->castShadows && !material->transparent;
             const SubMesh sub = source.GetSubMesh(s);
             for (uint32_t k = sub.firstIndex; k + 2 < sub.firstIndex + sub.indexCount; k += 3) {
                 const uint32_t a = vertex(source.indices[k]), b = vertex(source.indices[k + 1]),
                                c = vertex(source.indices[k + 2]);
-                indices[slot].insert(indices[slot].end(), {a, mirrored ? c : b, mirrored ? b : c});
+                const std::initializer_list<uint32_t> triangle{a, mirrored ? c : b, mirrored ? b : c};
+                indices[slot].insert(indices[slot].end(), triangle);
+                const auto& p = mesh->positions;
+                if (casts && std::max({p[a].y, p[b].y, p[c].y}) > shadowsAbove)
+                    shadowIndices[slot].insert(shadowIndices[slot].end(), triangle);
             }
         }
         r->SetEnabled(false);
         ++merged;
     }
     if (merged == 0) return 0;
-    for (const std::vector<uint32_t>& slot : indices) {
-        mesh->subMeshes.push_back({uint32_t(mesh->indices.size()), uint32_t(slot.size())});
-        mesh->indices.insert(mesh->indices.end(), slot.begin(), slot.end());
-    }
-    mesh->MarkChanged();
+    auto shadows = std::make_shared<Mesh>("Static Shadows");
+    shadows->positions = mesh->positions;
+    SetSubMeshes(*mesh, indices);
+    SetSubMeshes(*shadows, shadowIndices);
     auto& batch = root.GetWorld().CreateObject("Static Batch", &root).AddComponent<MeshRenderer>();
     batch.mesh = mesh;
     batch.SetSharedMaterials(materials);
+    batch.castShadows = false;
+    if (!shadows->indices.empty()) {
+        auto& caster = root.GetWorld().CreateObject("Static Shadows", &root).AddComponent<MeshRenderer>();
+        caster.mesh = shadows;
+        caster.SetSharedMaterials(materials);
+        caster.shadowsOnly = true;
+    }
     return merged;
 }
 

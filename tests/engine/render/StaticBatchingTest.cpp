@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,6 +78,41 @@ TEST(StaticBatching, KeepsATexturedMaterialApart) {
     EXPECT_EQ(r->mesh->GetSubMesh(0).indexCount, 2 * piece->indices.size());
     EXPECT_EQ(r->mesh->colors[r->mesh->indices[0]], Color(1.f));
     EXPECT_EQ(r->mesh->colors[r->mesh->indices.back()], grass->color);
+}
+
+TEST(StaticBatching, CastsShadowsOnlyFromWhatRisesAboveTheGround) {
+    Engine engine({.seed = 1});
+    auto slab = std::make_shared<Mesh>("Slab"), house = std::make_shared<Mesh>("House");
+    MeshBuilder(*slab).Box({0, 0.02f, 0}, {1, 0.04f, 1});  // 0 to 0.04 high
+    MeshBuilder(*house).Box({0, 0.5f, 0}, {1, 1, 1});
+    auto grey = std::make_shared<Material>("Road", Color(0.4f, 0.4f, 0.45f, 1.f));
+    SceneObject& map = engine.world.CreateObject("Map");
+    auto add = [&](const std::shared_ptr<Mesh>& mesh, bool casts) {
+        auto& r = engine.world.CreateObject("Piece", &map).AddComponent<MeshRenderer>();
+        r.mesh = mesh;
+        r.SetSharedMaterial(grey);
+        r.isStatic = true;
+        r.castShadows = casts;
+    };
+    add(slab, true);
+    add(house, true);
+    add(house, false);
+    ASSERT_EQ(StaticBatching::Combine(map, 0.045f), 3u);
+    const auto* drawn = map.Find("Static Batch")->GetComponent<MeshRenderer>();
+    const auto* shadows = map.Find("Static Shadows")->GetComponent<MeshRenderer>();
+    EXPECT_FALSE(drawn->castShadows);
+    EXPECT_FALSE(drawn->shadowsOnly);
+    EXPECT_TRUE(shadows->shadowsOnly);
+    EXPECT_EQ(drawn->mesh->indices.size(), slab->indices.size() + 2 * house->indices.size());
+    // The slab's faces reach 0.04 only, the house's floor lies on the ground, and the house that
+    // casts no shadow stays out.
+    const Mesh& m = *shadows->mesh;
+    ASSERT_EQ(m.indices.size(), house->indices.size() - 6);
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        EXPECT_GT(std::max({m.positions[m.indices[t]].y, m.positions[m.indices[t + 1]].y,
+                            m.positions[m.indices[t + 2]].y}),
+                  0.5f);
+    }
 }
 
 }  // namespace
