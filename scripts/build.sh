@@ -7,6 +7,8 @@ options=()
 while (($#)) && [[ $1 != -- ]]; do options+=("$1"); shift; done
 targets=()
 (($#)) && shift && targets=(--target "$@")
-# $ORVO_UNITY=ON compiles in batches (the test command sets it).
-cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja -DORVO_UNITY="${ORVO_UNITY:-OFF}" "${options[@]}" >/dev/null
+# $ORVO_UNITY=ON or OFF sets whether the folder compiles in batches (the test command sets ON); unset,
+# the folder keeps what it was configured with, so the game and the tests share a folder.
+[[ -n ${ORVO_UNITY:-} ]] && options=(-DORVO_UNITY="$ORVO_UNITY" "${options[@]}")
+cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

@@ -1,7 +1,10 @@
 #include "engine/Tween.h"
 
+#include <array>
 #include <cmath>
-#include <memory_resource>
+#include <cstddef>
+#include <mutex>
+#include <new>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -43,17 +46,72 @@ void StartIfDue(detail::TweenCore& t) {
 }
 
 // Tweens come and go all through play (an egg's every wobble, a glow's every pulse): their
-// blocks, the handles' shared count included, are kept for the next one rather than freed. The
-// pool is the process's, as the last weak handle may outlive the engine that ran the tween.
-std::pmr::memory_resource& TweenMemory() {
-    static auto* pool = new std::pmr::synchronized_pool_resource();  // never freed: see above
-    return *pool;
-}
+// blocks, the handles' shared count included, are kept for the next one rather than freed, on a
+// list per size (each free block holds the next). The pool is the process's, as the last weak
+// handle may outlive the engine that ran the tween.
+class TweenBlocks {
+public:
+    static TweenBlocks& Get() {
+        static auto* blocks = new TweenBlocks();  // never freed: see above
+        return *blocks;
+    }
+    void* Take(size_t bytes) {
+        const size_t size = SizeClass(bytes);
+        if (size >= kSizes) return ::operator new(bytes);
+        const std::lock_guard lock(mutex_);
+        if (!free_[size]) {
+            // A size first seen, or all its blocks taken: a few more at once, so that a steady
+            // frame rarely asks the heap.
+            const size_t blockBytes = size * kStep;
+            const size_t chunkBytes = kChunk * blockBytes;
+            auto* chunk = static_cast<std::byte*>(::operator new(chunkBytes));
+            for (size_t i = 0; i < kChunk; ++i)
+                free_[size] = new (chunk + i * blockBytes) FreeBlock{free_[size]};
+        }
+        FreeBlock* block = free_[size];
+        free_[size] = block->next;
+        return block;
+    }
+    void Give(void* p, size_t bytes) {
+        const size_t size = SizeClass(bytes);
+        if (size >= kSizes) return ::operator delete(p);
+        const std::lock_guard lock(mutex_);
+        free_[size] = new (p) FreeBlock{free_[size]};
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static constexpr size_t kStep = alignof(std::max_align_t), kSizes = 64;  // up to 1 KiB kept
+    static constexpr size_t kChunk = 16;
+    static size_t SizeClass(size_t bytes) { return bytes ? (bytes + kStep - 1) / kStep : 1; }
+
+    std::mutex mutex_;
+    std::array<FreeBlock*, kSizes> free_{};
+};
+
+template <typename T>
+struct TweenAllocator {
+    using value_type = T;
+    TweenAllocator() = default;
+    template <typename U>
+    TweenAllocator(const TweenAllocator<U>&) {}
+    T* allocate(size_t n) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(TweenBlocks::Get().Take(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) { TweenBlocks::Get().Give(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const TweenAllocator<U>&) const {
+        return true;
+    }
+};
 
 template <typename Core, typename... Args>
 Tween Add(Args&&... args) {
-    return Tweens::Current().Add(std::allocate_shared<Core>(
-        std::pmr::polymorphic_allocator<Core>(&TweenMemory()), std::forward<Args>(args)...));
+    return Tweens::Current().Add(
+        std::allocate_shared<Core>(TweenAllocator<Core>(), std::forward<Args>(args)...));
 }
 
 // Moves a value between the one it has when the tween starts and `to`.
