@@ -54,7 +54,7 @@ TEST(StaticBatching, MergesStaticPiecesWithTheirColoursInTheVertices) {
     }
     int enabled = 0;
     for (auto* each : map.GetComponentsInChildren<MeshRenderer>()) enabled += each->Enabled() ? 1 : 0;
-    EXPECT_EQ(enabled, 2);  // the batch and the one piece that is not static
+    EXPECT_EQ(enabled, 3);  // the batch, its shadows and the one piece that is not static
 }
 
 TEST(StaticBatching, KeepsATexturedMaterialApart) {
