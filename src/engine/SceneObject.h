@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -110,7 +112,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -150,11 +152,22 @@ public:
     template <typename T, typename Fn>
     void ForEachComponent(Fn&& fn) const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+            if (auto* t = As<T>(c.get())) fn(*t);
         }
     }
 
 private:
+    // A kind no other derives from is told by its type alone, much cheaper than a cast's search
+    // of the class tree (the interface's walk asks every object for four kinds each frame).
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     friend class World;
     friend class Component;
 

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     Vec2 referenceResolution{1080.f, 1920.f};
     int sortingOrder = 0;
