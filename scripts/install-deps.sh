@@ -15,8 +15,10 @@ if [[ ${1:-} == --web || ${1:-} == --test ]]; then
   command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ ${1:-} == --test ]]; then
+  # llvm brings llvm-symbolizer under its plain name, where clang's sanitizers look for it to name
+  # the functions and lines of a report.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format libmcrypt-dev libssl-dev
-    libgl1-mesa-dri clang libclang-rt-14-dev chromium)
+    libgl1-mesa-dri clang libclang-rt-14-dev llvm chromium)
 fi
 
 missing=()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ TEST(OrvoUtils, IsNullOrEmpty) {
     EXPECT_TRUE(OrvoUtils::IsNullOrEmpty(&none));
     EXPECT_TRUE(OrvoUtils::IsNullOrEmpty(none));
     EXPECT_FALSE(OrvoUtils::IsNullOrEmpty(some));
-    EXPECT_FALSE(OrvoUtils::IsNullOrEmpty(std::views::iota(0, 1)));
-    EXPECT_TRUE(OrvoUtils::IsNullOrEmpty(std::views::iota(0, 0)));
+    EXPECT_FALSE(OrvoUtils::IsNullOrEmpty(std::span(some)));
+    EXPECT_TRUE(OrvoUtils::IsNullOrEmpty(std::span(none)));
 }
 
 TEST(OrvoUtils, RandomPercentageBounds) {

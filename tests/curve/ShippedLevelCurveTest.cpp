@@ -38,7 +38,7 @@ std::filesystem::path ShareFile(const std::string& level) {
 class WinsOfATenth : public ::testing::TestWithParam<int> {};
 
 TEST_P(WinsOfATenth, AreMeasuredByAThousandRandomPlayouts) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ORVO_SANITIZED
     GTEST_SKIP() << "a thousand playouts of every level take too long under the sanitizers";
 #endif
     engine::AssetLoader assets(ORVO_SOURCE_ASSETS);
@@ -58,7 +58,7 @@ TEST_P(WinsOfATenth, AreMeasuredByAThousandRandomPlayouts) {
 INSTANTIATE_TEST_SUITE_P(ShippedLevelCurve, WinsOfATenth, ::testing::Range(0, kTenths));
 
 TEST(ShippedLevelCurve, ClimbsASlopeWithABreatherInEveryTenAndNoWalls) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ORVO_SANITIZED
     GTEST_SKIP() << "a thousand playouts of every level take too long under the sanitizers";
 #endif
     engine::AssetLoader assets(ORVO_SOURCE_ASSETS);

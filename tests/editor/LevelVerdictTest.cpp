@@ -62,7 +62,7 @@ TEST(LevelVerdict, ShowsTheSolversVerdictAndSolvesAfreshAfterEachEdit) {
 }
 
 TEST(LevelVerdict, AddsTheShareOfRandomPlayersWhoWinOnceMeasured) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ORVO_SANITIZED
     GTEST_SKIP() << "a thousand playouts a few milliseconds a frame take minutes under the sanitizers";
 #endif
     EditorSession session(TestLevel("crash"));

@@ -45,7 +45,7 @@ TEST(SkinLeaders, EveryShippedSkinHasALeaderThatPlaysEveryAnimation) {
 
 TEST(SkinLeaders, TheTailIsTheSkinsOwnFollowerElseTheThemesAnimal) {
     for (const auto& [skin, follower] : {std::pair{"Duck", "Duckling"}, std::pair{"Fox", "Chick"}}) {
-        PlaySession s("loop", [skin] { Profile::Instance()->SetCharacterSkinName(skin); });
+        PlaySession s("loop", [name = skin] { Profile::Instance()->SetCharacterSkinName(name); });
         Animal* animal = s.character().AddAnimal();
         ASSERT_NE(animal, nullptr) << skin;
         ASSERT_GT(animal->Owner().ChildCount(), 0u) << skin;

@@ -89,7 +89,7 @@ TEST(LevelSolver, FindsTheFewestSwipesThatTryingEverySequenceFinds) {
 // 40 nodes, 32 paths and 57 eggs: far too many states to prove the fewest swipes of, but a win
 // is found, and played again to one, well within the default bound.
 TEST(LevelSolver, ProvesALevelOfFortyNodesWinnableWithinItsDefaultBound) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef ORVO_SANITIZED
     GTEST_SKIP() << "twenty thousand states take minutes under the sanitizers";
 #endif
     const SolverRun run = Solve(test::LevelPath("grid40"));
