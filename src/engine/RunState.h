@@ -6,9 +6,9 @@
 //   engine.state.Get<SwitchHooks>().sfxOn = [] { return false; };
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -26,7 +26,9 @@ public:
         if (T* existing = Find<T>()) return *existing;
         auto made = std::make_unique<Holder<T>>();
         T& value = made->value;
-        index_.emplace(std::type_index(typeid(T)), entries_.size());
+        const size_t slot = Slot<T>();
+        if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = made.get();
         entries_.push_back(std::move(made));
         return value;
     }
@@ -34,13 +36,14 @@ public:
     // The entry of type T, or null while none was made.
     template <typename T>
     T* Find() {
-        const auto found = index_.find(std::type_index(typeid(T)));
-        return found == index_.end() ? nullptr : &static_cast<Holder<T>&>(*entries_[found->second]).value;
+        const size_t slot = Slot<T>();
+        Entry* entry = slot < bySlot_.size() ? bySlot_[slot] : nullptr;
+        return entry ? &static_cast<Holder<T>*>(entry)->value : nullptr;
     }
 
     // Destroys every entry, newest first.
     void Clear() {
-        index_.clear();
+        bySlot_.clear();
         while (!entries_.empty()) entries_.pop_back();
     }
 
@@ -52,8 +55,18 @@ private:
     struct Holder final : Entry {
         T value{};
     };
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<std::type_index, size_t> index_;
+
+    // Each type's place in bySlot_, the same in every RunState: play asks for its tunables and
+    // controllers many times a frame, too often to hash a type's name each time.
+    template <typename T>
+    static size_t Slot() {
+        static const size_t slot = nextSlot_.fetch_add(1, std::memory_order_relaxed);
+        return slot;
+    }
+    static inline std::atomic<size_t> nextSlot_{0};
+
+    std::vector<std::unique_ptr<Entry>> entries_;  // in the order of their making
+    std::vector<Entry*> bySlot_;
 };
 
 }  // namespace engine
