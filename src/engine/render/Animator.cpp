@@ -101,8 +101,11 @@ void Animator::Update() {
 void Animator::Advance(float seconds) {
     if (!state_) return;
     const float dt = seconds * speed;
-    if (previous_) previousTime_ += dt / std::max(previous_->length, 1e-3f);
-    if (fade_ < 1.f) fade_ = std::min(1.f, fade_ + dt / controller->transition);
+    // The previous state shows only until the crossfade ends.
+    if (fade_ < 1.f) {
+        if (previous_) previousTime_ += dt / std::max(previous_->length, 1e-3f);
+        fade_ = std::min(1.f, fade_ + dt / controller->transition);
+    }
     time_ += dt / std::max(state_->length, 1e-3f);
     if (!state_->loop && time_ >= 1.f) {
         if (const AnimationState* next =
