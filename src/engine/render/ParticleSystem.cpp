@@ -59,13 +59,10 @@ void ParticleSystem::Spawn(const Vec3* at, int count) {
     if (int(births_.size() - first_) + count > maxParticles) Compact();
     count = std::min(count, maxParticles - int(births_.size()));
     if (count <= 0) return;
-    // What every particle of the emission shares, worked out once: the emitter's placement and the
-    // cone's angles.
+    // What every particle of the emission shares, worked out once: the emitter's placement.
     Random& random = Engine::Current().random;
     const Quat turn = worldSpace ? Owner().Rotation() : Quat(1.f, 0.f, 0.f, 0.f);
     const Mat4 toWorld = worldSpace && !at ? Owner().LocalToWorldMatrix() : Mat4(1.f);
-    const float coneSpread = std::sin(coneAngle * kDegToRad);
-    const float coneHeight = std::cos(coneAngle * kDegToRad * 0.5f);
     auto range = [&](Vec2 r) { return random.Range(std::min(r.x, r.y), std::max(r.x, r.y)); };
     for (int n = 0; n < count; ++n) {
         Vec3 dir(0.f, 1.f, 0.f);
@@ -75,9 +72,10 @@ void ParticleSystem::Spawn(const Vec3* at, int count) {
             // The cone draws the sphere's numbers too, so every shape uses the generator alike.
             const float z = random.Range(-1.f, 1.f), a = random.Range(0.f, 6.2831853f);
             if (shape == ParticleShape::Cone) {
-                const float spread = coneSpread * std::sqrt(random.Value());
+                const float spread = std::sin(coneAngle * kDegToRad) * std::sqrt(random.Value());
                 const float b = random.Range(0.f, 6.2831853f);
-                dir = glm::normalize(Vec3(spread * std::cos(b), coneHeight, spread * std::sin(b)));
+                dir = glm::normalize(
+                    Vec3(spread * std::cos(b), std::cos(coneAngle * kDegToRad * 0.5f), spread * std::sin(b)));
             } else {
                 const float r = std::sqrt(1.f - z * z);
                 dir = Vec3(r * std::cos(a), z, r * std::sin(a));
