@@ -56,8 +56,8 @@ void ParticleSystem::EmitAt(Vec3 position, int count) {
 
 void ParticleSystem::Spawn(const Vec3* at, int count) {
     // The dead kept take no room: counted out only when the room is short.
-    if (int(births_.size() - first_) + count > maxParticles) Compact();
-    count = std::min(count, maxParticles - int(births_.size()));
+    if (Kept() + count > maxParticles) Compact();
+    count = std::min(count, maxParticles - Kept());
     if (count <= 0) return;
     // What every particle of the emission shares, worked out once: the emitter's placement.
     Random& random = Engine::Current().random;

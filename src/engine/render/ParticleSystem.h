@@ -110,6 +110,7 @@ private:
     void Motion(size_t i, Vec3& position, Vec3& velocity) const;
     Particle Gather(size_t i) const;
     bool Alive(size_t i) const { return endsAt_[i] > clock_; }
+    int Kept() const { return int(births_.size() - first_); }  // alive, and dead behind the oldest alive
     // Drops every dead particle kept.
     void Compact();
 
