@@ -121,7 +121,8 @@ void Animator::Advance(float seconds) {
 void Animator::Apply() {
     const NodePose* now = poses_->At(time_);
     const NodePose* row = now;
-    if (previous_ && fade_ < 1.f) {
+    const bool blending = previous_ && fade_ < 1.f;
+    if (blending) {
         const NodePose* before = previousPoses_->At(previousTime_);
         blended_.resize(nodes_.size());
         for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -134,7 +135,7 @@ void Animator::Apply() {
     if (!source_.row || source_.broken) {  // the first pose, or a node was taken away
         source_.row = row;
         Follow();
-    } else if (row != source_.row || row == blended_.data()) {
+    } else if (row != source_.row || blending) {
         source_.row = row;
         Owner().PoseMoved();
     }
