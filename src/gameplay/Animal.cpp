@@ -15,11 +15,8 @@ void Animal::ShowRunFx(float rate) {
     dustRate = rate;
 }
 
-void Animal::EmitDust(float seconds) {
-    if (dustRate <= 0.f) return;
-    dustDue += dustRate * seconds;
+void Animal::EmitDustDue() {
     const int due = int(dustDue);
-    if (due == 0) return;
     dustDue -= float(due);
     if (engine::ParticleSystem* d = dust.Get()) d->EmitAt(Owner().Position(), due);
 }

@@ -28,8 +28,13 @@ public:
     void Init(engine::ParticleSystem* chainDust);
     void ShowRunFx(float rate);  // particles per second
     float DustRate() const { return dustRate; }
-    // Adds the dust this animal raised in the last `seconds` where it stands.
-    void EmitDust(float seconds);
+    // Adds the dust this animal raised in the last `seconds` where it stands. Inline: most frames
+    // of a long tail's animals raise none.
+    void EmitDust(float seconds) {
+        if (dustRate <= 0.f) return;
+        dustDue += dustRate * seconds;
+        if (dustDue >= 1.f) EmitDustDue();
+    }
 
     void Run();
     void Idle();
@@ -48,6 +53,7 @@ public:
 
 private:
     engine::SceneObject* Model() const;
+    void EmitDustDue();  // the whole particles owed
     void Play(const char* animation);
 
     float dustRate = 0.f;

@@ -101,8 +101,11 @@ void Animator::Update() {
 void Animator::Advance(float seconds) {
     if (!state_) return;
     const float dt = seconds * speed;
-    if (previous_) previousTime_ += dt / std::max(previous_->length, 1e-3f);
-    if (fade_ < 1.f) fade_ = std::min(1.f, fade_ + dt / controller->transition);
+    // The previous state shows only until the crossfade ends.
+    if (fade_ < 1.f) {
+        if (previous_) previousTime_ += dt / std::max(previous_->length, 1e-3f);
+        fade_ = std::min(1.f, fade_ + dt / controller->transition);
+    }
     time_ += dt / std::max(state_->length, 1e-3f);
     if (!state_->loop && time_ >= 1.f) {
         if (const AnimationState* next =
@@ -118,7 +121,8 @@ void Animator::Advance(float seconds) {
 void Animator::Apply() {
     const NodePose* now = poses_->At(time_);
     const NodePose* row = now;
-    if (previous_ && fade_ < 1.f) {
+    const bool blending = previous_ && fade_ < 1.f;
+    if (blending) {
         const NodePose* before = previousPoses_->At(previousTime_);
         blended_.resize(nodes_.size());
         for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -131,7 +135,7 @@ void Animator::Apply() {
     if (!source_.row || source_.broken) {  // the first pose, or a node was taken away
         source_.row = row;
         Follow();
-    } else if (row != source_.row || row == blended_.data()) {
+    } else if (row != source_.row || blending) {
         source_.row = row;
         Owner().PoseMoved();
     }

@@ -55,17 +55,20 @@ private:
     // Makes every living node below this object follow its row of source_.
     void Follow();
 
+    // What every frame reads first, next to the component's own flags: a long tail's frame
+    // touches few lines of each animator.
+    const AnimationState* state_ = nullptr;
+    const AnimationState* previous_ = nullptr;
+    std::shared_ptr<const SampledPoses> poses_;  // of state_
+    float time_ = 0.f;
+    float fade_ = 1.f;  // 1: the previous state no longer shows
+    float previousTime_ = 0.f;
+    PoseSource source_;  // no row until the nodes follow
+    std::shared_ptr<const SampledPoses> previousPoses_;
     // One per node of the controller, in its order; empty where the model has no such node.
     std::vector<Weak<SceneObject>> nodes_;
     std::vector<NodePose> rest_;     // the nodes' poses when bound
     std::vector<NodePose> blended_;  // the row shown during a crossfade
-    PoseSource source_;              // no row until the nodes follow
-    const AnimationState* state_ = nullptr;
-    const AnimationState* previous_ = nullptr;
-    std::shared_ptr<const SampledPoses> poses_, previousPoses_;  // of state_ and previous_
-    float time_ = 0.f;
-    float previousTime_ = 0.f;
-    float fade_ = 1.f;  // 1: the previous state no longer shows
     bool bound_ = false;
 };
 

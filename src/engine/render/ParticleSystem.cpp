@@ -47,47 +47,59 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && int(births_.size()) < maxParticles; ++i) Spawn(nullptr);
+    Spawn(nullptr, count);
 }
 
 void ParticleSystem::EmitAt(Vec3 position, int count) {
-    for (int i = 0; i < count && int(births_.size()) < maxParticles; ++i) Spawn(&position);
+    Spawn(&position, count);
 }
 
-void ParticleSystem::Spawn(const Vec3* at) {
+void ParticleSystem::Spawn(const Vec3* at, int count) {
+    // The dead kept take no room: counted out only when the room is short.
+    if (Kept() + count > maxParticles) Compact();
+    count = std::min(count, maxParticles - Kept());
+    if (count <= 0) return;
+    // What every particle of the emission shares, worked out once: the emitter's placement.
     Random& random = Engine::Current().random;
+    const Quat turn = worldSpace ? Owner().Rotation() : Quat(1.f, 0.f, 0.f, 0.f);
+    const Mat4 toWorld = worldSpace && !at ? Owner().LocalToWorldMatrix() : Mat4(1.f);
     auto range = [&](Vec2 r) { return random.Range(std::min(r.x, r.y), std::max(r.x, r.y)); };
-    Vec3 dir(0.f, 1.f, 0.f);
-    Vec3 offset(0.f);
-    if (shape != ParticleShape::Point) {
-        // A random direction: uniform on the sphere, folded or narrowed for the other shapes.
-        const float z = random.Range(-1.f, 1.f), a = random.Range(0.f, 6.2831853f),
-                    r = std::sqrt(1.f - z * z);
-        dir = Vec3(r * std::cos(a), z, r * std::sin(a));
-        if (shape == ParticleShape::Hemisphere) dir.y = std::abs(dir.y);
-        if (shape == ParticleShape::Cone) {
-            const float spread = std::sin(coneAngle * kDegToRad) * std::sqrt(random.Value());
-            const float b = random.Range(0.f, 6.2831853f);
-            dir = glm::normalize(
-                Vec3(spread * std::cos(b), std::cos(coneAngle * kDegToRad * 0.5f), spread * std::sin(b)));
+    for (int n = 0; n < count; ++n) {
+        Vec3 dir(0.f, 1.f, 0.f);
+        Vec3 offset(0.f);
+        if (shape != ParticleShape::Point) {
+            // A random direction: uniform on the sphere, folded or narrowed for the other shapes.
+            // The cone draws the sphere's numbers too, so every shape uses the generator alike.
+            const float z = random.Range(-1.f, 1.f), a = random.Range(0.f, 6.2831853f);
+            if (shape == ParticleShape::Cone) {
+                const float spread = std::sin(coneAngle * kDegToRad) * std::sqrt(random.Value());
+                const float b = random.Range(0.f, 6.2831853f);
+                dir = glm::normalize(
+                    Vec3(spread * std::cos(b), std::cos(coneAngle * kDegToRad * 0.5f), spread * std::sin(b)));
+            } else {
+                const float r = std::sqrt(1.f - z * z);
+                dir = Vec3(r * std::cos(a), z, r * std::sin(a));
+                if (shape == ParticleShape::Hemisphere) dir.y = std::abs(dir.y);
+            }
+            offset = (shape == ParticleShape::Cone ? Vec3(dir.x, 0.f, dir.z) : dir) * radius * random.Value();
         }
-        offset = (shape == ParticleShape::Cone ? Vec3(dir.x, 0.f, dir.z) : dir) * radius * random.Value();
+        const Vec3 velocity = dir * range(startSpeed);
+        Look look;
+        look.color = glm::mix(startColorA, startColorB, random.Value());
+        look.size = range(startSize);
+        look.spin = range(startSpin);
+        look.rotation = random.Range(0.f, 360.f);
+        const float lifetime = std::max(range(startLifetime), 1e-3f);
+        if (!worldSpace) {
+            births_.push_back({at ? *at + offset : offset, velocity, clock_, lifetime});
+        } else if (at) {
+            births_.push_back({*at + turn * offset, turn * velocity, clock_, lifetime});
+        } else {
+            births_.push_back({Vec3(toWorld * Vec4(offset, 1.f)), turn * velocity, clock_, lifetime});
+        }
+        looks_.push_back(look);
+        endsAt_.push_back(clock_ + double(lifetime));
     }
-    Birth b{at ? *at + offset : offset, dir * range(startSpeed), clock_, 0.f};
-    if (worldSpace) {
-        const Quat turn = Owner().Rotation();
-        b.position = at ? *at + turn * offset : Owner().TransformPoint(offset);
-        b.velocity = turn * b.velocity;
-    }
-    Look look;
-    look.color = glm::mix(startColorA, startColorB, random.Value());
-    look.size = range(startSize);
-    look.spin = range(startSpin);
-    look.rotation = random.Range(0.f, 360.f);
-    b.lifetime = std::max(range(startLifetime), 1e-3f);
-    births_.push_back(b);
-    looks_.push_back(look);
-    endsAt_.push_back(b.bornAt + double(b.lifetime));
 }
 
 void ParticleSystem::Motion(size_t i, Vec3& position, Vec3& velocity) const {
@@ -117,29 +129,41 @@ Particle ParticleSystem::Gather(size_t i) const {
 
 const std::vector<Particle>& ParticleSystem::Particles() const {
     gathered_.clear();
-    for (size_t i = 0; i < births_.size(); ++i) gathered_.push_back(Gather(i));
+    for (size_t i = first_; i < births_.size(); ++i) {
+        if (Alive(i)) gathered_.push_back(Gather(i));
+    }
     return gathered_;
+}
+
+size_t ParticleSystem::ParticleCount() const {
+    size_t count = 0;
+    for (size_t i = first_; i < endsAt_.size(); ++i) count += Alive(i);
+    return count;
+}
+
+void ParticleSystem::Compact() {
+    size_t kept = 0;
+    for (size_t i = first_; i < endsAt_.size(); ++i) {
+        if (!Alive(i)) continue;
+        births_[kept] = births_[i];
+        looks_[kept] = looks_[i];
+        endsAt_[kept] = endsAt_[i];
+        ++kept;
+    }
+    births_.resize(kept);
+    looks_.resize(kept);
+    endsAt_.resize(kept);
+    first_ = 0;
 }
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.f) return;
     clock_ += double(seconds);
-    // The last particle fills a dead one's place: the order does not matter, drawing sorts them.
-    const double now = clock_;
-    size_t alive = endsAt_.size();
-    for (size_t i = 0; i < alive;) {
-        if (endsAt_[i] > now) {
-            ++i;
-            continue;
-        }
-        --alive;
-        births_[i] = births_[alive];
-        looks_[i] = looks_[alive];
-        endsAt_[i] = endsAt_[alive];
-    }
-    births_.resize(alive);
-    looks_.resize(alive);
-    endsAt_.resize(alive);
+    // The dead at the front go; those further in wait there until the front reaches them.
+    while (first_ < endsAt_.size() && endsAt_[first_] <= clock_) ++first_;
+    // The dropped leave memory once they outnumber the kept: each particle moves a bounded number
+    // of times, however long the effect runs.
+    if (first_ > endsAt_.size() - first_) Compact();
     if (!playing_) return;
     time_ += seconds;
     emitDebt_ += rateOverTime * seconds;
@@ -161,7 +185,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 std::shared_ptr<const Mesh> ParticleSystem::MeshFor(const Camera& camera, Mat4& localToWorld) {
-    if (births_.empty()) return nullptr;
+    if (first_ == births_.size()) return nullptr;
     localToWorld = worldSpace ? Mat4(1.f) : Owner().LocalToWorldMatrix();
     const Quat view =
         worldSpace ? camera.Owner().Rotation() : glm::inverse(Owner().Rotation()) * camera.Owner().Rotation();
@@ -178,7 +202,8 @@ std::shared_ptr<const Mesh> ParticleSystem::MeshFor(const Camera& camera, Mat4& 
         worldSpace ? camera.Owner().Position() : Owner().InverseTransformPoint(camera.Owner().Position());
     positions_.resize(births_.size());
     order_.clear();
-    for (size_t i = 0; i < births_.size(); ++i) {
+    for (size_t i = first_; i < births_.size(); ++i) {
+        if (!Alive(i)) continue;
         Vec3 velocity;
         Motion(i, positions_[i], velocity);
         const Vec3 d = positions_[i] - eye;

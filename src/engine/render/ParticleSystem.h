@@ -66,6 +66,7 @@ public:
         births_.clear();
         looks_.clear();
         endsAt_.clear();
+        first_ = 0;
     }
     // Emits `count` particles now.
     void Emit(int count);
@@ -73,9 +74,9 @@ public:
     // system's own space when it is not in world space): one system can dust a whole crowd.
     void EmitAt(Vec3 position, int count);
     // Emitting, or particles still alive.
-    bool IsPlaying() const { return playing_ || !births_.empty(); }
+    bool IsPlaying() const { return playing_ || first_ < births_.size(); }
     bool IsEmitting() const { return playing_; }
-    size_t ParticleCount() const { return births_.size(); }
+    size_t ParticleCount() const;
     // The living particles as they are now, gathered when asked (tests, tools).
     const std::vector<Particle>& Particles() const;
     // Moves the effect on by `seconds` (Update does this each frame).
@@ -89,8 +90,8 @@ public:
     std::shared_ptr<const Mesh> MeshFor(const Camera& camera, Mat4& localToWorld) override;
 
 private:
-    // A new particle from the emitter's centre, or from `at` when given.
-    void Spawn(const Vec3* at);
+    // Up to `count` new particles from the emitter's centre, or from `at` when given.
+    void Spawn(const Vec3* at, int count);
 
     // A particle as it was born, and how it looks (its turn follows from its age).
     struct Birth {
@@ -108,12 +109,17 @@ private:
     // Where particle `i` is, and how fast it goes, now.
     void Motion(size_t i, Vec3& position, Vec3& velocity) const;
     Particle Gather(size_t i) const;
+    bool Alive(size_t i) const { return endsAt_[i] > clock_; }
+    int Kept() const { return int(births_.size() - first_); }  // alive, and dead behind the oldest alive
+    // Drops every dead particle kept.
+    void Compact();
 
-    // One of each for every living particle, in the same order; endsAt_ apart, as each frame reads
-    // it alone to find the dead.
+    // One of each for every particle from first_ on, oldest first. A particle that dies before
+    // an older one stays until the oldest alive is younger: finding the dead takes no search.
     std::vector<Birth> births_;
     std::vector<Look> looks_;
     std::vector<double> endsAt_;
+    size_t first_ = 0;  // the oldest particle alive, or births_.size() when none is
     std::vector<std::pair<float, uint32_t>> order_;  // drawing's, kept for its room
     std::vector<Vec3> positions_;                    // drawing's, kept for its room
     double clock_ = 0.0;                             // seconds simulated

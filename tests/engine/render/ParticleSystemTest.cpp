@@ -64,6 +64,38 @@ TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsMaximum) {
     EXPECT_EQ(p.ParticleCount(), 12u);
 }
 
+// A particle that dies before an older one is gone at once, from the count, the drawing and the
+// room under the maximum, although it is kept until the older one dies.
+TEST_F(ParticleSystemTest, AParticleDyingBeforeAnOlderOneLeavesAtOnce) {
+    ParticleSystem& p = Make();
+    p.Stop();  // no emission but ours
+    p.maxParticles = 4;
+    auto emit = [&](float lifetime, int count) {
+        p.startLifetime = {lifetime, lifetime};
+        p.Emit(count);
+    };
+    emit(0.5f, 1);
+    emit(10.f, 2);
+    emit(0.5f, 1);
+    p.Simulate(1.f);
+    EXPECT_EQ(p.ParticleCount(), 2u);
+    ASSERT_EQ(p.Particles().size(), 2u);
+    for (const Particle& particle : p.Particles()) EXPECT_FLOAT_EQ(particle.lifetime, 10.f);
+    Camera& camera = engine.world.CreateObject("Camera").AddComponent<Camera>();
+    Mat4 model;
+    auto mesh = p.MeshFor(camera, model);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->VertexCount(), 8u);
+    emit(10.f, 1);
+    EXPECT_EQ(p.ParticleCount(), 3u);
+    emit(10.f, 5);
+    EXPECT_EQ(p.ParticleCount(), 4u);
+    p.Simulate(10.f);
+    EXPECT_EQ(p.ParticleCount(), 0u);
+    EXPECT_FALSE(p.IsPlaying());
+    EXPECT_FALSE(p.MeshFor(camera, model));
+}
+
 TEST_F(ParticleSystemTest, ParticlesStartAtTheObjectAndFallWithGravity) {
     ParticleSystem& p = Make();
     p.shape = ParticleShape::Point;
